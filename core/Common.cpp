@@ -1,0 +1,124 @@
+#include "Common.h"
+
+#include "AtomicFile.h"
+#include "Constants.h"
+#include "Errors.h"
+#include "Interaction.h"
+#include "Tools.h"
+#include "UseIni.h"
+#include "Vars.h"
+#include "uMisc.h"
+
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+
+QString QtFileFilter(const QString& filter) {
+    const QStringList parts = SplitText(filter, QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        filters.append(QStringLiteral("%1 (%2)").arg(parts[i], patterns.trimmed()));
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+namespace {
+
+TFileQuestion question(const QString& title, const QString& filter, const QString& defaultExt,
+                       const QString& startFolder) {
+    TFileQuestion q;
+    q.title = title.isEmpty() ? QStringLiteral("Enter file name") : title;
+    q.filter = QtFileFilter(filter);
+    q.defaultSuffix = RemoveChar(defaultExt, QLatin1Char('.'));
+    q.startFolder = startFolder;
+    return q;
+}
+
+void browseExe(QLineEdit* edit, const QString& currentPath, TMsg title) {
+    QString startFolder;
+    if (!currentPath.isEmpty())
+        startFolder = QFileInfo(currentPath).absolutePath();
+    else
+        startFolder = TUseIni(SettingsFile).ReadString(ProgramSets, QStringLiteral("DefGameLoc"), QString());
+    const QString chosen = AskOpenFileName(Misc().Text(title), QStringLiteral("Executable Files|*.exe;*.com;*.bat;*.cmd|"),
+                                           QString(), startFolder);
+    if (!chosen.isEmpty())
+        edit->setText(chosen);
+}
+
+} // namespace
+
+QString AskOpenFileName(const QString& title, const QString& filter, const QString& defaultExt,
+                        const QString& startFolder) {
+    return Ui().OpenFileName(question(title, filter, defaultExt, startFolder));
+}
+
+QString AskSaveFileName(const QString& title, const QString& filter, const QString& defaultExt,
+                        const QString& startFolder, const QString& proposedName) {
+    TFileQuestion q = question(title, filter, defaultExt, startFolder);
+    q.proposedName = proposedName;
+    QString chosen = Ui().SaveFileName(q);
+    if (chosen.isEmpty() || q.defaultSuffix.isEmpty())
+        return chosen;
+    const QString suffix = QLatin1Char('.') + q.defaultSuffix;
+    const QString extension = QLatin1Char('.') + QFileInfo(chosen).suffix();
+    if (QFileInfo(chosen).suffix().isEmpty() || extension.compare(suffix, Qt::CaseInsensitive) != 0)
+        chosen += suffix;
+    return chosen;
+}
+
+bool ReadTextLines(const QString& fileName, QStringList& lines) {
+    lines.clear();
+    QByteArray bytes;
+    if (!ReadWholeFile(fileName, bytes))
+        return false;
+    QString text = QString::fromUtf8(bytes);
+    if (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r')))
+        text.chop(text.endsWith(QLatin1String("\r\n")) ? 2 : 1);
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    if (!text.isEmpty())
+        lines = text.split(lineEnd);
+    return true;
+}
+
+void WriteTextLines(const QString& fileName, const QStringList& lines) {
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += line.toUtf8() + "\r\n";
+    WriteFileAtomically(fileName, bytes);
+}
+
+void SaveMemoAs(QPlainTextEdit* memo, const QString& title, const QString& filter, const QString& startFolder,
+                const QString& proposedName, const QString& defaultExt) {
+    const QString fileName = AskSaveFileName(title, filter, defaultExt, startFolder, proposedName);
+    if (!fileName.isEmpty())
+        WriteTextLines(fileName, memo->toPlainText().split(QLatin1Char('\n')));
+}
+
+void LoadMemoFrom(QPlainTextEdit* memo, const QString& title, const QString& filter, const QString& startFolder,
+                  const QString& defaultExt) {
+    const QString fileName = AskOpenFileName(title, filter, defaultExt, startFolder);
+    if (fileName.isEmpty())
+        return;
+    QStringList lines;
+    if (!ReadTextLines(fileName, lines))
+        throw EFileError(QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(fileName));
+    memo->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+bool BrowseForFolder(const QString& title, QString& folder) {
+    const QString chosen = Ui().FolderName(title);
+    if (chosen.isEmpty())
+        return false;
+    folder = chosen;
+    return true;
+}
+
+void BrowseGameExe(QLineEdit* edit, const QString& currentPath) { browseExe(edit, currentPath, TMsg::Title_SelectGameExe); }
+
+void BrowseSetupExe(QLineEdit* edit, const QString& currentPath) {
+    browseExe(edit, currentPath, TMsg::Title_SelectSetupExe);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+class QLineEdit;
+class QPlainTextEdit;
+
+// Dialog helpers. Filters come in the "Desc|*.a;*.b|" form used throughout the program.
+
+// Turns "Desc|*.a;*.b|Other|*.c|" into Qt's "Desc (*.a *.b);;Other (*.c)".
+QString QtFileFilter(const QString& filter);
+
+// An open-file dialog; the chosen file need not exist. Empty when cancelled.
+QString AskOpenFileName(const QString& title, const QString& filter, const QString& defaultExt,
+                        const QString& startFolder);
+// A save-file dialog; a name without the default extension gets it appended. Empty when cancelled.
+QString AskSaveFileName(const QString& title, const QString& filter, const QString& defaultExt,
+                        const QString& startFolder, const QString& proposedName);
+
+// Save or load the memo's lines through a file dialog; file errors throw EFileError.
+void SaveMemoAs(QPlainTextEdit* memo, const QString& title, const QString& filter, const QString& startFolder,
+                const QString& proposedName, const QString& defaultExt);
+void LoadMemoFrom(QPlainTextEdit* memo, const QString& title, const QString& filter, const QString& startFolder,
+                  const QString& defaultExt);
+
+// A folder dialog. Returns false when cancelled; `folder` then stays as it was.
+bool BrowseForFolder(const QString& title, QString& folder);
+
+// Let the user choose the game's or the setup's executable into the edit box.
+void BrowseGameExe(QLineEdit* edit, const QString& currentPath);
+void BrowseSetupExe(QLineEdit* edit, const QString& currentPath);
+
+// Reads a plain text file as lines, whatever its line ends; false when the file does not exist.
+bool ReadTextLines(const QString& fileName, QStringList& lines);
+// Writes the lines, each ended by CR LF, replacing the file atomically.
+void WriteTextLines(const QString& fileName, const QStringList& lines);

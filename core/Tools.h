@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <QStringList>
+
+// Text, file-name and folder helpers shared by every part of the program. None holds state.
+
+using TDynStrArray = QStringList;
+
+// "FALSE" in any letter case is false; every other text, the empty one included, is true.
+bool TextToBool(const QString& text);
+QString BoolToText(bool value);
+
+// Multi-line values are kept on one line: LF as "[10]", CR as "[13]".
+QString EncodeLineBreaks(const QString& text);
+QString DecodeLineBreaks(const QString& text);
+
+// Replaces occurrences of `searched` until none is left, searching from the start each time, so a
+// replacement that forms a new occurrence is replaced again. When the replacement itself contains
+// the searched text that would never end; then every occurrence is replaced once, left to right.
+QString ReplaceAll(const QString& text, const QString& searched, const QString& replacement);
+QString RemoveChar(const QString& text, QChar character);
+
+// Splits at every separator: "a;;c" gives three elements, "" one empty element.
+TDynStrArray SplitText(const QString& text, QChar separator);
+
+// The characters that are not allowed in a file name on Windows each become one blank.
+QString MakeValidFileName(const QString& name);
+
+// "2.0.62  (Build 42)" for the program's version 2.0.62.42.
+QString VersionText();
+
+void AppendLines(const QStringList& source, QStringList& target);
+// Keeps the last occurrence of every line; the survivors keep their order.
+void RemoveDuplicateLines(QStringList& lines);
+// Digits, "." and backspace pass; every other key becomes the character 0, which swallows it.
+QChar NumericKeyFilter(QChar key);
+
+// Folder text with its final "/".
+QString IncludeTrailingSeparator(const QString& folder);
+
+// Names in `folder` matching the mask (letter case ignored, "*.*" matching every name), in the
+// order the file system gives them; "." and ".." too when the mask matches them.
+void ListFiles(QStringList& list, const QString& folder, const QString& mask, bool clear, bool fullPaths);
+// Paths in `folder` and its direct subfolders that contain `text`, letter case ignored.
+void FindFilesByText(const QString& folder, const QString& text, QStringList& result);
+// Creates every missing folder of the path; false when the path is empty or a folder cannot be made.
+bool ForceFolder(const QString& path);

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+// One INI-style file held whole in memory, read from memory and saved as a whole.
+//
+// Sections and keys are matched without regard to letter case; when a name occurs twice, the later
+// one wins. The Write* operations save the file at once, the Put* operations change memory only and
+// need UpdateFile. Empty section or key names throw EIniError ("No section", "No Item"); files that
+// cannot be read or written throw EFileError.
+//
+// The file is kept as the bytes it was loaded from: lines are views into that buffer, and only
+// values written later are allocated. Values become QStrings only when they are read.
+class TUseIni {
+public:
+    // An empty path binds the object to "Temp.ini" in the current folder.
+    explicit TUseIni(const QString& fileName);
+    TUseIni(const TUseIni&) = delete;
+    TUseIni& operator=(const TUseIni&) = delete;
+
+    const QString& FileName() const { return m_fileName; }
+
+    QString ReadString(const QString& section, const QString& key, const QString& defaultText) const;
+    int ReadInteger(const QString& section, const QString& key, int defaultValue) const;
+    bool ReadBool(const QString& section, const QString& key, bool defaultValue) const;
+    bool ReadTextBool(const QString& section, const QString& key, const QString& defaultText) const;
+    bool ValueExists(const QString& section, const QString& key) const;
+    bool SectionExists(const QString& section) const;
+
+    void WriteString(const QString& section, const QString& key, const QString& text);
+    void WriteInteger(const QString& section, const QString& key, int value);
+    void WriteBool(const QString& section, const QString& key, bool value);
+
+    void PutString(const QString& section, const QString& key, const QString& text);
+    void PutInteger(const QString& section, const QString& key, int value);
+    void PutBool(const QString& section, const QString& key, bool value);
+    void PutTextBool(const QString& section, const QString& key, bool value);
+
+    void DeleteKey(const QString& section, const QString& key);
+    void EraseSection(const QString& section);
+
+    QStringList ReadSections() const;
+    QStringList ReadSectionValues(const QString& section) const;
+    bool RenameSection(const QString& oldName, const QString& newName, bool refuseIfExists);
+
+    void UpdateFile();
+    void WriteTag(const QString& section, const QString& key, const QString& tag, const QString& value);
+
+    // The document as it would be saved.
+    QByteArray ToBytes() const;
+
+private:
+    struct Line {
+        std::string_view key;
+        std::string_view value; // for a line without "=", the whole line
+        bool hasEquals;
+    };
+    struct Section {
+        std::string_view name;
+        std::string_view folded; // upper-cased name, the index key
+        std::vector<Line> lines;
+    };
+
+    void load(std::string_view text);
+    std::string_view keep(std::string text);
+    const Section* findSection(const std::string& folded) const;
+    Section* findSection(const std::string& folded);
+    Section& sectionForWrite(const QString& section);
+    static const Line* findLine(const Section& section, std::string_view foldedKey);
+    const Line* lookup(const QString& section, const QString& key) const;
+    void put(const QString& section, const QString& key, const QString& text);
+    void rebuildIndex();
+
+    QString m_fileName;
+    std::string m_buffer;                     // the bytes loaded from the file
+    std::deque<std::string> m_owned;          // texts added since; a deque never moves its elements
+    std::vector<Section> m_sections;
+    std::unordered_map<std::string_view, size_t> m_index; // folded name -> last section of that name
+};
+
+// Upper-cased form of a name, used to compare section and key names without regard to case.
+std::string FoldName(std::string_view name);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QApplication>
+
+// The application object. An error that escapes an event handler ends that event's action and is
+// shown in the error box; the program goes on running.
+class TVortanApplication : public QApplication {
+    Q_OBJECT
+public:
+    TVortanApplication(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};

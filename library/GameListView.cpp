@@ -1,0 +1,149 @@
+#include "GameListView.h"
+
+#include <QFont>
+#include <QHeaderView>
+#include <QListView>
+#include <QTreeView>
+
+namespace {
+
+const char* const kColumnCaptions[] = {"Games", "Setup", "Genre", "Developer", "Publisher", "Year"};
+const int kDesignWidths[] = {287, 50, 60, 70, 70, 60};
+
+} // namespace
+
+TGameListModel::TGameListModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+int TGameListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+}
+
+int TGameListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
+
+QVariant TGameListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid())
+        return {};
+    const TGameRow& row = Row(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+        switch (index.column()) {
+        case colGames:
+            return row.Caption;
+        case colSetup:
+            return row.SetupText;
+        case colGenre:
+            return row.Data.Genre;
+        case colDeveloper:
+            return row.Data.Developer;
+        case colPublisher:
+            return row.Data.Publisher;
+        case colYear:
+            return row.Data.Year;
+        }
+        return {};
+    case Qt::DecorationRole:
+        if (index.column() == colGames)
+            return m_icons.value(row.ImageIndex);
+        return {};
+    case Qt::FontRole:
+        if (row.Data.Favorite) {
+            QFont font;
+            font.setBold(true);
+            return font;
+        }
+        return {};
+    }
+    return {};
+}
+
+QVariant TGameListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < ColumnCount)
+        return QString::fromLatin1(kColumnCaptions[section]);
+    return {};
+}
+
+Qt::ItemFlags TGameListModel::flags(const QModelIndex& index) const {
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled;
+}
+
+void TGameListModel::SetRows(std::vector<TGameRow> rows, QList<QIcon> icons) {
+    beginResetModel();
+    m_rows = std::move(rows);
+    m_icons = std::move(icons);
+    endResetModel();
+}
+
+QStringList TGameListModel::ColumnCaptions() const {
+    QStringList captions;
+    for (int column = 0; column < ColumnCount; ++column)
+        captions.append(headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
+    return captions;
+}
+
+TGameListView::TGameListView(QWidget* parent)
+    : QStackedWidget(parent), m_model(new TGameListModel(this)), m_details(new QTreeView(this)),
+      m_icons(new QListView(this)) {
+    setObjectName(QStringLiteral("lvGames"));
+    QFont listFont(QStringLiteral("MS Sans Serif"));
+    listFont.setPointSize(8);
+
+    m_details->setModel(m_model);
+    m_details->setRootIsDecorated(false);
+    m_details->setUniformRowHeights(true);
+    m_details->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_details->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_details->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_details->setDragEnabled(true);
+    m_details->setFont(listFont);
+    m_details->header()->setSectionsClickable(false);
+    m_details->header()->setStretchLastSection(false);
+    for (int column = 0; column < TGameListModel::ColumnCount; ++column)
+        m_details->header()->resizeSection(column, kDesignWidths[column]);
+
+    m_icons->setModel(m_model);
+    m_icons->setSelectionModel(m_details->selectionModel());
+    m_icons->setViewMode(QListView::IconMode);
+    m_icons->setResizeMode(QListView::Adjust);
+    m_icons->setMovement(QListView::Static);
+    m_icons->setUniformItemSizes(true);
+    m_icons->setWordWrap(true);
+    m_icons->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_icons->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_icons->setDragEnabled(true);
+    m_icons->setFont(listFont);
+
+    addWidget(m_details);
+    addWidget(m_icons);
+    connect(Selection(), &QItemSelectionModel::selectionChanged, this, &TGameListView::selectionChanged);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &TGameListView::selectionChanged);
+}
+
+QItemSelectionModel* TGameListView::Selection() const { return m_details->selectionModel(); }
+
+TGameListView::TViewStyle TGameListView::ViewStyle() const {
+    return currentWidget() == m_icons ? TViewStyle::Icons : TViewStyle::Details;
+}
+
+void TGameListView::SetViewStyle(TViewStyle style) {
+    const int size = style == TViewStyle::Icons ? 32 : 16;
+    m_details->setIconSize(QSize(16, 16));
+    m_icons->setIconSize(QSize(size, size));
+    m_icons->setGridSize(QSize(96, 64));
+    setCurrentWidget(style == TViewStyle::Icons ? static_cast<QWidget*>(m_icons) : m_details);
+}
+
+int TGameListView::ColumnWidth(int column) const {
+    const QHeaderView* header = m_details->header();
+    return header->isSectionHidden(column) ? 0 : header->sectionSize(column);
+}
+
+void TGameListView::SetColumnWidth(int column, int width) {
+    QHeaderView* header = m_details->header();
+    header->setSectionHidden(column, width <= 0);
+    if (width > 0)
+        header->resizeSection(column, width);
+}
+
+int TGameListView::SelectedCount() const { return static_cast<int>(Selection()->selectedRows().size()); }
