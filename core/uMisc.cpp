@@ -31,8 +31,7 @@ TMisc::TMisc(QWidget* parent) : QWidget(parent) {
         top += label->height() + 4;
         m_labels.append(label);
     }
-    if (!theCatalogue)
-        theCatalogue = this;
+    theCatalogue = this; // the newest catalogue is the one in use
 }
 
 TMisc::~TMisc() {

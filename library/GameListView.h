@@ -3,6 +3,8 @@
 #include <QAbstractTableModel>
 #include <QIcon>
 #include <QStackedWidget>
+
+#include "LangFile.h"
 #include <vector>
 
 class QItemSelectionModel;
@@ -53,7 +55,7 @@ private:
 
 // `lvGames`: the details view and the icon view of one model, one of them shown at a time, sharing
 // one selection. Columns of width 0 are hidden.
-class TGameListView : public QStackedWidget {
+class TGameListView : public QStackedWidget, public TColumnCaptions {
     Q_OBJECT
 public:
     enum class TViewStyle { Details, Icons };
@@ -72,6 +74,7 @@ public:
     void SetColumnWidth(int column, int width);
 
     int SelectedCount() const;
+    QStringList ColumnCaptions() const override { return m_model->ColumnCaptions(); }
 
 signals:
     void selectionChanged();

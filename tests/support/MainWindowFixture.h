@@ -1,0 +1,58 @@
+#pragma once
+
+#include "ScriptedInteraction.h"
+#include "TempStore.h"
+#include "UMainMenu.h"
+#include "FileUtil.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <memory>
+
+// A store folder plus a folder that holds a stand-in DOSBox executable.
+class TMainWindowTest : public TTempStore {
+protected:
+    void SetUp() override {
+        TTempStore::SetUp();
+        ASSERT_TRUE(m_dosbox.isValid());
+        WriteBytes(m_dosbox.filePath("dosbox"), "#!/bin/sh\n");
+    }
+    void TearDown() override {
+        m_window.reset();
+        TTempStore::TearDown();
+    }
+
+    QString DOSBoxFolder() const { return m_dosbox.path() + "/"; }
+
+    // A settings file that already knows where DOSBox is, so start-up asks nothing.
+    void ConfigureDOSBox(const QByteArray& moreSettings = {}) {
+        WriteBytes(Path("vortan.ini"), "[ProgramSets]\r\nLocation=" + DOSBoxFolder().toUtf8() + "\r\n" + moreSettings);
+    }
+
+    // Starts the program's window on the store as a user would: created, then shown.
+    TfrmMain& Start() {
+        m_window = std::make_unique<TfrmMain>();
+        m_window->show();
+        QCoreApplication::processEvents();
+        return *m_window;
+    }
+
+    // Closes the window as the user would (its geometry is saved) and drops it.
+    void Stop() {
+        if (m_window)
+            m_window->close();
+        QCoreApplication::processEvents();
+        m_window.reset();
+    }
+
+    // Triggers an action as the user would; it must be enabled.
+    void Trigger(const char* name) {
+        QAction* action = m_window->Action(QString::fromLatin1(name));
+        ASSERT_TRUE(action->isEnabled()) << name << " is disabled";
+        action->trigger();
+    }
+
+    QTemporaryDir m_dosbox;
+    std::unique_ptr<TfrmMain> m_window;
+};

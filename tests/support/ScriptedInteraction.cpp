@@ -1,0 +1,105 @@
+#include "ScriptedInteraction.h"
+
+#include <gtest/gtest.h>
+
+const char* KindName(TScriptedInteraction::TKind kind) {
+    static const char* const names[] = {"message", "input box", "open dialog", "save dialog", "folder dialog",
+                                        "modal dialog"};
+    return names[static_cast<int>(kind)];
+}
+
+TScriptedInteraction::TScriptedInteraction() { SetInteraction(this); }
+
+TScriptedInteraction::~TScriptedInteraction() {
+    SetInteraction(nullptr);
+    for (const TAnswer& answer : m_answers)
+        ADD_FAILURE() << "The program never asked the expected " << KindName(answer.kind);
+}
+
+TScriptedInteraction& TScriptedInteraction::AnswerMessage(QMessageBox::StandardButton button) {
+    m_answers.push_back({TKind::Message, button, {}, {}});
+    return *this;
+}
+
+TScriptedInteraction& TScriptedInteraction::AnswerInput(const QString& text) {
+    m_answers.push_back({TKind::Input, QMessageBox::NoButton, text, {}});
+    return *this;
+}
+
+TScriptedInteraction& TScriptedInteraction::AnswerOpenFile(const QString& path) {
+    m_answers.push_back({TKind::OpenFile, QMessageBox::NoButton, path, {}});
+    return *this;
+}
+
+TScriptedInteraction& TScriptedInteraction::AnswerSaveFile(const QString& path) {
+    m_answers.push_back({TKind::SaveFile, QMessageBox::NoButton, path, {}});
+    return *this;
+}
+
+TScriptedInteraction& TScriptedInteraction::AnswerFolder(const QString& path) {
+    m_answers.push_back({TKind::Folder, QMessageBox::NoButton, path, {}});
+    return *this;
+}
+
+TScriptedInteraction& TScriptedInteraction::AnswerExecute(std::function<void(QDialog&)> fill) {
+    m_answers.push_back({TKind::Execute, QMessageBox::NoButton, {}, std::move(fill)});
+    return *this;
+}
+
+const TScriptedInteraction::TAnswer* TScriptedInteraction::next(TKind kind) {
+    const TAsked& asked = m_asked.back();
+    if (m_answers.empty()) {
+        ADD_FAILURE() << "Unexpected " << KindName(kind) << ": \"" << asked.title.toStdString() << "\" "
+                      << asked.text.toStdString();
+        return nullptr;
+    }
+    if (m_answers.front().kind != kind) {
+        ADD_FAILURE() << "Expected a " << KindName(m_answers.front().kind) << " but the program showed a "
+                      << KindName(kind) << ": \"" << asked.title.toStdString() << "\" " << asked.text.toStdString();
+        return nullptr;
+    }
+    m_current = m_answers.front();
+    m_answers.pop_front();
+    return &m_current;
+}
+
+QMessageBox::StandardButton TScriptedInteraction::Message(TMsgKind kind, const QString& title, const QString& text,
+                                                          QMessageBox::StandardButtons buttons) {
+    m_asked.push_back({TKind::Message, kind, title, text, buttons, {}, {}});
+    const TAnswer* answer = next(TKind::Message);
+    if (!answer)
+        return QMessageBox::Cancel;
+    EXPECT_TRUE(buttons.testFlag(answer->button)) << "The box \"" << text.toStdString() << "\" has no such button";
+    return answer->button;
+}
+
+QString TScriptedInteraction::InputBox(const QString& title, const QString& prompt, const QString& defaultText) {
+    m_asked.push_back({TKind::Input, TMsgKind::Information, title, prompt, {}, {}, {}});
+    const TAnswer* answer = next(TKind::Input);
+    return answer ? answer->text : defaultText;
+}
+
+QString TScriptedInteraction::OpenFileName(const TFileQuestion& question) {
+    m_asked.push_back({TKind::OpenFile, TMsgKind::Information, question.title, {}, {}, question, {}});
+    const TAnswer* answer = next(TKind::OpenFile);
+    return answer ? answer->text : QString();
+}
+
+QString TScriptedInteraction::SaveFileName(const TFileQuestion& question) {
+    m_asked.push_back({TKind::SaveFile, TMsgKind::Information, question.title, {}, {}, question, {}});
+    const TAnswer* answer = next(TKind::SaveFile);
+    return answer ? answer->text : QString();
+}
+
+QString TScriptedInteraction::FolderName(const QString& title) {
+    m_asked.push_back({TKind::Folder, TMsgKind::Information, title, {}, {}, {}, {}});
+    const TAnswer* answer = next(TKind::Folder);
+    return answer ? answer->text : QString();
+}
+
+void TScriptedInteraction::Execute(QDialog& dialog) {
+    m_asked.push_back({TKind::Execute, TMsgKind::Information, dialog.windowTitle(), {}, {}, {}, dialog.objectName()});
+    const TAnswer* answer = next(TKind::Execute);
+    if (answer && answer->fill)
+        answer->fill(dialog);
+}

@@ -1,0 +1,103 @@
+#include "support/FileUtil.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Copies of the program in a folder of their own, so their store is a fresh one.
+class SingleInstance : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_store.isValid());
+        m_exe = m_store.filePath("vortan");
+        ASSERT_TRUE(QFile::copy(VORTAN_EXE, m_exe));
+        WriteBytes(m_store.filePath("dosbox"), "#!/bin/sh\n");
+        WriteBytes(m_store.filePath("vortan.ini"), "[ProgramSets]\r\nLocation=" + m_store.path().toUtf8() + "/\r\n");
+    }
+    void TearDown() override {
+        for (QProcess* process : m_processes) {
+            process->kill();
+            process->waitForFinished(5000);
+            delete process;
+        }
+    }
+
+    QProcess* Launch() {
+        auto* process = new QProcess;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        process->setProcessEnvironment(env);
+        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process->start(m_exe, {});
+        m_processes.append(process);
+        return process;
+    }
+
+    // The first instance has run its start-up when the option lists exist.
+    bool WaitUntilStarted() {
+        QDeadlineTimer deadline(20000);
+        while (!QFileInfo::exists(m_store.filePath("ConfOpt.dat")))
+            if (deadline.hasExpired())
+                return false;
+            else
+                QThread::msleep(50);
+        return true;
+    }
+
+    QTemporaryDir m_store;
+    QString m_exe;
+    QList<QProcess*> m_processes;
+};
+
+TEST_F(SingleInstance, ASecondStartBringsTheFirstForwardAndEnds) {
+    QProcess* first = Launch();
+    ASSERT_TRUE(first->waitForStarted());
+    ASSERT_TRUE(WaitUntilStarted());
+
+    QProcess* second = Launch();
+    ASSERT_TRUE(second->waitForFinished(15000)) << "the second start must end by itself";
+    EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second->exitCode(), 0) << "0: the first instance answered the call";
+    EXPECT_EQ(first->state(), QProcess::Running);
+}
+
+TEST_F(SingleInstance, ACrashedFirstInstanceDoesNotBlockTheNextStart) {
+    QProcess* first = Launch();
+    ASSERT_TRUE(WaitUntilStarted());
+    first->kill(); // leaves its lock file and socket behind
+    first->waitForFinished();
+
+    QProcess* next = Launch();
+    ASSERT_TRUE(next->waitForStarted());
+    EXPECT_FALSE(next->waitForFinished(3000)) << "the next start runs as the first instance";
+    QProcess* third = Launch();
+    ASSERT_TRUE(third->waitForFinished(15000));
+    EXPECT_EQ(third->exitCode(), 0);
+}
+
+TEST_F(SingleInstance, ThreeSimultaneousStartsLeaveOneRunning) {
+    QList<QProcess*> started{Launch(), Launch(), Launch()};
+    ASSERT_TRUE(WaitUntilStarted());
+    // Two of them end by themselves; the third goes on.
+    const auto running = [&] {
+        return std::count_if(started.begin(), started.end(), [](QProcess* p) {
+            p->waitForFinished(20); // without an event loop, this is what notices an end
+            return p->state() != QProcess::NotRunning;
+        });
+    };
+    QDeadlineTimer deadline(15000);
+    while (running() > 1 && !deadline.hasExpired())
+        ;
+    EXPECT_EQ(running(), 1);
+    QThread::msleep(500);
+    EXPECT_EQ(running(), 1);
+}
+
+} // namespace
