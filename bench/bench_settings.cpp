@@ -24,7 +24,7 @@ void write(const QString& path, const QByteArray& bytes) {
 }
 
 // QSettings keeps parsed files in a cache while they look unchanged; a new time stamp before each
-// load makes both classes read and parse the file every time.
+// load makes both classes read and parse the file every time. Stamping is not timed.
 void touch(const QString& path) {
     static long tick = 0;
     const timespec times[2] = {{1000000 + ++tick, 0}, {1000000 + tick, 0}};
@@ -74,7 +74,9 @@ const QString& profileFile() {
 void IndexWithUseIni(benchmark::State& state) {
     const QString& path = indexFile();
     for (auto _ : state) {
+        state.PauseTiming();
         touch(path);
+        state.ResumeTiming();
         TUseIni ini(path);
         const QStringList sections = ini.ReadSections();
         qsizetype total = 0;
@@ -92,7 +94,9 @@ BENCHMARK(IndexWithUseIni)->Unit(benchmark::kMillisecond);
 void IndexWithQSettings(benchmark::State& state) {
     const QString& path = indexFile();
     for (auto _ : state) {
+        state.PauseTiming();
         touch(path);
+        state.ResumeTiming();
         QSettings ini(path, QSettings::IniFormat);
         const QStringList sections = ini.childGroups();
         qsizetype total = 0;
@@ -113,7 +117,9 @@ const char* const kProfileKeys[][2] = {
 void ProfileWithUseIni(benchmark::State& state) {
     const QString& path = profileFile();
     for (auto _ : state) {
+        state.PauseTiming();
         touch(path);
+        state.ResumeTiming();
         TUseIni ini(path);
         qsizetype total = 0;
         for (const auto& key : kProfileKeys)
@@ -126,7 +132,9 @@ BENCHMARK(ProfileWithUseIni)->Unit(benchmark::kMicrosecond);
 void ProfileWithQSettings(benchmark::State& state) {
     const QString& path = profileFile();
     for (auto _ : state) {
+        state.PauseTiming();
         touch(path);
+        state.ResumeTiming();
         QSettings ini(path, QSettings::IniFormat);
         qsizetype total = 0;
         for (const auto& key : kProfileKeys)

@@ -87,7 +87,11 @@ void WriteFileAtomically(const QString& path, const QByteArray& data) {
     }
 }
 
-bool ReadWholeFile(const QString& path, QByteArray& data) {
+namespace {
+
+// Reads the whole file into `data` (a QByteArray or a std::string).
+template <typename TBuffer>
+bool readWholeFile(const QString& path, TBuffer& data) {
     const QByteArray name = QFile::encodeName(path);
     const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -101,12 +105,12 @@ bool ReadWholeFile(const QString& path, QByteArray& data) {
         throwFileError("Cannot open file", path, EISDIR);
     }
     // Read straight into the result; a file that grows while being read is read to its end.
-    qsizetype size = 0;
-    data.resize(st.st_size > 0 ? static_cast<qsizetype>(st.st_size) : 4096);
+    size_t size = 0;
+    data.resize(st.st_size > 0 ? static_cast<size_t>(st.st_size) + 1 : 4096);
     for (;;) {
-        if (size == data.size())
+        if (size == static_cast<size_t>(data.size()))
             data.resize(data.size() * 2);
-        const ssize_t got = ::read(fd, data.data() + size, static_cast<size_t>(data.size() - size));
+        const ssize_t got = ::read(fd, data.data() + size, static_cast<size_t>(data.size()) - size);
         if (got < 0) {
             if (errno == EINTR)
                 continue;
@@ -116,9 +120,18 @@ bool ReadWholeFile(const QString& path, QByteArray& data) {
         }
         if (got == 0)
             break;
-        size += got;
+        size += static_cast<size_t>(got);
+        // A regular file reads short only at its end; that saves asking once more.
+        if (S_ISREG(st.st_mode) && size < static_cast<size_t>(data.size()))
+            break;
     }
-    data.resize(size);
     ::close(fd);
+    data.resize(size);
     return true;
 }
+
+} // namespace
+
+bool ReadWholeFile(const QString& path, QByteArray& data) { return readWholeFile(path, data); }
+
+bool ReadWholeFile(const QString& path, std::string& data) { return readWholeFile(path, data); }

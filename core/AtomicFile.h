@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <string>
+
 // Replaces the file at `path` with `data` through a temporary file in the same folder and a
 // rename, so readers see either the old or the new file, never a half-written one. Throws
 // EFileError when anything fails; the old file is then untouched and no temporary is left.
@@ -11,3 +13,4 @@ void WriteFileAtomically(const QString& path, const QByteArray& data);
 // Reads a whole file. Returns false when it does not exist; throws EFileError when it exists but
 // cannot be read.
 bool ReadWholeFile(const QString& path, QByteArray& data);
+bool ReadWholeFile(const QString& path, std::string& data);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -53,16 +54,29 @@ QString toQString(std::string_view text) { return QString::fromUtf8(text.data(),
 
 std::string toUtf8(const QString& text) { return text.toStdString(); }
 
+// The folded form of a name straight from its QString: one pass for ASCII names.
+std::string foldedOf(const QString& name) {
+    std::string folded;
+    folded.resize(static_cast<size_t>(name.size()));
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t c = name[i].unicode();
+        if (c >= 0x80)
+            return name.toUpper().toStdString();
+        folded[static_cast<size_t>(i)] = asciiUpper(static_cast<char>(c));
+    }
+    return folded;
+}
+
 std::string foldedSection(const QString& section) {
     if (section.isEmpty())
         throw EIniError(QString::fromLatin1(kNoSection));
-    return FoldName(toUtf8(section));
+    return foldedOf(section);
 }
 
 std::string foldedKey(const QString& key) {
     if (key.isEmpty())
         throw EIniError(QString::fromLatin1(kNoItem));
-    return FoldName(toUtf8(key));
+    return foldedOf(key);
 }
 
 // Integer rule of the settings files: optional sign and decimal digits, or "0x" and hex digits.
@@ -102,69 +116,106 @@ std::string FoldName(std::string_view name) {
 }
 
 TUseIni::TUseIni(const QString& fileName) : m_fileName(fileName.isEmpty() ? QStringLiteral("Temp.ini") : fileName) {
-    QByteArray bytes;
-    if (!fileName.isEmpty() && ReadWholeFile(m_fileName, bytes)) {
-        m_buffer.assign(bytes.constData(), static_cast<size_t>(bytes.size()));
+    if (!fileName.isEmpty() && ReadWholeFile(m_fileName, m_buffer))
         load(m_buffer);
-    }
 }
 
 void TUseIni::load(std::string_view text) {
     // A UTF-8 byte-order mark marks the encoding; it is not part of the first line.
     if (text.substr(0, 3) == "\xEF\xBB\xBF")
         text.remove_prefix(3);
-    Section* current = nullptr;
-    size_t pos = 0;
-    while (pos < text.size()) {
-        size_t end = pos;
-        while (end < text.size() && text[end] != '\r' && text[end] != '\n')
-            ++end;
-        const std::string_view line = trimmed(text.substr(pos, end - pos));
-        pos = end;
-        if (pos < text.size() && text[pos] == '\r')
-            ++pos;
-        if (pos < text.size() && text[pos] == '\n' && (pos == end || text[pos - 1] == '\r'))
-            ++pos;
+    std::vector<Line> lines; // of the current section; copied once, at its exact size
+    const auto closeSection = [&] {
+        if (!m_sections.empty())
+            m_sections.back().lines.assign(lines.begin(), lines.end());
+        lines.clear();
+    };
+    const char* pos = text.data();
+    const char* const end = pos + text.size();
+    while (pos < end) {
+        // CR, LF and CR LF each end a line.
+        const char* lineFeed = static_cast<const char*>(std::memchr(pos, '\n', static_cast<size_t>(end - pos)));
+        const char* lineEnd = lineFeed ? lineFeed : end;
+        const char* carriage = static_cast<const char*>(std::memchr(pos, '\r', static_cast<size_t>(lineEnd - pos)));
+        const char* next;
+        if (carriage) {
+            lineEnd = carriage;
+            next = (carriage + 1 == lineFeed) ? lineFeed + 1 : carriage + 1;
+        } else {
+            next = lineFeed ? lineFeed + 1 : end;
+        }
+        const std::string_view line = trimmed(std::string_view(pos, static_cast<size_t>(lineEnd - pos)));
+        pos = next;
 
         if (line.empty() || line.front() == ';')
             continue;
         if (line.front() == '[' && line.back() == ']' && line.size() >= 2) {
+            closeSection();
             const std::string_view name = trimmed(line.substr(1, line.size() - 2));
-            m_sections.push_back(Section{name, keep(FoldName(name)), {}});
-            current = &m_sections.back();
+            appendSection(name);
             continue;
         }
-        if (!current)
+        if (m_sections.empty())
             continue; // text before the first section header
         const size_t equals = line.find('=');
         if (equals == std::string_view::npos)
-            current->lines.push_back(Line{{}, line, false});
+            lines.push_back(Line{{}, line, false});
         else
-            current->lines.push_back(Line{trimmed(line.substr(0, equals)), trimmed(line.substr(equals + 1)), true});
+            lines.push_back(Line{trimmed(line.substr(0, equals)), trimmed(line.substr(equals + 1)), true});
     }
-    rebuildIndex();
+    closeSection();
 }
 
 std::string_view TUseIni::keep(std::string text) {
-    m_owned.push_back(std::move(text));
-    return m_owned.back();
+    m_owned.push_front(std::move(text));
+    return m_owned.front();
 }
+
+// Below this many sections a scan is as quick as a hash lookup and costs nothing to build.
+constexpr size_t kIndexedSections = 24;
 
 void TUseIni::rebuildIndex() {
     m_index.clear();
+    if (m_sections.size() < kIndexedSections)
+        return;
     m_index.reserve(m_sections.size());
     for (size_t i = 0; i < m_sections.size(); ++i)
-        m_index[m_sections[i].folded] = i; // later sections overwrite earlier ones
+        m_index[foldedNameOf(m_sections[i])] = i; // later sections overwrite earlier ones
 }
 
-const TUseIni::Section* TUseIni::findSection(const std::string& folded) const {
-    const auto it = m_index.find(folded);
-    return it == m_index.end() ? nullptr : &m_sections[it->second];
+size_t TUseIni::sectionIndexOf(std::string_view folded) const {
+    if (m_sections.size() >= kIndexedSections) {
+        const auto it = m_index.find(folded);
+        return it == m_index.end() ? std::string_view::npos : it->second;
+    }
+    for (size_t i = m_sections.size(); i-- > 0;)
+        if (matchesFolded(m_sections[i].name, folded))
+            return i;
+    return std::string_view::npos;
 }
 
-TUseIni::Section* TUseIni::findSection(const std::string& folded) {
-    const auto it = m_index.find(folded);
-    return it == m_index.end() ? nullptr : &m_sections[it->second];
+const TUseIni::Section* TUseIni::findSection(std::string_view folded) const {
+    const size_t index = sectionIndexOf(folded);
+    return index == std::string_view::npos ? nullptr : &m_sections[index];
+}
+
+TUseIni::Section* TUseIni::findSection(std::string_view folded) {
+    const size_t index = sectionIndexOf(folded);
+    return index == std::string_view::npos ? nullptr : &m_sections[index];
+}
+
+std::string_view TUseIni::foldedNameOf(Section& section) {
+    if (section.folded.empty() && !section.name.empty())
+        section.folded = keep(FoldName(section.name));
+    return section.folded;
+}
+
+void TUseIni::appendSection(std::string_view name) {
+    m_sections.push_back(Section{name, {}, {}});
+    if (m_sections.size() == kIndexedSections)
+        rebuildIndex();
+    else if (m_sections.size() > kIndexedSections)
+        m_index[foldedNameOf(m_sections.back())] = m_sections.size() - 1;
 }
 
 const TUseIni::Line* TUseIni::findLine(const Section& section, std::string_view foldedKey) {
@@ -210,8 +261,7 @@ TUseIni::Section& TUseIni::sectionForWrite(const QString& section) {
     const std::string folded = foldedSection(section);
     if (Section* found = findSection(folded))
         return *found;
-    m_sections.push_back(Section{keep(toUtf8(section)), keep(folded), {}});
-    m_index[m_sections.back().folded] = m_sections.size() - 1;
+    appendSection(keep(toUtf8(section)));
     return m_sections.back();
 }
 
@@ -273,11 +323,10 @@ void TUseIni::DeleteKey(const QString& section, const QString& key) {
 }
 
 void TUseIni::EraseSection(const QString& section) {
-    const std::string folded = foldedSection(section);
-    const auto it = m_index.find(folded);
-    if (it == m_index.end())
+    const size_t index = sectionIndexOf(foldedSection(section));
+    if (index == std::string_view::npos)
         return;
-    m_sections.erase(m_sections.begin() + static_cast<std::ptrdiff_t>(it->second));
+    m_sections.erase(m_sections.begin() + static_cast<std::ptrdiff_t>(index));
     rebuildIndex();
 }
 
@@ -302,26 +351,22 @@ QStringList TUseIni::ReadSectionValues(const QString& section) const {
 bool TUseIni::RenameSection(const QString& oldName, const QString& newName, bool refuseIfExists) {
     if (oldName == newName)
         return true;
-    const std::string foldedNew = FoldName(toUtf8(newName));
-    if (refuseIfExists && m_index.count(foldedNew))
+    const std::string foldedNew = foldedOf(newName);
+    if (refuseIfExists && findSection(foldedNew))
         return false;
-    const auto old = m_index.find(FoldName(toUtf8(oldName)));
-    if (old == m_index.end())
+    const size_t oldIndex = sectionIndexOf(foldedOf(oldName));
+    if (oldIndex == std::string_view::npos)
         return true; // nothing to move
-    const size_t oldIndex = old->second;
-    const auto target = m_index.find(foldedNew);
-    if (target != m_index.end() && target->second == oldIndex) {
+    size_t targetIndex = sectionIndexOf(foldedNew);
+    if (targetIndex == oldIndex) {
         // Only the letter case changes: moving the keys into the section itself and then
         // removing it would lose them all.
         m_sections[oldIndex].name = keep(toUtf8(newName));
         return true;
     }
-    size_t targetIndex;
-    if (target == m_index.end()) {
-        m_sections.push_back(Section{keep(toUtf8(newName)), keep(foldedNew), {}});
+    if (targetIndex == std::string_view::npos) {
+        appendSection(keep(toUtf8(newName)));
         targetIndex = m_sections.size() - 1;
-    } else {
-        targetIndex = target->second;
     }
     const std::vector<Line> moved = m_sections[oldIndex].lines;
     std::vector<Line>& lines = m_sections[targetIndex].lines;

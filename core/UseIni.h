@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <deque>
+#include <forward_list>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -64,14 +64,18 @@ private:
     };
     struct Section {
         std::string_view name;
-        std::string_view folded; // upper-cased name, the index key
+        std::string_view folded; // upper-cased name, the index key; made when indexed
         std::vector<Line> lines;
     };
 
     void load(std::string_view text);
     std::string_view keep(std::string text);
-    const Section* findSection(const std::string& folded) const;
-    Section* findSection(const std::string& folded);
+    // Position of the last section of that folded name, or npos.
+    size_t sectionIndexOf(std::string_view folded) const;
+    const Section* findSection(std::string_view folded) const;
+    Section* findSection(std::string_view folded);
+    void appendSection(std::string_view name);
+    std::string_view foldedNameOf(Section& section);
     Section& sectionForWrite(const QString& section);
     static const Line* findLine(const Section& section, std::string_view foldedKey);
     const Line* lookup(const QString& section, const QString& key) const;
@@ -80,9 +84,10 @@ private:
 
     QString m_fileName;
     std::string m_buffer;                     // the bytes loaded from the file
-    std::deque<std::string> m_owned;          // texts added since; a deque never moves its elements
+    std::forward_list<std::string> m_owned;   // texts added since; list nodes never move
     std::vector<Section> m_sections;
-    std::unordered_map<std::string_view, size_t> m_index; // folded name -> last section of that name
+    // Folded name -> last section of that name; only files with many sections get one.
+    std::unordered_map<std::string_view, size_t> m_index;
 };
 
 // Upper-cased form of a name, used to compare section and key names without regard to case.
