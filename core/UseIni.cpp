@@ -4,6 +4,8 @@
 #include "Errors.h"
 #include "Tools.h"
 
+#include <QStringDecoder>
+
 #include <algorithm>
 #include <charconv>
 #include <cstring>
@@ -50,7 +52,14 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(begin, end - begin);
 }
 
-QString toQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString toQString(std::string_view text) {
+    // QString::fromUtf8 drops a leading byte-order mark; inside a value it is text and stays.
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") {
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        return decoder.decode(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+    }
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 std::string toUtf8(const QString& text) { return text.toStdString(); }
 

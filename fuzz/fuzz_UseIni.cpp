@@ -6,6 +6,17 @@
 
 #include <cstdint>
 
+namespace {
+
+// A key the program itself could write: no blanks or control characters at its ends, and not
+// starting like a section header or a comment, which would read back as something else.
+bool writableKey(const QString& key) {
+    return !key.isEmpty() && key.front().unicode() > 32 && key.back().unicode() > 32 &&
+           !key.startsWith(QLatin1Char('[')) && !key.startsWith(QLatin1Char(';'));
+}
+
+} // namespace
+
 // Loads arbitrary bytes as a settings file, reads and writes through every kind of operation,
 // saves, and checks that the saved document loads back to itself.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -24,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             continue;
         for (const QString& line : ini.ReadSectionValues(section)) {
             const QString key = line.section(QLatin1Char('='), 0, 0);
-            if (key.isEmpty())
+            if (!line.contains(QLatin1Char('=')) || !writableKey(key))
                 continue;
             ini.ReadInteger(section, key, 0);
             ini.ReadTextBool(section, key, QStringLiteral("true"));

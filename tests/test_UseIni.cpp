@@ -283,6 +283,14 @@ TEST_F(UseIniTest, LongLinesBinaryBytesAndNoFinalLineEnd) {
     EXPECT_TRUE(saved.endsWith("[b]\r\nz=1\r\n\r\n"));
 }
 
+TEST_F(UseIniTest, AByteOrderMarkInsideTheFileIsText) {
+    WriteBytes(File(), "[a]\r\nk=\xEF\xBB\xBFx\r\n");
+    TUseIni ini(File());
+    EXPECT_EQ(ini.ReadString("a", "k", ""), QString(QChar(0xFEFF)) + "x");
+    ini.WriteString("a", "k", ini.ReadString("a", "k", ""));
+    EXPECT_EQ(ReadBytes(File()), QByteArray("[a]\r\nk=\xEF\xBB\xBFx\r\n\r\n"));
+}
+
 TEST_F(UseIniTest, ValuesKeepNonAsciiText) {
     TUseIni ini(File());
     ini.WriteString("Jeux", "Nom", "Élite — «Frontière» 日本");
