@@ -3,8 +3,8 @@
 # Sourced by scripts/run and scripts/test.
 
 VORTAN_BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libgl-dev)
-VORTAN_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-    dosbox genisoimage desktop-file-utils xauth)
+VORTAN_TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
+    dosbox genisoimage desktop-file-utils)
 
 vortan_install_missing() {
     local missing=()

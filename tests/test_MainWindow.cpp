@@ -268,12 +268,18 @@ TEST_F(MainWindow, BringToFrontRestoresAMinimizedWindow) {
     EXPECT_TRUE(window.isVisible());
 }
 
+// Saves a picture of the window where VORTAN_SCREENSHOTS names a folder.
 TEST_F(MainWindow, Screenshot) {
     ConfigureDOSBox();
     TfrmMain& window = Start();
-    const QString target = qEnvironmentVariable("VORTAN_SCREENSHOTS");
     const QImage shot = window.grab().toImage();
     EXPECT_EQ(shot.size(), window.size());
+    QSet<QRgb> colours;
+    for (int y = 0; y < shot.height(); y += 3)
+        for (int x = 0; x < shot.width(); x += 3)
+            colours.insert(shot.pixel(x, y));
+    EXPECT_GT(colours.size(), 10) << "menus, toolbar and lists are drawn";
+    const QString target = qEnvironmentVariable("VORTAN_SCREENSHOTS");
     if (!target.isEmpty())
         shot.save(target + "/main-window.png");
 }
