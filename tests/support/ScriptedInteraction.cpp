@@ -21,25 +21,22 @@ TScriptedInteraction& TScriptedInteraction::AnswerMessage(QMessageBox::StandardB
     return *this;
 }
 
-TScriptedInteraction& TScriptedInteraction::AnswerInput(const QString& text) {
-    m_answers.push_back({TKind::Input, QMessageBox::NoButton, text, {}});
+TScriptedInteraction& TScriptedInteraction::AnswerText(TKind kind, const QString& text) {
+    m_answers.push_back({kind, QMessageBox::NoButton, text, {}});
     return *this;
 }
 
+TScriptedInteraction& TScriptedInteraction::AnswerInput(const QString& text) { return AnswerText(TKind::Input, text); }
+
 TScriptedInteraction& TScriptedInteraction::AnswerOpenFile(const QString& path) {
-    m_answers.push_back({TKind::OpenFile, QMessageBox::NoButton, path, {}});
-    return *this;
+    return AnswerText(TKind::OpenFile, path);
 }
 
 TScriptedInteraction& TScriptedInteraction::AnswerSaveFile(const QString& path) {
-    m_answers.push_back({TKind::SaveFile, QMessageBox::NoButton, path, {}});
-    return *this;
+    return AnswerText(TKind::SaveFile, path);
 }
 
-TScriptedInteraction& TScriptedInteraction::AnswerFolder(const QString& path) {
-    m_answers.push_back({TKind::Folder, QMessageBox::NoButton, path, {}});
-    return *this;
-}
+TScriptedInteraction& TScriptedInteraction::AnswerFolder(const QString& path) { return AnswerText(TKind::Folder, path); }
 
 TScriptedInteraction& TScriptedInteraction::AnswerExecute(std::function<void(QDialog&)> fill) {
     m_answers.push_back({TKind::Execute, QMessageBox::NoButton, {}, std::move(fill)});

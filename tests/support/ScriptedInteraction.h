@@ -54,6 +54,7 @@ private:
         QString text;
         std::function<void(QDialog&)> fill;
     };
+    TScriptedInteraction& AnswerText(TKind kind, const QString& text);
     // The next answer when it is of the expected kind; otherwise the test fails.
     const TAnswer* next(TKind kind);
 
