@@ -168,8 +168,16 @@ void TfrmMain::FormShow() {
     CreateStoreFolders();
     EnsureOptionLists();
     RestoreMainGeometry(TUseIni(SettingsFile), {this, m_games, m_split});
-    configureDOSBoxFolder();
-    writeLangDirValue();
+    // Asked once the window is on the screen, so the question has the window behind it.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            RunGuarded([this] {
+                configureDOSBoxFolder();
+                writeLangDirValue();
+            });
+        },
+        Qt::QueuedConnection);
 }
 
 void TfrmMain::applyStoredViews() {
