@@ -9,7 +9,9 @@
 #include "Vars.h"
 #include "uMisc.h"
 
+#include <QDesktopServices>
 #include <QFileInfo>
+#include <QUrl>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -121,4 +123,10 @@ void BrowseGameExe(QLineEdit* edit, const QString& currentPath) { browseExe(edit
 
 void BrowseSetupExe(QLineEdit* edit, const QString& currentPath) {
     browseExe(edit, currentPath, TMsg::Title_SelectSetupExe);
+}
+
+void OpenThroughDesktop(const QUrl& url) {
+    if (!QDesktopServices::openUrl(url))
+        Ui().Message(TMsgKind::Information, MessageKindTitle(TMsgKind::Information),
+                     QStringLiteral("No program was found to open %1").arg(url.toDisplayString()), QMessageBox::Ok);
 }

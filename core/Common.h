@@ -3,6 +3,7 @@
 #include <QString>
 
 class QLineEdit;
+class QUrl;
 class QPlainTextEdit;
 
 // Dialog helpers. Filters come in the "Desc|*.a;*.b|" form used throughout the program.
@@ -34,3 +35,7 @@ void BrowseSetupExe(QLineEdit* edit, const QString& currentPath);
 bool ReadTextLines(const QString& fileName, QStringList& lines);
 // Writes the lines, each ended by CR LF, replacing the file atomically.
 void WriteTextLines(const QString& fileName, const QStringList& lines);
+
+// Opens a local file, a web or a mail address through the desktop; tells the user when the
+// desktop has nothing to open it with.
+void OpenThroughDesktop(const QUrl& url);

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+#include <QTableView>
 #include <QTreeView>
 
 #include <optional>
@@ -75,7 +76,7 @@ std::optional<TTokens> standardTokens(QObject* object) {
 QStringList columnCaptionsOf(QObject* object) {
     if (auto* columns = dynamic_cast<TColumnCaptions*>(object))
         return columns->ColumnCaptions();
-    auto* view = qobject_cast<QTreeView*>(object);
+    auto* view = qobject_cast<QAbstractItemView*>(object);
     if (!view || !view->model())
         return {};
     QStringList captions;
@@ -84,7 +85,9 @@ QStringList columnCaptionsOf(QObject* object) {
     return captions;
 }
 
-bool isListView(QObject* object) { return dynamic_cast<TColumnCaptions*>(object) || qobject_cast<QTreeView*>(object); }
+bool isListView(QObject* object) {
+    return dynamic_cast<TColumnCaptions*>(object) || qobject_cast<QTreeView*>(object) || qobject_cast<QTableView*>(object);
+}
 
 class TLangFileWriter {
 public:

@@ -129,6 +129,12 @@ TUseIni::TUseIni(const QString& fileName) : m_fileName(fileName.isEmpty() ? QStr
         load(m_buffer);
 }
 
+TUseIni::TUseIni(const QString& fileName, const QByteArray& content)
+    : m_fileName(fileName.isEmpty() ? QStringLiteral("Temp.ini") : fileName),
+      m_buffer(content.constData(), static_cast<size_t>(content.size())) {
+    load(m_buffer);
+}
+
 void TUseIni::load(std::string_view text) {
     // A UTF-8 byte-order mark marks the encoding; it is not part of the first line.
     if (text.substr(0, 3) == "\xEF\xBB\xBF")

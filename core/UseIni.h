@@ -22,6 +22,8 @@ class TUseIni {
 public:
     // An empty path binds the object to "Temp.ini" in the current folder.
     explicit TUseIni(const QString& fileName);
+    // Bound to `fileName` but loaded from `content`, as if the file held it.
+    TUseIni(const QString& fileName, const QByteArray& content);
     TUseIni(const TUseIni&) = delete;
     TUseIni& operator=(const TUseIni&) = delete;
 

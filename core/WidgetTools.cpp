@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTreeWidgetItem>
 
 void EnableGroup(QGroupBox* group, bool enabled) {
     for (QWidget* child : group->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
@@ -48,4 +49,8 @@ void DecodeHints(QWidget* form) {
         action->setToolTip(decodedHint(action->toolTip()));
         action->setStatusTip(decodedHint(action->statusTip()));
     }
+}
+
+QString SubItemText(const QTreeWidgetItem* item, int index) {
+    return item ? item->text(index + 1) : QStringLiteral("ERROR");
 }

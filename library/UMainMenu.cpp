@@ -7,6 +7,7 @@
 #include "GameListView.h"
 #include "Icons.h"
 #include "LangFile.h"
+#include "Launcher.h"
 #include "StartUp.h"
 #include "Tools.h"
 #include "UseIni.h"
@@ -14,9 +15,9 @@
 #include "WidgetTools.h"
 #include "WindowGeometry.h"
 #include "uMisc.h"
+#include "uRunLog.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
@@ -28,12 +29,6 @@
 #include <QUrl>
 #include <QUrlQuery>
 #include <QVBoxLayout>
-
-void OpenThroughDesktop(const QUrl& url) {
-    if (!QDesktopServices::openUrl(url))
-        Ui().Message(TMsgKind::Information, MessageKindTitle(TMsgKind::Information),
-                     QStringLiteral("No program was found to open %1").arg(url.toDisplayString()), QMessageBox::Ok);
-}
 
 TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), m_actions(this) {
     setObjectName(QStringLiteral("frmMain"));
@@ -116,6 +111,10 @@ void TfrmMain::bindCommands() {
     m_actions.Bind(QStringLiteral("aShowFilterTree"), [this] { aShowFilterTreeExecute(); });
     m_actions.Bind(QStringLiteral("aShowThumbs"), [this] { aShowThumbsExecute(); });
     m_actions.Bind(QStringLiteral("miCreateLangFile"), [this] { miCreateLangFileClick(); });
+    m_actions.Bind(QStringLiteral("aRunDOSBox"), [] { Launcher::RunDOSBox(); });
+    m_actions.Bind(QStringLiteral("aRunDBWithDefConfig"), [] { Launcher::RunDBWithDefConfig(); });
+    m_actions.Bind(QStringLiteral("aEditDBConf"), [] { Launcher::EditDBConf(); });
+    m_actions.Bind(QStringLiteral("aRunLog"), [this] { TfrmRunLog::ShowRunLog(this); });
     m_actions.MarkUsable(QStringLiteral("aViewStyle"));
     m_actions.MarkUsable(QStringLiteral("aSendTo"));
     m_actions.MarkUsable(QStringLiteral("aShortCutAllowed"));

@@ -64,7 +64,3 @@ private:
     QList<QWidget*> m_languageForms;
     bool m_shownBefore = false;
 };
-
-// Opens a local file, a web or a mail address through the desktop; tells the user when the
-// desktop has nothing to open it with.
-void OpenThroughDesktop(const QUrl& url);

@@ -131,7 +131,8 @@ TEST_F(MainWindow, CommandsOfLaterWorkAreDisabledAndSelectionCommandsNeedARow) {
     ConfigureDOSBox();
     TfrmMain& window = Start();
     for (const char* usable : {"aExit", "aOpenManual", "aSendEmail", "aVisitForum", "aViewStyleList", "aViewStyleIcons",
-                               "aShowExtraInfo", "aShowFilterTree", "aShowThumbs", "aViewStyle", "miVisitForum"})
+                               "aShowExtraInfo", "aShowFilterTree", "aShowThumbs", "aViewStyle", "miVisitForum",
+                               "aRunDOSBox", "aRunDBWithDefConfig", "aEditDBConf", "aRunLog"})
         EXPECT_TRUE(window.Action(usable)->isEnabled()) << usable;
     for (const char* later : {"aCreateProfileWiz", "aAddProfileExpress", "aAddUseTemplate", "aImportProfile",
                               "aExportProfile", "aImportLangFile", "aAbout", "aManageIcons", "aRunGame", "aRemoveProfile"})

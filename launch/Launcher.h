@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// A game as the game list knows it.
+struct TGameEntry {
+    QString Name;     // the profile's name
+    QString ProfFile; // its profile file
+    QString ConfFile; // its configuration file
+};
+
+// The run commands of the main window.
+namespace Launcher {
+// Starts the game on its configuration file, logs the start and minimizes `window` when asked to.
+void RunGame(const TGameEntry& game, QWidget* window);
+// Writes "setup.conf" for the game's setup program and starts DOSBox on it.
+void RunSetup(const TGameEntry& game);
+// Starts DOSBox on the default configuration.
+void RunDBWithDefConfig();
+// Starts DOSBox on its own configuration.
+void RunDOSBox();
+// Opens DOSBox's own configuration file in the user's text editor.
+void EditDBConf();
+
+// DOSBox's own configuration file: "dosbox.conf" in the DOSBox folder when there is one, otherwise
+// the user's, as DOSBox itself names it (empty when DOSBox does not say).
+QString DOSBoxConfFile();
+} // namespace Launcher

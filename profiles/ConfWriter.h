@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class TUseIni;
+
+// Writes the DOSBox configuration file of a profile file: its DOSBox sections, the custom
+// settings merged in, and a generated [autoexec] that mounts the drives and starts the game.
+
+// The configuration file written for a profile file: "<name>.conf" beside it, or "setup.conf"
+// in its folder for the setup program.
+QString ConfFileFor(const QString& profileFile, bool forSetup);
+
+// Saves `profile`, then writes its configuration file (for the game or for the setup program).
+void WriteConf(TUseIni& profile, bool forSetup);
+
+// Appends the lines of the [autoexec] section for the game or the setup program.
+void BuildAutoexec(const TUseIni& profile, QStringList& lines, bool forSetup);
+
+// Merges the custom settings of `profile` ([Extra] CustomSettings) into `target`, in memory.
+void ApplyCustomSettings(const TUseIni& profile, TUseIni& target);
+// The same into the file at `targetFile`, which is saved.
+void ApplyCustomSettings(const TUseIni& profile, const QString& targetFile);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// The names under which DOSBox shows host files and folders inside a mounted drive.
+//
+// DOSBox has no short names on disk to read: it makes them up when it first lists a folder,
+// entry by entry in the order the folder is read. A name that fits 8.3 stays as it is (in upper
+// case); a longer one, one with blanks, or one whose first extension is longer than three
+// characters becomes its first characters, "~", a number counting the earlier entries that
+// share those characters, and the last extension cut to three characters ("LONGFO~1",
+// "LONGFO~2.TXT"). Listing the folder the same way gives the same names.
+
+// The DOSBox name of `entryName` inside the host folder `folder`; empty when there is no such entry.
+QString DOSShortName(const QString& folder, const QString& entryName);
+
+// The DOSBox form of a whole host path, each part as named inside its parent, joined with "\"
+// ("/home/me/My Games/" gives "\HOME\ME\MYGAME~1\"); a final separator is kept. Empty when
+// the path does not exist. The form of a folder is the leading part of the form of anything
+// inside it.
+QString DOSShortPath(const QString& path);
