@@ -24,6 +24,7 @@ TfrmRunLog::TfrmRunLog(QWidget* parent) : QDialog(parent) {
     lvLog->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lvLog->setSortingEnabled(false);
     lvLog->verticalHeader()->hide();
+    lvLog->verticalHeader()->setDefaultSectionSize(lvLog->fontMetrics().height() + 6);
     lvLog->horizontalHeader()->setSectionsClickable(false);
     lvLog->horizontalHeader()->setStretchLastSection(false);
     lvLog->setColumnWidth(0, 280);

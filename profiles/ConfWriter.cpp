@@ -64,8 +64,14 @@ void appendStartBlock(const TMountEntry& mount, const TProgram& program, const Q
     if (!mountFolder.isEmpty() && relative.startsWith(mountFolder))
         relative.remove(0, mountFolder.size());
     lines << mount.Letter + QLatin1Char(':') << QStringLiteral("cd\\") << QStringLiteral("cd ") + relative;
-    lines << loadfix + (program.isBatch ? QStringLiteral("call ") : QString()) + programName + QLatin1Char(' ') +
-                 program.parameters;
+    const QString run = programName + QLatin1Char(' ') + program.parameters;
+    if (program.isBatch && !loadfix.isEmpty()) {
+        // DOSBox's LOADFIX cannot start a batch file: alone it keeps the memory taken, then the
+        // batch file runs.
+        lines << loadfix.trimmed() << QStringLiteral("call ") + run;
+    } else {
+        lines << loadfix + (program.isBatch ? QStringLiteral("call ") : QString()) + run;
+    }
     if (closeOnExit)
         lines << QStringLiteral("exit");
     if (forSetup)

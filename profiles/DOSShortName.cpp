@@ -142,6 +142,14 @@ private:
 
 } // namespace
 
+QStringList DOSShortNamesInOrder(const QStringList& hostNames) {
+    TFolderNames names;
+    QStringList result;
+    for (const QString& name : hostNames)
+        result.append(QString::fromLocal8Bit(names.Add(QFile::encodeName(name).toStdString()).c_str()));
+    return result;
+}
+
 QString DOSShortName(const QString& folder, const QString& entryName) {
     const QByteArray wanted = QFile::encodeName(entryName);
     DIR* dir = ::opendir(QFile::encodeName(folder.isEmpty() ? QStringLiteral("/") : folder).constData());

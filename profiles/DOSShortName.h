@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The names under which DOSBox shows host files and folders inside a mounted drive.
 //
@@ -10,6 +11,9 @@
 // characters becomes its first characters, "~", a number counting the earlier entries that
 // share those characters, and the last extension cut to three characters ("LONGFO~1",
 // "LONGFO~2.TXT"). Listing the folder the same way gives the same names.
+
+// The DOSBox names of a folder's entries, given in the order the folder lists them.
+QStringList DOSShortNamesInOrder(const QStringList& hostNames);
 
 // The DOSBox name of `entryName` inside the host folder `folder`; empty when there is no such entry.
 QString DOSShortName(const QString& folder, const QString& entryName);

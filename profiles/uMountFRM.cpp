@@ -65,6 +65,10 @@ TFrameMount::TFrameMount(QWidget* parent) : QWidget(parent) {
     UpdateButtons();
 }
 
+// The list outlives this part of the frame while the frame is destroyed; its last signals must
+// not reach it.
+TFrameMount::~TFrameMount() { lvMounts->model()->disconnect(this); }
+
 void TFrameMount::ShowEntry(QTreeWidgetItem* row, const TMountEntry& entry) {
     row->setText(colFolder, entry.Folder);
     row->setText(colType, entry.Type);

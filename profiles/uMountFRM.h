@@ -17,6 +17,7 @@ public:
     enum TColumn { colFolder, colType, colLetter, colLabel, colIoCtrl };
 
     explicit TFrameMount(QWidget* parent = nullptr);
+    ~TFrameMount() override;
 
     std::vector<TMountEntry> Entries() const;
     void SetEntries(const std::vector<TMountEntry>& entries);

@@ -97,6 +97,8 @@ QString TScriptedInteraction::FolderName(const QString& title) {
 void TScriptedInteraction::Execute(QDialog& dialog) {
     m_asked.push_back({TKind::Execute, TMsgKind::Information, dialog.windowTitle(), {}, {}, {}, dialog.objectName()});
     const TAnswer* answer = next(TKind::Execute);
-    if (answer && answer->fill)
-        answer->fill(dialog);
+    if (!answer || !answer->fill)
+        return;
+    const auto fill = answer->fill; // the fill may ask questions of its own, which replace the answer
+    fill(dialog);
 }

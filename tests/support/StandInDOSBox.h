@@ -1,0 +1,31 @@
+#pragma once
+
+#include "FileUtil.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QStringList>
+#include <QThread>
+
+// A stand-in for DOSBox in `folder`: it records the folder it was started in and each argument on
+// a line of its own, and answers "-printconf" with the text of printconf.txt.
+inline void MakeStandInDOSBox(const QString& folder) {
+    const QString script = folder + "dosbox";
+    WriteBytes(script, "#!/bin/sh\n"
+                       "dir=$(dirname \"$0\")\n"
+                       "if [ \"$1\" = -printconf ]; then cat \"$dir/printconf.txt\" 2>/dev/null; exit 0; fi\n"
+                       "pwd > \"$dir/cwd.txt\"\n"
+                       "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$dir/args.tmp\"\n"
+                       "mv \"$dir/args.tmp\" \"$dir/args.txt\"\n");
+    QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// The arguments of the stand-in's last start, waiting a while for the detached process.
+inline QStringList RecordedArguments(const QString& folder) {
+    QDeadlineTimer deadline(10000);
+    while (!QFile::exists(folder + "args.txt") && !deadline.hasExpired())
+        QThread::msleep(20);
+    QString text = QString::fromUtf8(ReadBytes(folder + "args.txt"));
+    text.chop(1);
+    return text.split('\n');
+}
