@@ -1,10 +1,13 @@
 #include "Launcher.h"
 
+#include "ProfileIndex.h"
+
 #include "AtomicFile.h"
 #include "Common.h"
 #include "ConfWriter.h"
 #include "Constants.h"
 #include "DOSBoxStart.h"
+#include "ProfileIndex.h"
 #include "RunLog.h"
 #include "Tools.h"
 #include "UseIni.h"
@@ -19,8 +22,6 @@
 #include <QWidget>
 
 namespace {
-
-const QString kTempProfile = QStringLiteral("Tempprof.prof");
 
 bool fullscreenIn(const QString& file) {
     return TextToBool(TUseIni(file).ReadString(QStringLiteral("sdl"), QStringLiteral("fullscreen"), QStringLiteral("false")));
@@ -59,7 +60,7 @@ void Launcher::RunSetup(const TGameEntry& game) {
 void Launcher::RunDBWithDefConfig() {
     QByteArray settings;
     ReadWholeFile(SettingsFile, settings);
-    TUseIni profile(ConfsDir + kTempProfile, settings);
+    TUseIni profile(TempProfileFile(), settings);
     profile.EraseSection(ProgramSets);
     WriteConf(profile, false);
     StartDOSBox(ConfFileFor(profile.FileName(), false), false, false);

@@ -1,5 +1,6 @@
 #include "ConfWriter.h"
 #include "MountEntry.h"
+#include "ProfileIndex.h"
 #include "UseIni.h"
 #include "support/FileUtil.h"
 #include "support/TempStore.h"
@@ -169,6 +170,34 @@ TEST_F(ConfWriter, ApplyCustomSettingsToAFile) {
     const TUseIni empty(QString{}, "[Extra]\r\nCustomSettings=\r\n");
     ApplyCustomSettings(empty, ProgramDir + "target.conf");
     EXPECT_FALSE(QFile::exists(ProgramDir + "CustSet.tmp"));
+}
+
+} // namespace
+
+namespace {
+
+class ProfileFiles : public TTempStore {};
+
+TEST_F(ProfileFiles, NamesBecomeFileNamesOnce) {
+    const struct {
+        const char* name;
+        const char* base;
+    } cases[] = {{"Doom", "Doom"}, {"Doom: Evil? 1/2", "Doom  Evil  1 2"}, {"Doom v1.2", "Doom v1.2"},
+                 {"Wolf 3D.", "Wolf 3D."}, {"A;B & \"C\"", "A;B &  C "}};
+    for (const auto& c : cases) {
+        const TProfileFiles files = ProfileFilesFor(c.name);
+        EXPECT_EQ(files.ProfFile, ConfsDir + c.base + ".prof");
+        EXPECT_EQ(files.ConfFile, ConfsDir + c.base + ".conf");
+        EXPECT_EQ(ConfFileFor(files.ProfFile, false), files.ConfFile) << "the writer writes what the index names";
+    }
+}
+
+TEST_F(ProfileFiles, RegisteringWritesTheIndexSection) {
+    RegisterProfile("Doom: Evil", ProfileFilesFor("Doom: Evil"));
+    const TUseIni index(ProfilesIndexFile);
+    EXPECT_EQ(index.ReadSectionValues("doom: evil"),
+              (QStringList{"prof=" + ConfsDir + "Doom  Evil.prof", "conf=" + ConfsDir + "Doom  Evil.conf", "fav=0"}));
+    EXPECT_EQ(WorkProfileFile(), ConfsDir + "WorkProf.prof");
 }
 
 } // namespace
