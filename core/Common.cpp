@@ -14,7 +14,6 @@
 #include <QUrl>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QRegularExpression>
 
 QString QtFileFilter(const QString& filter) {
     const QStringList parts = SplitText(filter, QLatin1Char('|'));
@@ -70,27 +69,6 @@ QString AskSaveFileName(const QString& title, const QString& filter, const QStri
     if (QFileInfo(chosen).suffix().isEmpty() || extension.compare(suffix, Qt::CaseInsensitive) != 0)
         chosen += suffix;
     return chosen;
-}
-
-bool ReadTextLines(const QString& fileName, QStringList& lines) {
-    lines.clear();
-    QByteArray bytes;
-    if (!ReadWholeFile(fileName, bytes))
-        return false;
-    QString text = QString::fromUtf8(bytes);
-    if (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r')))
-        text.chop(text.endsWith(QLatin1String("\r\n")) ? 2 : 1);
-    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
-    if (!text.isEmpty())
-        lines = text.split(lineEnd);
-    return true;
-}
-
-void WriteTextLines(const QString& fileName, const QStringList& lines) {
-    QByteArray bytes;
-    for (const QString& line : lines)
-        bytes += line.toUtf8() + "\r\n";
-    WriteFileAtomically(fileName, bytes);
 }
 
 void SaveMemoAs(QPlainTextEdit* memo, const QString& title, const QString& filter, const QString& startFolder,

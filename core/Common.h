@@ -31,11 +31,6 @@ bool BrowseForFolder(const QString& title, QString& folder);
 void BrowseGameExe(QLineEdit* edit, const QString& currentPath);
 void BrowseSetupExe(QLineEdit* edit, const QString& currentPath);
 
-// Reads a plain text file as lines, whatever its line ends; false when the file does not exist.
-bool ReadTextLines(const QString& fileName, QStringList& lines);
-// Writes the lines, each ended by CR LF, replacing the file atomically.
-void WriteTextLines(const QString& fileName, const QStringList& lines);
-
 // Opens a local file, a web or a mail address through the desktop; tells the user when the
 // desktop has nothing to open it with.
 void OpenThroughDesktop(const QUrl& url);

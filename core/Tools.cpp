@@ -1,5 +1,7 @@
 #include "Tools.h"
 
+#include "AtomicFile.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -48,6 +50,31 @@ QString RemoveChar(const QString& text, QChar character) {
 }
 
 TDynStrArray SplitText(const QString& text, QChar separator) { return text.split(separator, Qt::KeepEmptyParts); }
+
+QStringList SplitLines(const QString& text) {
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    if (text.isEmpty())
+        return {};
+    QString body = text;
+    if (body.endsWith(QLatin1Char('\n')) || body.endsWith(QLatin1Char('\r')))
+        body.chop(body.endsWith(QLatin1String("\r\n")) ? 2 : 1);
+    return body.split(lineEnd);
+}
+
+bool ReadTextLines(const QString& fileName, QStringList& lines) {
+    QByteArray bytes;
+    if (!ReadWholeFile(fileName, bytes))
+        return false;
+    lines = SplitLines(QString::fromUtf8(bytes));
+    return true;
+}
+
+void WriteTextLines(const QString& fileName, const QStringList& lines) {
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += line.toUtf8() + "\r\n";
+    WriteFileAtomically(fileName, bytes);
+}
 
 QString MakeValidFileName(const QString& name) {
     static const QString forbidden = QStringLiteral("\"*/:<>?\\|");

@@ -25,6 +25,14 @@ QString RemoveChar(const QString& text, QChar character);
 // Splits at every separator: "a;;c" gives three elements, "" one empty element.
 TDynStrArray SplitText(const QString& text, QChar separator);
 
+// The lines of a text, whatever its line ends; a final line end makes no empty last line.
+QStringList SplitLines(const QString& text);
+
+// Reads a plain text file as lines; false when the file does not exist.
+bool ReadTextLines(const QString& fileName, QStringList& lines);
+// Writes the lines, each ended by CR LF, replacing the file atomically.
+void WriteTextLines(const QString& fileName, const QStringList& lines);
+
 // The characters that are not allowed in a file name on Windows each become one blank.
 QString MakeValidFileName(const QString& name);
 

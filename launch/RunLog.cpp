@@ -8,20 +8,6 @@
 #include <QLocale>
 #include <QRegularExpression>
 
-namespace {
-
-QStringList readLines(const QString& file) {
-    QByteArray bytes;
-    if (!ReadWholeFile(file, bytes) || bytes.isEmpty())
-        return {};
-    QString text = QString::fromUtf8(bytes);
-    if (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r')))
-        text.chop(text.endsWith(QLatin1String("\r\n")) ? 2 : 1);
-    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
-    return text.split(lineEnd);
-}
-
-} // namespace
 
 QString RunLogDate(const QDateTime& when) { return QLocale::system().toString(when.date(), QLocale::ShortFormat); }
 
@@ -49,7 +35,8 @@ TRunLogEntry ParseRunLogLine(const QString& line) {
 }
 
 std::vector<TRunLogEntry> ReadRunLog(const QString& historyFile) {
-    const QStringList lines = readLines(historyFile);
+    QStringList lines;
+    ReadTextLines(historyFile, lines);
     std::vector<TRunLogEntry> entries;
     entries.reserve(static_cast<size_t>(lines.size()));
     for (auto line = lines.crbegin(); line != lines.crend(); ++line)

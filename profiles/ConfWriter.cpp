@@ -9,19 +9,10 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace {
 
 const QString kExtra = QStringLiteral("Extra");
-
-QStringList linesOf(const QString& text) {
-    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
-    QString body = text;
-    if (body.endsWith(QLatin1Char('\n')) || body.endsWith(QLatin1Char('\r')))
-        body.chop(body.endsWith(QLatin1String("\r\n")) ? 2 : 1);
-    return body.isEmpty() ? QStringList() : body.split(lineEnd);
-}
 
 // True when `folder` is `programFolder` or one of the folders above it. Paths are compared by
 // whole parts, so "/games" does not contain "/games2/doom".
@@ -104,7 +95,7 @@ void BuildAutoexec(const TUseIni& profile, QStringList& lines, bool forSetup) {
             appendStartBlock(mount, program, loadfix, closeOnExit, forSetup, startLines);
     }
     const QStringList customLines =
-        linesOf(DecodeLineBreaks(profile.ReadString(kExtra, QStringLiteral("autoexec"), QString())));
+        SplitLines(DecodeLineBreaks(profile.ReadString(kExtra, QStringLiteral("autoexec"), QString())));
 
     if (!profile.ReadBool(kExtra, QStringLiteral("OverrideMount"), false))
         lines << mountLines;

@@ -53,6 +53,14 @@ TEST(Tools, SplitTextCountsSeparatorsPlusOne) {
     EXPECT_EQ(SplitText("", ';'), QStringList{""});
 }
 
+TEST(Tools, SplitLinesTakesAnyLineEnd) {
+    EXPECT_EQ(SplitLines(""), QStringList{});
+    EXPECT_EQ(SplitLines("a"), QStringList{"a"});
+    EXPECT_EQ(SplitLines("a\r\nb\rc\nd\r\n"), (QStringList{"a", "b", "c", "d"}));
+    EXPECT_EQ(SplitLines("\r\n"), QStringList{""});
+    EXPECT_EQ(SplitLines("a\n\nb\n\n"), (QStringList{"a", "", "b", ""}));
+}
+
 TEST(Tools, MakeValidFileNameReplacesEachForbiddenCharacterByOneBlank) {
     EXPECT_EQ(MakeValidFileName("Doom: Evil? 1/2"), "Doom  Evil  1 2");
     EXPECT_EQ(MakeValidFileName("a\"b*c/d:e<f>g?h\\i|j"), "a b c d e f g h i j");
