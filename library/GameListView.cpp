@@ -1,9 +1,17 @@
 #include "GameListView.h"
 
+#include "Icons.h"
+#include "Vars.h"
+
 #include <QFont>
+#include <QImage>
+#include <QPixmap>
 #include <QHeaderView>
 #include <QListView>
 #include <QTreeView>
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -75,6 +83,48 @@ void TGameListModel::SetRows(std::vector<TGameRow> rows, QList<QIcon> icons) {
     endResetModel();
 }
 
+int TGameListModel::RowOf(const QString& caption) const {
+    for (size_t i = 0; i < m_rows.size(); ++i)
+        if (m_rows[i].Caption == caption)
+            return static_cast<int>(i);
+    return -1;
+}
+
+namespace {
+
+bool captionLess(const QString& a, const QString& b) {
+    const int folded = a.compare(b, Qt::CaseInsensitive);
+    return folded != 0 ? folded < 0 : a < b;
+}
+
+} // namespace
+
+int TGameListModel::Rename(int row, const QString& caption) {
+    TGameRow moved = m_rows[static_cast<size_t>(row)];
+    moved.Caption = caption;
+    beginRemoveRows({}, row, row);
+    m_rows.erase(m_rows.begin() + row);
+    endRemoveRows();
+    const auto at = std::lower_bound(m_rows.begin(), m_rows.end(), caption,
+                                     [](const TGameRow& r, const QString& c) { return captionLess(r.Caption, c); });
+    const int position = static_cast<int>(at - m_rows.begin());
+    beginInsertRows({}, position, position);
+    m_rows.insert(at, std::move(moved));
+    endInsertRows();
+    return position;
+}
+
+void TGameListModel::RemoveRow(int row) {
+    beginRemoveRows({}, row, row);
+    m_rows.erase(m_rows.begin() + row);
+    endRemoveRows();
+}
+
+void TGameListModel::SetFavorite(int row, bool favorite) {
+    m_rows[static_cast<size_t>(row)].Data.Favorite = favorite;
+    emit dataChanged(index(row, 0), index(row, ColumnCount - 1), {Qt::FontRole});
+}
+
 QStringList TGameListModel::ColumnCaptions() const {
     QStringList captions;
     for (int column = 0; column < ColumnCount; ++column)
@@ -118,6 +168,8 @@ TGameListView::TGameListView(QWidget* parent)
     addWidget(m_icons);
     connect(Selection(), &QItemSelectionModel::selectionChanged, this, &TGameListView::selectionChanged);
     connect(m_model, &QAbstractItemModel::modelReset, this, &TGameListView::selectionChanged);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, &TGameListView::selectionChanged);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &TGameListView::selectionChanged);
 }
 
 QItemSelectionModel* TGameListView::Selection() const { return m_details->selectionModel(); }
@@ -147,3 +199,59 @@ void TGameListView::SetColumnWidth(int column, int width) {
 }
 
 int TGameListView::SelectedCount() const { return static_cast<int>(Selection()->selectedRows().size()); }
+
+QList<int> TGameListView::SelectedRows() const {
+    QList<int> rows;
+    for (const QModelIndex& index : Selection()->selectedRows())
+        rows.append(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void TGameListView::SelectOnly(int row) {
+    if (row < 0) {
+        Selection()->clear();
+        return;
+    }
+    const QModelIndex index = m_model->index(row, 0);
+    Selection()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    ShownView()->scrollTo(index);
+}
+
+QAbstractItemView* TGameListView::ShownView() const {
+    return currentWidget() == m_icons ? static_cast<QAbstractItemView*>(m_icons) : m_details;
+}
+
+namespace {
+
+// The profile's own icon, when its file can be read as a picture.
+std::optional<QIcon> iconFrom(const QString& file) {
+    if (file.isEmpty())
+        return std::nullopt;
+    const QImage image(file);
+    if (image.isNull())
+        return std::nullopt;
+    return QIcon(QPixmap::fromImage(image));
+}
+
+} // namespace
+
+void FillGameList(TGameListView* view, TFilterKind kind, const QString& value) {
+    const QList<int> selected = view->SelectedRows();
+    const QString remembered = selected.isEmpty() ? QString() : view->Model()->Row(selected.first()).Caption;
+
+    std::vector<TGameRecord> records = ReadGameList(ProfilesIndexFile, kind, value);
+    QList<QIcon> icons{Icons::Application()};
+    std::vector<TGameRow> rows;
+    rows.reserve(records.size());
+    for (TGameRecord& record : records) {
+        TGameRow row{std::move(record.Caption), std::move(record.SetupText), std::move(record.Data), 0};
+        if (const std::optional<QIcon> icon = iconFrom(record.IconFile)) {
+            icons.append(*icon);
+            row.ImageIndex = static_cast<int>(icons.size() - 1);
+        }
+        rows.push_back(std::move(row));
+    }
+    view->Model()->SetRows(std::move(rows), std::move(icons));
+    view->SelectOnly(remembered.isEmpty() ? -1 : view->Model()->RowOf(remembered));
+}

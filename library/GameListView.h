@@ -4,29 +4,20 @@
 #include <QIcon>
 #include <QStackedWidget>
 
+#include "GameListData.h"
 #include "LangFile.h"
 #include <vector>
 
+class QAbstractItemView;
 class QItemSelectionModel;
 class QListView;
 class QTreeView;
 
-// The data of one game-list row.
-struct TItemData {
-    QString ProfFile;
-    QString ConfFile;
-    bool Favorite = false;
-    QString Genre;
-    QString Publisher;
-    QString Developer;
-    QString Year;
-};
-
 struct TGameRow {
-    QString Caption; // the profile's name
+    QString Caption;   // the profile's name
     QString SetupText; // "Yes" or "No"
     TItemData Data;
-    int ImageIndex = 0;
+    int ImageIndex = 0; // in the model's icons; 0 is the program's own
 };
 
 // The rows of the game list and their icons; one model behind both views.
@@ -46,6 +37,13 @@ public:
     // Replaces every row and the icon list (image 0 is the program's icon).
     void SetRows(std::vector<TGameRow> rows, QList<QIcon> icons);
     const TGameRow& Row(int row) const { return m_rows[static_cast<size_t>(row)]; }
+    // The first row with exactly this caption, or -1.
+    int RowOf(const QString& caption) const;
+    // Gives a row a new caption and moves it to its sorted place; returns its new position.
+    int Rename(int row, const QString& caption);
+    void RemoveRow(int row);
+    void SetFavorite(int row, bool favorite);
+    const QList<QIcon>& Icons() const { return m_icons; }
     QStringList ColumnCaptions() const;
 
 private:
@@ -74,6 +72,12 @@ public:
     void SetColumnWidth(int column, int width);
 
     int SelectedCount() const;
+    // The selected rows in list order.
+    QList<int> SelectedRows() const;
+    // Selects only `row` and makes it the current one; -1 selects nothing.
+    void SelectOnly(int row);
+    // The view that is shown (details or icons).
+    QAbstractItemView* ShownView() const;
     QStringList ColumnCaptions() const override { return m_model->ColumnCaptions(); }
 
 signals:
@@ -84,3 +88,7 @@ private:
     QTreeView* m_details;
     QListView* m_icons;
 };
+
+// Rebuilds the rows of the list from the profile index for the filter, with the profiles' icons;
+// the row selected before (the first, by caption) is selected again when it is still listed.
+void FillGameList(TGameListView* view, TFilterKind kind, const QString& value);

@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -137,5 +138,38 @@ TMainMenus BuildMainMenus(QMainWindow* window, TMainActions& actions) {
 
     setToolbarIcons(window, actions);
     buildToolbar(window, actions, menus.viewStyle);
+    return menus;
+}
+
+TContextMenus BuildContextMenus(QMainWindow* window, TMainActions& actions, QMenu* shortcuts) {
+    TContextMenus menus{};
+    menus.popGames = addMenu(window, nullptr, "popGames", "");
+    fill(menus.popGames, actions, {"aRunGame", "aRunSetup", "-", "aEditProfile", "aRenameProfile", "-", "aRemoveProfile", "-"});
+    menus.popGames->setDefaultAction(actions.Action(QStringLiteral("aRunGame")));
+    menus.sendTo = addMenu(window, nullptr, "miSendTo", "Send To");
+    for (const auto& [name, title] : {std::pair{"miSendToGenre", "Genre"}, std::pair{"miSendToDeveloper", "Developer"},
+                                      std::pair{"miSendToPublisher", "Publisher"}, std::pair{"miSendToYear", "Year"}}) {
+        QMenu* category = addMenu(window, nullptr, name, title);
+        menus.sendTo->addMenu(category);
+        menus.sendToCategories.append(category);
+    }
+    addSubMenu(menus.popGames, menus.sendTo, actions.Action(QStringLiteral("aSendTo")));
+    menus.popGames->addSeparator();
+    menus.popGames->addMenu(shortcuts);
+    fill(menus.popGames, actions, {"-", "aExploreGameFolder", "-", "aMarkAsFav"});
+
+    menus.popTreeview = addMenu(window, nullptr, "popTreeview", "");
+    const auto treeItem = [&](const char* name, const char* caption) {
+        QAction* item = menus.popTreeview->addAction(QString::fromUtf8(caption));
+        item->setObjectName(QString::fromLatin1(name));
+        return item;
+    };
+    menus.expandAll = treeItem("miExpandAllTypes", "Expand All");
+    menus.collapseAll = treeItem("miColapseAllDateTypes", "Colapse All");
+    menus.popTreeview->addSeparator();
+    menus.refreshTree = treeItem("miRefreshTree", "Refresh");
+
+    menus.popFilter = addMenu(window, nullptr, "popFilter", "");
+    fill(menus.popFilter, actions, {"aSelectFilterInList", "-", "aNewFilter", "aRemoveFilter"});
     return menus;
 }

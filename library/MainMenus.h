@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QList>
+
+class QAction;
 class QMainWindow;
 class QMenu;
 class TMainActions;
@@ -17,5 +20,20 @@ struct TMainMenus {
     QMenu* viewStyle; // drops down from the "View Style" button
 };
 
+// The context menus of the game list, the filter tree and the value list.
+struct TContextMenus {
+    QMenu* popGames;
+    QMenu* sendTo;
+    QList<QMenu*> sendToCategories; // "Genre", "Developer", "Publisher", "Year"
+    QMenu* popTreeview;
+    QAction* expandAll;
+    QAction* collapseAll;
+    QAction* refreshTree;
+    QMenu* popFilter;
+};
+
 // Builds the main menu, the view menu and the toolbar from the window's actions.
 TMainMenus BuildMainMenus(QMainWindow* window, TMainActions& actions);
+
+// Builds the context menus; the shortcut sub-menu is the main menu's own.
+TContextMenus BuildContextMenus(QMainWindow* window, TMainActions& actions, QMenu* shortcuts);

@@ -4,16 +4,20 @@
 #include "Constants.h"
 #include "ErrorBox.h"
 #include "Errors.h"
+#include "FilterTree.h"
 #include "GameListView.h"
 #include "Icons.h"
 #include "LangFile.h"
 #include "Launcher.h"
+#include "ListKeys.h"
+#include "ProfileCommands.h"
 #include "StartUp.h"
 #include "Tools.h"
 #include "UseIni.h"
 #include "Vars.h"
 #include "WidgetTools.h"
 #include "WindowGeometry.h"
+#include "uManageFilters.h"
 #include "uMisc.h"
 #include "uRunLog.h"
 
@@ -21,10 +25,13 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListView>
+#include <QMenu>
 #include <QScrollArea>
 #include <QSettings>
 #include <QShowEvent>
 #include <QSplitter>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QUrlQuery>
@@ -35,7 +42,9 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), m_actions(this) {
     setWindowTitle(AppTitle);
     setWindowIcon(Icons::Application());
     m_menus = BuildMainMenus(this, m_actions);
+    m_contextMenus = BuildContextMenus(this, m_actions, m_menus.shortcuts);
     buildLayout();
+    connectLists();
     bindCommands();
     UpdateActions();
 }
@@ -52,11 +61,7 @@ void TfrmMain::buildLayout() {
     m_treePanel->setMinimumWidth(1);
     auto* treeLayout = new QVBoxLayout(m_treePanel);
     treeLayout->setContentsMargins(0, 0, 0, 0);
-    m_tree = new QTreeWidget(m_treePanel);
-    m_tree->setObjectName(QStringLiteral("tvFilter"));
-    m_tree->setHeaderHidden(true);
-    m_tree->setIndentation(19);
-    m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_tree = new TFilterTreeWidget(m_treePanel);
     treeLayout->addWidget(m_tree);
     // Hidden labels whose captions are the tree's top-node texts, so a language file covers them.
     const struct {
@@ -82,6 +87,7 @@ void TfrmMain::buildLayout() {
     m_values->setObjectName(QStringLiteral("lvFilters"));
     m_values->setRootIsDecorated(false);
     m_values->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_values->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_values->header()->setSectionsClickable(false);
     m_values->hide();
     mainLayout->addWidget(m_values, 1);
@@ -95,8 +101,88 @@ void TfrmMain::buildLayout() {
     m_split->addWidget(m_mainPanel);
     m_split->setStretchFactor(1, 1);
     setCentralWidget(m_split);
+}
+
+// The filter tree, the value list and the game list: their clicks, menus, keys and drops.
+void TfrmMain::connectLists() {
+    m_filterTree = new TFilterTree(m_tree, m_values, [this](const QString& label) { return NodeCaption(label); },
+                                   Icons::Favorite(), this);
+    m_commands = new TProfileCommands(m_games, [this] { Refresh(); }, this);
+    m_filterTree->isGameList = [this](QObject* source) {
+        return source && (source == m_games->DetailsView() || source == m_games->IconView());
+    };
+    m_tree->dropped = [this](QTreeWidgetItem* target) {
+        RunGuarded([this, target] { m_commands->DropOn(target); });
+        m_tree->viewport()->update();
+    };
+    connect(m_filterTree, &TFilterTree::fillRequested, this, [this](TFilterKind kind, const QString& value) {
+        RunGuarded([&] { FillGameList(kind, value); });
+    });
+    connect(m_filterTree, &TFilterTree::valueListRequested, this, &TfrmMain::showValueList);
 
     connect(m_games, &TGameListView::selectionChanged, this, &TfrmMain::UpdateActions);
+    connect(m_values, &QTreeWidget::itemSelectionChanged, this, &TfrmMain::UpdateActions);
+    auto* gameKeys = new TListKeys({Action(QStringLiteral("aRunGame")), Action(QStringLiteral("aRunSetup")),
+                                    Action(QStringLiteral("aEditProfile")), Action(QStringLiteral("aRenameProfile")),
+                                    Action(QStringLiteral("aRemoveProfile")), Action(QStringLiteral("aExploreGameFolder")),
+                                    Action(QStringLiteral("aMarkAsFav"))},
+                                   this);
+    auto* valueKeys = new TListKeys({Action(QStringLiteral("aSelectFilterInList")), Action(QStringLiteral("aNewFilter")),
+                                     Action(QStringLiteral("aRemoveFilter"))},
+                                    this);
+    // Keys that other commands use too reach these only from their list.
+    for (const char* local : {"aRenameProfile", "aSelectFilterInList", "aRemoveFilter"})
+        Action(QString::fromLatin1(local))->setShortcutContext(Qt::WidgetShortcut);
+    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(m_games->DetailsView()),
+                                    static_cast<QAbstractItemView*>(m_games->IconView())}) {
+        gameKeys->Watch(view);
+        view->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(view, &QAbstractItemView::doubleClicked, this, [this] {
+            if (Action(QStringLiteral("aRunGame"))->isEnabled())
+                Action(QStringLiteral("aRunGame"))->trigger();
+        });
+        connect(view, &QWidget::customContextMenuRequested, this, [this, view](const QPoint& at) {
+            RunGuarded([this] { m_commands->FillSendToMenus(m_contextMenus.sendToCategories); });
+            m_contextMenus.popGames->popup(view->viewport()->mapToGlobal(at));
+        });
+    }
+    valueKeys->Watch(m_values);
+    m_values->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_values, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { m_contextMenus.popFilter->popup(m_values->viewport()->mapToGlobal(at)); });
+    connect(m_values, &QTreeWidget::itemDoubleClicked, this, [this] {
+        if (Action(QStringLiteral("aSelectFilterInList"))->isEnabled())
+            Action(QStringLiteral("aSelectFilterInList"))->trigger();
+    });
+    m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_tree, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { m_contextMenus.popTreeview->popup(m_tree->viewport()->mapToGlobal(at)); });
+    connect(m_contextMenus.expandAll, &QAction::triggered, m_tree, &QTreeWidget::expandAll);
+    connect(m_contextMenus.collapseAll, &QAction::triggered, m_tree, &QTreeWidget::collapseAll);
+    connect(m_contextMenus.refreshTree, &QAction::triggered, this,
+            [this] { RunGuarded([this] { m_filterTree->BuildFilterTree(); }); });
+}
+
+QString TfrmMain::NodeCaption(const QString& label) const {
+    const QLabel* node = m_treePanel->findChild<QLabel*>(label);
+    return node ? node->text() : QString();
+}
+
+void TfrmMain::FillGameList(TFilterKind kind, const QString& value) {
+    m_values->hide();
+    m_games->show();
+    m_filterKind = kind;
+    m_filterValue = value;
+    ::FillGameList(m_games, kind, value);
+    UpdateActions();
+}
+
+void TfrmMain::Refresh() { FillGameList(m_filterKind, m_filterValue); }
+
+void TfrmMain::showValueList() {
+    m_games->hide();
+    m_values->show();
+    UpdateActions();
 }
 
 void TfrmMain::bindCommands() {
@@ -115,6 +201,17 @@ void TfrmMain::bindCommands() {
     m_actions.Bind(QStringLiteral("aRunDBWithDefConfig"), [] { Launcher::RunDBWithDefConfig(); });
     m_actions.Bind(QStringLiteral("aEditDBConf"), [] { Launcher::EditDBConf(); });
     m_actions.Bind(QStringLiteral("aRunLog"), [this] { TfrmRunLog::ShowRunLog(this); });
+    m_actions.Bind(QStringLiteral("aRunGame"), [this] { Launcher::RunGame(m_commands->SelectedGame(), this); });
+    m_actions.Bind(QStringLiteral("aRunSetup"), [this] { Launcher::RunSetup(m_commands->SelectedGame()); });
+    m_actions.Bind(QStringLiteral("aRenameProfile"), [this] { m_commands->aRenameProfileExecute(); });
+    m_actions.Bind(QStringLiteral("aRemoveProfile"), [this] { m_commands->aRemoveProfileExecute(); });
+    m_actions.Bind(QStringLiteral("aMarkAsFav"), [this] { m_commands->aMarkAsFavExecute(); });
+    m_actions.Bind(QStringLiteral("aExploreGameFolder"), [this] { m_commands->aExploreGameFolderExecute(); });
+    m_actions.Bind(QStringLiteral("aSelectFilterInList"), [this] { m_filterTree->aSelectFilterInListExecute(); });
+    m_actions.Bind(QStringLiteral("aNewFilter"),
+                   [this] { m_filterTree->aNewFilterExecute(Action(QStringLiteral("aNewFilter"))->text()); });
+    m_actions.Bind(QStringLiteral("aRemoveFilter"), [this] { m_filterTree->aRemoveFilterExecute(); });
+    m_actions.Bind(QStringLiteral("aManageFilters"), [this] { aManageFiltersExecute(); });
     m_actions.MarkUsable(QStringLiteral("aViewStyle"));
     m_actions.MarkUsable(QStringLiteral("aSendTo"));
     m_actions.MarkUsable(QStringLiteral("aShortCutAllowed"));
@@ -131,7 +228,7 @@ void TfrmMain::UpdateActions() {
         state.selectedGameHasSetup = m_games->Model()->Row(first.row()).SetupText == QLatin1String("Yes");
     }
     state.valueListShown = m_values->isVisibleTo(this);
-    state.valueSelected = !m_values->selectedItems().isEmpty();
+    state.valueSelected = m_filterTree->ValueSelected();
     m_actions.Update(state);
 }
 
@@ -167,6 +264,8 @@ void TfrmMain::FormShow() {
     CreateStoreFolders();
     EnsureOptionLists();
     RestoreMainGeometry(TUseIni(SettingsFile), {this, m_games, m_split});
+    m_filterTree->BuildFilterTree();
+    FillGameList(fkAll, QString());
     // Asked once the window is on the screen, so the question has the window behind it.
     QMetaObject::invokeMethod(
         this,
@@ -244,12 +343,14 @@ void TfrmMain::FormHide() {
 
 void TfrmMain::aViewStyleListExecute() {
     m_games->SetViewStyle(TGameListView::TViewStyle::Details);
+    Refresh();
     Action(QStringLiteral("aViewStyleList"))->setChecked(true);
     TUseIni(SettingsFile).WriteString(ProgramSets, Keys::ViewStyle, QStringLiteral("List"));
 }
 
 void TfrmMain::aViewStyleIconsExecute() {
     m_games->SetViewStyle(TGameListView::TViewStyle::Icons);
+    Refresh();
     Action(QStringLiteral("aViewStyleIcons"))->setChecked(true);
     TUseIni(SettingsFile).WriteString(ProgramSets, Keys::ViewStyle, QStringLiteral("Icons"));
 }
@@ -269,6 +370,13 @@ void TfrmMain::aShowFilterTreeExecute() {
     TUseIni settings(SettingsFile);
     settings.WriteBool(ProgramSets, Keys::ShowFilterTree, shown);
     ApplyTreeWidth(settings, m_split);
+    if (!shown)
+        FillGameList(fkAll, QString()); // no tree is left to filter with
+}
+
+void TfrmMain::aManageFiltersExecute() {
+    if (TfrmManageFilters::Execute([this](const QString& label) { return NodeCaption(label); }, this))
+        m_filterTree->BuildFilterTree();
 }
 
 void TfrmMain::aShowThumbsExecute() {

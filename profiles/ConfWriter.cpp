@@ -47,13 +47,15 @@ TProgram programOf(const TUseIni& profile, bool forSetup) {
 // Changes to the entry's drive and into the program's folder there, and starts the program.
 void appendStartBlock(const TMountEntry& mount, const TProgram& program, const QString& loadfix, bool closeOnExit,
                       bool forSetup, QStringList& lines) {
-    const QString programFolder = DOSShortPath(program.folder);
-    const QString mountFolder = DOSShortPath(mount.Folder);
+    // The way from the mount's folder down to the program's, as DOSBox names the folders there. A
+    // mount folder given without its final separator leads with a backslash.
+    QString relative;
+    if (const std::optional<QStringList> parts = DOSShortPartsBelow(mount.Folder, program.folder)) {
+        relative = mount.Folder.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("\\");
+        if (!parts->isEmpty())
+            relative += parts->join(QLatin1Char('\\')) + QLatin1Char('\\');
+    }
     const QString programName = DOSShortName(program.folder, program.name);
-    // The mount folder's form leads the program folder's; what follows it is the way down.
-    QString relative = programFolder;
-    if (!mountFolder.isEmpty() && relative.startsWith(mountFolder))
-        relative.remove(0, mountFolder.size());
     lines << mount.Letter + QLatin1Char(':') << QStringLiteral("cd\\") << QStringLiteral("cd ") + relative;
     const QString run = programName + QLatin1Char(' ') + program.parameters;
     if (program.isBatch && !loadfix.isEmpty()) {

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "Tools.h"
+
 #include <algorithm>
 #include <cstring>
 #include <dirent.h>
@@ -168,21 +170,18 @@ QString DOSShortName(const QString& folder, const QString& entryName) {
     return result;
 }
 
-QString DOSShortPath(const QString& path) {
-    if (path.isEmpty() || !QFileInfo::exists(path))
-        return QString();
-    const bool trailing = path.endsWith(QLatin1Char('/')) && path.size() > 1;
-    const QString clean = QDir::cleanPath(QDir(path).absolutePath());
-    QString result;
-    QString parent = QStringLiteral("/");
-    for (const QString& part : clean.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+std::optional<QStringList> DOSShortPartsBelow(const QString& outer, const QString& inner) {
+    QString parent = IncludeTrailingSeparator(QDir::cleanPath(outer));
+    const QString below = QDir::cleanPath(inner).mid(parent.size() - 1);
+    QStringList parts;
+    for (const QString& part : below.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
         const QString shortName = DOSShortName(parent, part);
         if (shortName.isEmpty())
-            return QString();
-        result += QLatin1Char('\\') + shortName;
+            return std::nullopt;
+        parts.append(shortName);
         parent += part + QLatin1Char('/');
     }
-    if (trailing || result.isEmpty())
-        result += QLatin1Char('\\');
-    return result;
+    if (!QFileInfo(parent).isDir())
+        return std::nullopt;
+    return parts;
 }

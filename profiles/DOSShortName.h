@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The names under which DOSBox shows host files and folders inside a mounted drive.
 //
 // DOSBox has no short names on disk to read: it makes them up when it first lists a folder,
@@ -18,8 +20,7 @@ QStringList DOSShortNamesInOrder(const QStringList& hostNames);
 // The DOSBox name of `entryName` inside the host folder `folder`; empty when there is no such entry.
 QString DOSShortName(const QString& folder, const QString& entryName);
 
-// The DOSBox form of a whole host path, each part as named inside its parent, joined with "\"
-// ("/home/me/My Games/" gives "\HOME\ME\MYGAME~1\"); a final separator is kept. Empty when
-// the path does not exist. The form of a folder is the leading part of the form of anything
-// inside it.
-QString DOSShortPath(const QString& path);
+// The DOSBox names of the folders leading from `outer` down to `inner` (which lies inside it), as
+// DOSBox shows them when `outer` is mounted: "/g/" and "/g/Long Name/bin" give "LONGNA~1", "BIN".
+// Nothing when a folder on the way does not exist.
+std::optional<QStringList> DOSShortPartsBelow(const QString& outer, const QString& inner);

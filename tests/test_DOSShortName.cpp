@@ -38,20 +38,18 @@ TEST(DOSShortName, TenLongNamesCountOnAndShortenTheirStem) {
     EXPECT_EQ(shortNames[10], "ADVEN~11");
 }
 
-TEST(DOSShortName, PathsOfRealFolders) {
+TEST(DOSShortName, FoldersBelowAMountedFolder) {
     QTemporaryDir dir;
     const QString root = dir.path() + "/";
     QDir(root).mkpath("Long Folder Name/sub");
     WriteBytes(root + "Long Folder Name/sub/My Game.exe", "x");
-    const QString folder = DOSShortPath(root);
-    ASSERT_FALSE(folder.isEmpty());
-    EXPECT_TRUE(folder.endsWith('\\'));
-    EXPECT_EQ(DOSShortPath(root + "Long Folder Name/sub/"), folder + "LONGFO~1\\SUB\\");
-    EXPECT_EQ(DOSShortPath(root + "Long Folder Name/sub"), folder + "LONGFO~1\\SUB");
+    EXPECT_EQ(DOSShortPartsBelow(root, root + "Long Folder Name/sub/"), (QStringList{"LONGFO~1", "SUB"}));
+    EXPECT_EQ(DOSShortPartsBelow(dir.path(), root + "Long Folder Name"), QStringList{"LONGFO~1"});
+    EXPECT_EQ(DOSShortPartsBelow(root, root), QStringList{});
     EXPECT_EQ(DOSShortName(root + "Long Folder Name/sub", "My Game.exe"), "MYGAME~1.EXE");
-    EXPECT_EQ(DOSShortPath(root + "missing/"), "");
+    EXPECT_FALSE(DOSShortPartsBelow(root, root + "missing/").has_value());
+    EXPECT_FALSE(DOSShortPartsBelow(root + "gone", root + "gone/x").has_value());
     EXPECT_EQ(DOSShortName(root, "missing"), "");
-    EXPECT_EQ(DOSShortPath("/"), "\\");
 }
 
 } // namespace

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+// What the game list shows of one profile.
+struct TItemData {
+    QString ProfFile;
+    QString ConfFile;
+    bool Favorite = false;
+    QString Genre;
+    QString Publisher;
+    QString Developer;
+    QString Year;
+};
+
+// Which profiles the game list shows.
+enum TFilterKind : unsigned char { fkAll, fkFavorites, fkGenre, fkDeveloper, fkPublisher, fkYear };
+
+struct TGameRecord {
+    QString Caption;   // the profile's name
+    QString SetupText; // "Yes" when the profile has a setup program, else "No"
+    TItemData Data;
+    QString IconFile;
+};
+
+// Reads every profile of the index and keeps those the filter lets through, sorted by name
+// without regard to case. Every profile file is read, also of profiles the filter drops; one that
+// is missing or cannot be read counts as empty. Nothing is written.
+std::vector<TGameRecord> ReadGameList(const QString& indexFile, TFilterKind kind, const QString& value);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QObject>
+#include <QList>
+
+class QAction;
+
+// Gives the keys of a list's context menu to that menu's commands while the list has the focus,
+// before the main menu and the window's other keys see them. A key whose command is disabled
+// does nothing and goes no further.
+class TListKeys : public QObject {
+    Q_OBJECT
+public:
+    TListKeys(QList<QAction*> actions, QObject* parent);
+    // Watch this widget (a list view, or its viewport).
+    void Watch(QObject* widget);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QAction* actionFor(QEvent* event) const;
+    QList<QAction*> m_actions;
+};
