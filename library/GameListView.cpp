@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QHeaderView>
 #include <QListView>
+#include <QStyledItemDelegate>
 #include <QTreeView>
 
 #include <algorithm>
@@ -17,6 +18,14 @@ namespace {
 
 const char* const kColumnCaptions[] = {"Games", "Setup", "Genre", "Developer", "Publisher", "Year"};
 const int kDesignWidths[] = {287, 50, 60, 70, 70, 60};
+
+// Every cell of the icon view has room for a 32-pixel icon and two lines of caption; one size for
+// all keeps a long list quick to lay out.
+class TIconCellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return QSize(104, 76); }
+};
 
 } // namespace
 
@@ -159,6 +168,8 @@ TGameListView::TGameListView(QWidget* parent)
     m_icons->setMovement(QListView::Static);
     m_icons->setUniformItemSizes(true);
     m_icons->setWordWrap(true);
+    m_icons->setItemDelegate(new TIconCellDelegate(m_icons));
+    m_icons->setSpacing(4);
     m_icons->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_icons->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_icons->setDragEnabled(true);
@@ -182,7 +193,6 @@ void TGameListView::SetViewStyle(TViewStyle style) {
     const int size = style == TViewStyle::Icons ? 32 : 16;
     m_details->setIconSize(QSize(16, 16));
     m_icons->setIconSize(QSize(size, size));
-    m_icons->setGridSize(QSize(96, 64));
     setCurrentWidget(style == TViewStyle::Icons ? static_cast<QWidget*>(m_icons) : m_details);
 }
 

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "FilterTree.h"
+#include "GameListView.h"
+#include "MainWindowFixture.h"
+#include "ProfileCommands.h"
+#include "StandInDOSBox.h"
+
+#include <QDir>
+#include <QItemSelectionModel>
+#include <QTreeView>
+
+// A store with profiles, and the library window started on it.
+class TLibraryTest : public TMainWindowTest {
+protected:
+    struct TGame {
+        QString name;
+        QString genre;
+        QString developer = "id";
+        QString publisher = "GT";
+        QString year = "1993";
+        bool setup = false;
+        bool favorite = false;
+        QString icon;
+    };
+
+    void SetUp() override {
+        TMainWindowTest::SetUp();
+        QDir(ProgramDir).mkpath("Confs");
+        MakeStandInDOSBox(DOSBoxFolder());
+    }
+
+    // Writes the profile file, its configuration file and its index section.
+    void AddGame(const TGame& game) {
+        const QString prof = ConfsDir + game.name + ".prof";
+        QByteArray bytes = "[ExtraInfo]\r\nGenre=" + game.genre.toUtf8() + "\r\nDeveloper=" + game.developer.toUtf8() +
+                           "\r\nPublisher=" + game.publisher.toUtf8() + "\r\nYear=" + game.year.toUtf8() + "\r\n";
+        bytes += "[Extra]\r\nExe=/games/" + game.name.toUtf8() + "/GAME.EXE\r\n";
+        if (game.setup)
+            bytes += "Setup=/games/" + game.name.toUtf8() + "/SETUP.EXE\r\n";
+        WriteBytes(prof, bytes);
+        WriteBytes(ConfsDir + game.name + ".conf", "[sdl]\r\nfullscreen=false\r\n");
+        m_index += "[" + game.name.toUtf8() + "]\r\nprof=" + prof.toUtf8() + "\r\nconf=" + ConfsDir.toUtf8() +
+                   game.name.toUtf8() + ".conf\r\nfav=" + (game.favorite ? "1" : "0") + "\r\n";
+        if (!game.icon.isEmpty())
+            m_index += "iconfile=" + game.icon.toUtf8() + "\r\n";
+        WriteBytes(ProfilesIndexFile, m_index);
+    }
+
+    TfrmMain& StartLibrary() {
+        ConfigureDOSBox();
+        TfrmMain& window = Start();
+        window.activateWindow();
+        QCoreApplication::processEvents();
+        return window;
+    }
+
+    QStringList Captions() const {
+        QStringList captions;
+        const TGameListModel* model = m_window->GameList()->Model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            captions << model->Row(row).Caption;
+        return captions;
+    }
+
+    // Selects the rows with these captions, as a user's clicks would.
+    void Select(const QStringList& captions) {
+        TGameListView* games = m_window->GameList();
+        games->Selection()->clear();
+        for (const QString& caption : captions) {
+            const int row = games->Model()->RowOf(caption);
+            ASSERT_GE(row, 0) << caption.toStdString();
+            games->Selection()->select(games->Model()->index(row, 0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+        if (!captions.isEmpty())
+            games->Selection()->setCurrentIndex(games->Model()->index(games->Model()->RowOf(captions.first()), 0),
+                                                QItemSelectionModel::NoUpdate);
+    }
+
+    QStringList SelectedCaptions() const {
+        QStringList captions;
+        for (int row : m_window->GameList()->SelectedRows())
+            captions << m_window->GameList()->Model()->Row(row).Caption;
+        return captions;
+    }
+
+    // The top node of the filter tree with this caption.
+    QTreeWidgetItem* Node(const QString& caption) const {
+        const QList<QTreeWidgetItem*> found =
+            m_window->FilterTreeWidget()->findItems(caption, Qt::MatchExactly | Qt::MatchRecursive);
+        return found.isEmpty() ? nullptr : found.first();
+    }
+
+    QByteArray m_index;
+};
