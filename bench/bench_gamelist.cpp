@@ -1,0 +1,115 @@
+// Filling the game list from stores of 1,000 and 10,000 profiles of about 90 keys, against reading
+// the same files' bytes from disk, in one run.
+#include "AtomicFile.h"
+#include "GameListView.h"
+#include "Vars.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <map>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+const char* const kGenres[] = {"Action", "Adventure", "Platform", "Strategy", "Puzzle", "Simulation", "Sports", "RPG"};
+
+// A store of `count` profiles, each with the DOSBox sections a profile holds.
+struct TStore {
+    QTemporaryDir dir;
+    QStringList files;
+
+    explicit TStore(int count) {
+        SetProgramDir(dir.path());
+        QDir(dir.path()).mkpath(QStringLiteral("Confs"));
+        QByteArray index;
+        for (int i = 0; i < count; ++i) {
+            const QByteArray name = "Game " + QByteArray::number(i);
+            const QString prof = ConfsDir + QString::fromLatin1(name) + QStringLiteral(".prof");
+            QByteArray bytes;
+            const char* sections[] = {"sdl", "dosbox", "render", "cpu", "mixer", "midi", "sblaster",
+                                      "gus", "speaker", "dos", "modem", "directserial", "ipx"};
+            int key = 0;
+            for (const char* section : sections) {
+                bytes += QByteArray("[") + section + "]\r\n";
+                for (int k = 0; k < 6; ++k, ++key)
+                    bytes += "option" + QByteArray::number(key) + "=value" + QByteArray::number(key) + "\r\n";
+                bytes += "\r\n";
+            }
+            bytes += "[Extra]\r\nExe=/home/me/dos/" + name + "/GAME.EXE\r\nSetup=/home/me/dos/" + name +
+                     "/SETUP.EXE\r\nNrOfMounts=1\r\n0=/home/me/dos/;Drive;C;false;;\r\nCloseOnExit=1\r\n\r\n";
+            bytes += "[ExtraInfo]\r\nGenre=" + QByteArray(kGenres[i % 8]) + "\r\nDeveloper=Studio " +
+                     QByteArray::number(i % 50) + "\r\nPublisher=Publisher " + QByteArray::number(i % 20) +
+                     "\r\nYear=" + QByteArray::number(1985 + i % 15) + "\r\nNotes=\r\n\r\n";
+            WriteFileAtomically(prof, bytes);
+            files << prof;
+            index += "[" + name + "]\r\nprof=" + prof.toUtf8() + "\r\nconf=" + ConfsDir.toUtf8() + name +
+                     ".conf\r\nfav=" + (i % 9 == 0 ? "1" : "0") + "\r\n\r\n";
+        }
+        WriteFileAtomically(ProfilesIndexFile, index);
+        files << ProfilesIndexFile;
+    }
+};
+
+TStore& store(int count) {
+    static std::map<int, std::unique_ptr<TStore>> stores;
+    auto& slot = stores[count];
+    if (!slot)
+        slot = std::make_unique<TStore>(count);
+    SetProgramDir(slot->dir.path());
+    return *slot;
+}
+
+void FillAll(benchmark::State& state) {
+    store(static_cast<int>(state.range(0)));
+    TGameListView view;
+    for (auto _ : state)
+        FillGameList(&view, fkAll, QString());
+    state.counters["rows"] = view.Model()->rowCount();
+}
+BENCHMARK(FillAll)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void FillGenre(benchmark::State& state) {
+    store(static_cast<int>(state.range(0)));
+    TGameListView view;
+    for (auto _ : state)
+        FillGameList(&view, fkGenre, QStringLiteral("Strategy"));
+    state.counters["rows"] = view.Model()->rowCount();
+}
+BENCHMARK(FillGenre)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Only reading the bytes of the same files, with read().
+void ReadBytesOnly(benchmark::State& state) {
+    const TStore& s = store(static_cast<int>(state.range(0)));
+    std::vector<QByteArray> names;
+    for (const QString& file : s.files)
+        names.push_back(QFile::encodeName(file));
+    char buffer[65536];
+    for (auto _ : state) {
+        size_t total = 0;
+        for (const QByteArray& name : names) {
+            const int fd = ::open(name.constData(), O_RDONLY);
+            ssize_t got;
+            while ((got = ::read(fd, buffer, sizeof buffer)) > 0)
+                total += static_cast<size_t>(got);
+            ::close(fd);
+        }
+        benchmark::DoNotOptimize(total);
+    }
+}
+BENCHMARK(ReadBytesOnly)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
