@@ -2,6 +2,8 @@
 
 #include "UseIni.h"
 
+#include <algorithm>
+
 const std::vector<TBuiltInOptionList>& BuiltInOptionLists() {
     static const std::vector<TBuiltInOptionList> lists = {
         {QStringLiteral("resolution"), QStringLiteral("Default,320x200,640x480,800x600,1024x768,1280x768,1280x960,1280x1024")},
@@ -28,4 +30,81 @@ void WriteBuiltInOptionLists(const QString& fileName) {
     TUseIni ini(fileName);
     for (const TBuiltInOptionList& list : BuiltInOptionLists())
         ini.WriteString(list.section, QStringLiteral("value"), list.value);
+}
+
+QString BuiltInOptionValue(const QString& section) {
+    for (const TBuiltInOptionList& list : BuiltInOptionLists())
+        if (list.section.compare(section, Qt::CaseInsensitive) == 0)
+            return list.value;
+    return QString();
+}
+
+namespace {
+
+bool endsEntry(QChar c) { return c.unicode() <= 32; }
+
+} // namespace
+
+QStringList ParseCommaText(const QString& text) {
+    QStringList entries;
+    qsizetype at = 0;
+    const qsizetype size = text.size();
+    const auto skipBlanks = [&] {
+        while (at < size && endsEntry(text[at]))
+            ++at;
+    };
+    skipBlanks();
+    while (at < size) {
+        QString entry;
+        if (text[at] == QLatin1Char('"')) {
+            ++at;
+            while (at < size) {
+                if (text[at] == QLatin1Char('"')) {
+                    if (at + 1 < size && text[at + 1] == QLatin1Char('"')) {
+                        entry += QLatin1Char('"');
+                        at += 2;
+                        continue;
+                    }
+                    ++at;
+                    break;
+                }
+                entry += text[at++];
+            }
+        } else {
+            const qsizetype start = at;
+            while (at < size && !endsEntry(text[at]) && text[at] != QLatin1Char(','))
+                ++at;
+            entry = text.mid(start, at - start);
+        }
+        entries.append(entry);
+        skipBlanks();
+        if (at < size && text[at] == QLatin1Char(',')) {
+            if (at + 1 == size)
+                entries.append(QString()); // a final comma
+            ++at;
+            skipBlanks();
+        }
+    }
+    return entries;
+}
+
+QString FormatCommaText(const QStringList& entries) {
+    if (entries.size() == 1 && entries.first().isEmpty())
+        return QStringLiteral("\"\"");
+    QStringList written;
+    for (const QString& entry : entries) {
+        const bool quote = std::any_of(entry.begin(), entry.end(), [](QChar c) {
+            return endsEntry(c) || c == QLatin1Char('"') || c == QLatin1Char(',');
+        });
+        written.append(quote ? QLatin1Char('"') + QString(entry).replace(QLatin1Char('"'), QLatin1String("\"\"")) +
+                                   QLatin1Char('"')
+                             : entry);
+    }
+    return written.join(QLatin1Char(','));
+}
+
+QStringList ReadOptionList(const TUseIni& lists, const QString& section) {
+    if (!lists.ValueExists(section, QStringLiteral("value")))
+        return ParseCommaText(BuiltInOptionValue(section));
+    return ParseCommaText(lists.ReadString(section, QStringLiteral("value"), QString()));
 }

@@ -16,7 +16,9 @@
 #include "UseIni.h"
 #include "Vars.h"
 #include "WidgetTools.h"
+#include "VortanObjects.h"
 #include "WindowGeometry.h"
+#include "uConfOpt.h"
 #include "uManageFilters.h"
 #include "uMisc.h"
 #include "uRunLog.h"
@@ -212,6 +214,8 @@ void TfrmMain::bindCommands() {
                    [this] { m_filterTree->aNewFilterExecute(Action(QStringLiteral("aNewFilter"))->text()); });
     m_actions.Bind(QStringLiteral("aRemoveFilter"), [this] { m_filterTree->aRemoveFilterExecute(); });
     m_actions.Bind(QStringLiteral("aManageFilters"), [this] { aManageFiltersExecute(); });
+    m_actions.Bind(QStringLiteral("miConfigureDefaults"), [] { TConfig(SettingsFile).EditDefaults(); });
+    m_actions.Bind(QStringLiteral("aConfigOptions"), [this] { TfrmConfOpt::ShowConfOpt(this); });
     m_actions.MarkUsable(QStringLiteral("aViewStyle"));
     m_actions.MarkUsable(QStringLiteral("aSendTo"));
     m_actions.MarkUsable(QStringLiteral("aShortCutAllowed"));

@@ -1,0 +1,139 @@
+#pragma once
+
+#include <QDialog>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class TFrameGUS;
+class TFrameMIDI;
+class TFrameMount;
+class TFrameSoundBlaster;
+class TFrameSpeakers;
+
+// The DOSBox option pages shared by the profile editor, the template editor and the default
+// configuration dialog. It knows no files: a settings object fills it before it is shown and reads
+// it back after OK.
+class TfrmBaseOptions : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmBaseOptions(QWidget* parent = nullptr);
+
+    // Shows the dialog modally, titled from its title label; true when OK closed it.
+    bool Execute();
+    bool Accepted() const { return m_accepted; }
+
+    // Fills the eleven boxes whose entries come from the option-list file.
+    void LoadOptionLists();
+    // Enables what depends on the check boxes (Sync Up/Down, modem, direct connection).
+    void UpdateDependentControls();
+
+    // Priority groups: 0 lowest, 1 normal, 2 higher, 3 highest; -1 when none is chosen.
+    int PriorityIndex(bool active) const;
+    void SetPriorityIndex(bool active, int index);
+
+    QTabWidget* pcOptions;
+    QWidget* tsGeneral;
+    QWidget* tsEnv;
+    QWidget* tsMount;
+    QWidget* tsSoundMain;
+    QWidget* tsCommunication;
+    QWidget* tsCustomSettings;
+    QWidget* TabSheet2;
+
+    QLabel* TitleTemplateEditor;
+    QLabel* TitleProfileEditor;
+    QLabel* TitleDefaultConfig;
+
+    QCheckBox* cbCloseDBAfterExit;
+    QCheckBox* cbFullscreen;
+    QCheckBox* cbAutoLock;
+    QCheckBox* cbDoubleBuffer;
+    QCheckBox* cbFullfixed;
+    QCheckBox* cbAspect;
+    QComboBox* cbMouseSense;
+    QComboBox* cbRender;
+    QComboBox* cbResolution;
+    QComboBox* cbScale;
+    QComboBox* cbHwscaling;
+
+    QComboBox* cbMemory;
+    QCheckBox* cbXMS;
+    QCheckBox* cbEMS;
+    QComboBox* cbCycles;
+    QLineEdit* EditUp;
+    QLineEdit* EditDown;
+    QCheckBox* cbSync;
+    QComboBox* cbCore;
+    QComboBox* cbFrameSkip;
+    QComboBox* cbMachine;
+
+    TFrameMount* FrameMount1;
+
+    QCheckBox* cbEnableSound;
+    QComboBox* cbMainRate;
+    QComboBox* cbBlockSize;
+    QLineEdit* EditPrebuffer;
+    QTabWidget* pcSoundEX;
+    TFrameSoundBlaster* FrameSoundBlaster1;
+    TFrameGUS* FrameGUS1;
+    TFrameMIDI* FrameMIDI1;
+    TFrameSpeakers* FrameSpeakers1;
+
+    QCheckBox* cbEnableModem;
+    QGroupBox* gbModem;
+    QComboBox* cbComportModem;
+    QLineEdit* EditPortNr;
+    QCheckBox* cbEnableDirectSerial;
+    QGroupBox* gbDirectConnect;
+    QComboBox* cbComportDC;
+    QComboBox* cbComportDCReal;
+    QComboBox* cbBPS;
+    QComboBox* cbParity;
+    QComboBox* cbByteSize;
+    QComboBox* cbStopBit;
+    QCheckBox* cbEnableIPX;
+
+    QPlainTextEdit* mCustomSettings;
+    QPushButton* btCustomClear;
+    QPushButton* btCustomLoad;
+    QPushButton* btCustomSave;
+
+    QGroupBox* gbPriorityActive;
+    QGroupBox* gbPriorityInactive;
+
+    QPushButton* btOK;
+    QPushButton* btCancel;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // OK closes the dialog only when this holds; a dialog that says no tells the user why.
+    virtual bool CanAccept() { return true; }
+    // The hidden label whose caption is the dialog's title.
+    void SetTitleLabel(QLabel* label) { m_titleLabel = label; }
+    // Adds a page of the derived dialog before the shared ones.
+    QWidget* InsertPage(int position, const char* name, const char* caption);
+
+private:
+    void buildGeneral();
+    void buildEnvironment();
+    void buildMounting();
+    void buildSound();
+    void buildCommunication();
+    void buildCustomSettings();
+    void buildPriority();
+    QGroupBox* priorityGroup(const char* name, const char* caption, QButtonGroup*& buttons);
+    void watchNumbers();
+    void followUp();
+
+    bool m_accepted = false;
+    QLabel* m_titleLabel = nullptr;
+    QButtonGroup* m_priorityActive = nullptr;
+    QButtonGroup* m_priorityInactive = nullptr;
+};

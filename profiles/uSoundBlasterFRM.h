@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+
+// The Sound Blaster settings.
+class TFrameSoundBlaster : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFrameSoundBlaster(QWidget* parent = nullptr);
+
+    QComboBox* cbSBType;
+    QComboBox* cbSBAddress;
+    QComboBox* cbSBIrq;
+    QComboBox* cbSBDMA;
+    QComboBox* cbSBHDMA;
+    QComboBox* cbOPLMode;
+    QComboBox* cbOPLRate;
+    QCheckBox* cbMixer;
+};
