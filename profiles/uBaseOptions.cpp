@@ -29,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -83,7 +84,6 @@ TfrmBaseOptions::TfrmBaseOptions(QWidget* parent) : QDialog(parent) {
 
     pcOptions = new QTabWidget(this);
     pcOptions->setObjectName(QStringLiteral("pcOptions"));
-    pcOptions->setUsesScrollButtons(false);
     buildGeneral();
     buildEnvironment();
     buildMounting();
@@ -103,6 +103,7 @@ TfrmBaseOptions::TfrmBaseOptions(QWidget* parent) : QDialog(parent) {
     layout->addWidget(pcOptions, 1);
     layout->addLayout(buttons);
     resize(QSize(348, 459).expandedTo(sizeHint()));
+    fitTabs();
 
     connect(btOK, &QPushButton::clicked, this, [this] {
         RunGuarded([this] {
@@ -439,11 +440,20 @@ QWidget* TfrmBaseOptions::InsertPage(int position, const char* name, const char*
     auto* widget = new QWidget(pcOptions);
     widget->setObjectName(QString::fromLatin1(name));
     pcOptions->insertTab(position, widget, QString::fromUtf8(caption));
+    fitTabs();
     return widget;
+}
+
+// Wide enough for every page's tab, the derived dialog's own pages included.
+void TfrmBaseOptions::fitTabs() {
+    const int needed = pcOptions->tabBar()->sizeHint().width() + 2 * layout()->contentsMargins().left() + 8;
+    setMinimumWidth(qMax(348, needed));
+    resize(qMax(width(), minimumWidth()), qMax(height(), 459));
 }
 
 bool TfrmBaseOptions::Execute() {
     m_accepted = false;
+    fitTabs();
     if (m_titleLabel)
         setWindowTitle(m_titleLabel->text());
     pcSoundEX->setCurrentIndex(0);

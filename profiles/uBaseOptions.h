@@ -131,6 +131,7 @@ private:
     QGroupBox* priorityGroup(const char* name, const char* caption, QButtonGroup*& buttons);
     void watchNumbers();
     void followUp();
+    void fitTabs();
 
     bool m_accepted = false;
     QLabel* m_titleLabel = nullptr;

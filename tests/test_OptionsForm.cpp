@@ -20,6 +20,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace {
@@ -346,6 +347,8 @@ TEST_F(OptionsForm, PagesFitAndScreenshots) {
     const QString target = qEnvironmentVariable("VORTAN_SCREENSHOTS");
     TfrmConfig config;
     config.show();
+    EXPECT_LE(config.pcOptions->tabBar()->sizeHint().width(), config.pcOptions->tabBar()->width())
+        << "every page's tab is in sight";
     for (int i = 0; i < config.pcOptions->count(); ++i) {
         config.pcOptions->setCurrentIndex(i);
         QWidget* page = config.pcOptions->widget(i);
