@@ -2,10 +2,11 @@
 
 #include "ConfOptLists.h"
 #include "ErrorBox.h"
+#include "FormBuilder.h"
 #include "Tools.h"
+#include "uMisc.h"
 #include "UseIni.h"
 #include "Vars.h"
-#include "uMisc.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -48,14 +49,9 @@ TfrmConfOpt::TfrmConfOpt(QWidget* parent) : QDialog(parent) {
     mValues->setObjectName(QStringLiteral("mValues"));
     mValues->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     mValues->installEventFilter(this);
-    btSave = new QPushButton(QStringLiteral("&Save"), this);
-    btSave->setObjectName(QStringLiteral("btSave"));
-    btSave->setToolTip(QStringLiteral("Saves the values for options"));
-    btResDef = new QPushButton(QStringLiteral("Restore Defaults"), this);
-    btResDef->setObjectName(QStringLiteral("btResDef"));
-    btResDef->setToolTip(QStringLiteral("Restores the default value for options. "));
-    btCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    btCancel->setObjectName(QStringLiteral("btCancel"));
+    btSave = FormBuilder::Button(this, "btSave", "&Save", "Saves the values for options");
+    btResDef = FormBuilder::Button(this, "btResDef", "Restore Defaults", "Restores the default value for options. ");
+    btCancel = FormBuilder::Button(this, "btCancel", "Cancel");
 
     auto* left = new QVBoxLayout;
     left->addWidget(label);

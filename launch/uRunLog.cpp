@@ -1,9 +1,10 @@
 #include "uRunLog.h"
 
 #include "ErrorBox.h"
+#include "FormBuilder.h"
 #include "RunLog.h"
-#include "Vars.h"
 #include "uMisc.h"
+#include "Vars.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -31,10 +32,8 @@ TfrmRunLog::TfrmRunLog(QWidget* parent) : QDialog(parent) {
     lvLog->setColumnWidth(1, 100);
     lvLog->setColumnWidth(2, 100);
 
-    btClear = new QPushButton(QStringLiteral("Clear"), this);
-    btClear->setObjectName(QStringLiteral("btClear"));
-    btOK = new QPushButton(QStringLiteral("Close"), this);
-    btOK->setObjectName(QStringLiteral("btOK"));
+    btClear = FormBuilder::Button(this, "btClear", "Clear");
+    btOK = FormBuilder::Button(this, "btOK", "Close");
     btOK->setDefault(true);
 
     auto* buttons = new QHBoxLayout;

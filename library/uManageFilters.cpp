@@ -2,6 +2,7 @@
 
 #include "Categories.h"
 #include "ErrorBox.h"
+#include "FormBuilder.h"
 #include "Interaction.h"
 #include "Tools.h"
 
@@ -40,8 +41,7 @@ TfrmManageFilters::TfrmManageFilters(std::function<QString(const QString&)> node
     mFilters->setEnabled(false);
     mFilters->setGeometry(166, 8, 297, 257);
 
-    btClose = new QPushButton(QStringLiteral("Close"), this);
-    btClose->setObjectName(QStringLiteral("btClose"));
+    btClose = FormBuilder::Button(this, "btClose", "Close");
     btClose->setGeometry((471 - 75) / 2, 280, 75, 25);
 
     connect(lvFilters, &QTreeWidget::itemSelectionChanged, this, [this] { RunGuarded([this] { lvFiltersSelectItem(); }); });

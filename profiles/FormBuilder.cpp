@@ -5,6 +5,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace FormBuilder {
 
@@ -30,6 +31,13 @@ QLineEdit* Edit(QWidget* parent, const char* name, const char* hint) {
     edit->setObjectName(QString::fromLatin1(name));
     edit->setToolTip(QString::fromUtf8(hint));
     return edit;
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const char* caption, const char* hint) {
+    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setToolTip(QString::fromUtf8(hint));
+    return button;
 }
 
 QLabel* Row(QFormLayout* layout, const char* caption, QWidget* control) {

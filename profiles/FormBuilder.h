@@ -7,6 +7,7 @@ class QComboBox;
 class QFormLayout;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 // Small makers for the named controls of the option pages; hints may hold "[13]" line breaks,
@@ -18,6 +19,7 @@ enum class TComboKind { List, Editable };
 QCheckBox* Check(QWidget* parent, const char* name, const char* caption, const char* hint);
 QComboBox* Combo(QWidget* parent, const char* name, TComboKind kind, const char* hint, const QStringList& entries = {});
 QLineEdit* Edit(QWidget* parent, const char* name, const char* hint);
+QPushButton* Button(QWidget* parent, const char* name, const char* caption, const char* hint = "");
 // A label named "lbl" + the control's name, placed in the form layout with the control.
 QLabel* Row(QFormLayout* layout, const char* caption, QWidget* control);
 

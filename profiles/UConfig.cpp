@@ -38,12 +38,10 @@ TfrmConfig::TfrmConfig(QWidget* parent) : TfrmBaseOptions(parent) {
     auto* settings = new QGroupBox(QStringLiteral("Settings"), tsProgramOptions);
     settings->setObjectName(QStringLiteral("gbSettings"));
     EditDosBoxLocation = Edit(settings, "EditDosBoxLocation", "This is DOSBox instalation folder");
-    btBrowseForDBLocation = new QPushButton(QStringLiteral("Browse"), settings);
-    btBrowseForDBLocation->setObjectName(QStringLiteral("btBrowseForDBLocation"));
+    btBrowseForDBLocation = Button(settings, "btBrowseForDBLocation", "Browse");
     EditDefaultGameFolder = Edit(settings, "EditDefaultGameFolder",
                                  "A default game folder is the first folder any browse goes to when selecting game");
-    btBrowseForDefGameFolder = new QPushButton(QStringLiteral("Browse"), settings);
-    btBrowseForDefGameFolder->setObjectName(QStringLiteral("btBrowseForDefGameFolder"));
+    btBrowseForDefGameFolder = Button(settings, "btBrowseForDefGameFolder", "Browse");
     cbRememberLastTab = Check(settings, "cbRememberLastTab", "Remember last profile tab",
                               "Enabling this will make the profile editor remember the last tab you used for each profile");
     cbHideDBConsole = Check(settings, "cbHideDBConsole", "Hide DOSBox console", "Enabling this will hide the DOSBox console");

@@ -50,12 +50,6 @@ QGroupBox* group(QWidget* parent, const char* name, const char* caption) {
     return box;
 }
 
-QPushButton* button(QWidget* parent, const char* name, const char* caption) {
-    auto* result = new QPushButton(QString::fromUtf8(caption), parent);
-    result->setObjectName(QString::fromLatin1(name));
-    return result;
-}
-
 QLabel* titleLabel(QWidget* parent, const char* name, const char* caption) {
     auto* label = new QLabel(QString::fromUtf8(caption), parent);
     label->setObjectName(QString::fromLatin1(name));
@@ -92,9 +86,9 @@ TfrmBaseOptions::TfrmBaseOptions(QWidget* parent) : QDialog(parent) {
     buildCustomSettings();
     buildPriority();
 
-    btOK = button(this, "btOK", "OK");
+    btOK = Button(this, "btOK", "OK");
     btOK->setDefault(true);
-    btCancel = button(this, "btCancel", "Cancel");
+    btCancel = Button(this, "btCancel", "Cancel");
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(btOK);
@@ -314,9 +308,9 @@ void TfrmBaseOptions::buildCustomSettings() {
     mCustomSettings = new QPlainTextEdit(tsCustomSettings);
     mCustomSettings->setObjectName(QStringLiteral("mCustomSettings"));
     mCustomSettings->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    btCustomClear = button(tsCustomSettings, "btCustomClear", "&Clear");
-    btCustomLoad = button(tsCustomSettings, "btCustomLoad", "&Load from File");
-    btCustomSave = button(tsCustomSettings, "btCustomSave", "&Save to File");
+    btCustomClear = Button(tsCustomSettings, "btCustomClear", "&Clear");
+    btCustomLoad = Button(tsCustomSettings, "btCustomLoad", "&Load from File");
+    btCustomSave = Button(tsCustomSettings, "btCustomSave", "&Save to File");
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(btCustomClear);
     buttons->addWidget(btCustomLoad);

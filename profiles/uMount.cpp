@@ -2,6 +2,7 @@
 
 #include "Common.h"
 #include "ErrorBox.h"
+#include "FormBuilder.h"
 #include "MountEntry.h"
 #include "Tools.h"
 #include "uMisc.h"
@@ -42,8 +43,7 @@ TfrmMount::TfrmMount(QWidget* parent) : QDialog(parent) {
     EditFolder->setReadOnly(true);
     EditFolder->setToolTip(QStringLiteral("Select what you want to mount"));
     EditFolder->setMinimumWidth(300);
-    btBrowse = new QPushButton(QStringLiteral("Browse"), this);
-    btBrowse->setObjectName(QStringLiteral("btBrowse"));
+    btBrowse = FormBuilder::Button(this, "btBrowse", "Browse");
 
     EditDriveLabel = new QLineEdit(this);
     EditDriveLabel->setObjectName(QStringLiteral("EditDriveLabel"));
@@ -60,11 +60,9 @@ TfrmMount::TfrmMount(QWidget* parent) : QDialog(parent) {
         cbDriveLetter->addItem(QString(QLatin1Char(letter)));
     cbDriveLetter->setCurrentIndex(2);
 
-    btOK = new QPushButton(QStringLiteral("OK"), this);
-    btOK->setObjectName(QStringLiteral("btOK"));
+    btOK = FormBuilder::Button(this, "btOK", "OK");
     btOK->setDefault(true);
-    btCANCEL = new QPushButton(QStringLiteral("CANCEL"), this);
-    btCANCEL->setObjectName(QStringLiteral("btCANCEL"));
+    btCANCEL = FormBuilder::Button(this, "btCANCEL", "CANCEL");
 
     auto* folderRow = new QHBoxLayout;
     folderRow->addWidget(EditFolder, 1);

@@ -1,6 +1,7 @@
 #include "uMountFRM.h"
 
 #include "ErrorBox.h"
+#include "FormBuilder.h"
 #include "uMisc.h"
 #include "uMount.h"
 
@@ -11,16 +12,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-namespace {
-
-QPushButton* button(const char* name, const char* caption, const char* hint, QWidget* parent) {
-    auto* result = new QPushButton(QString::fromUtf8(caption), parent);
-    result->setObjectName(QString::fromLatin1(name));
-    result->setToolTip(QString::fromUtf8(hint));
-    return result;
-}
-
-} // namespace
 
 TFrameMount::TFrameMount(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("FrameMount"));
@@ -39,12 +30,12 @@ TFrameMount::TFrameMount(QWidget* parent) : QWidget(parent) {
     lvMounts->header()->resizeSection(colLabel, 60);
     lvMounts->installEventFilter(this);
 
-    btAutoCreate = button("btAutoCreate", "Auto Create", "Automatically create a valid mount based on your Game selection", this);
+    btAutoCreate = FormBuilder::Button(this, "btAutoCreate", "Auto Create", "Automatically create a valid mount based on your Game selection");
     btAutoCreate->hide();
-    btAdd = button("btAdd", "&Add...", "Add a mount", this);
-    btEdit = button("btEdit", "&Edit...", "Edit a selected mount", this);
-    btRemove = button("btRemove", "&Remove", "Remove a selected mount", this);
-    btClear = button("btClear", "&Clear All", "Clear all mounts", this);
+    btAdd = FormBuilder::Button(this, "btAdd", "&Add...", "Add a mount");
+    btEdit = FormBuilder::Button(this, "btEdit", "&Edit...", "Edit a selected mount");
+    btRemove = FormBuilder::Button(this, "btRemove", "&Remove", "Remove a selected mount");
+    btClear = FormBuilder::Button(this, "btClear", "&Clear All", "Clear all mounts");
 
     auto* buttons = new QVBoxLayout;
     for (QPushButton* b : {btAutoCreate, btAdd, btEdit, btRemove, btClear})
