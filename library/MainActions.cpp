@@ -129,6 +129,7 @@ void TMainActions::Bind(const QString& name, std::function<void()> command) {
 void TMainActions::MarkUsable(const QString& name) {
     const TActionSpec* spec = std::find_if(std::begin(kActions), std::end(kActions),
                                            [&](const TActionSpec& s) { return name == QLatin1String(s.name); });
+    Q_ASSERT_X(spec != std::end(kActions), "TMainActions::MarkUsable", qPrintable(name));
     m_rules.insert(Action(name), spec->rule);
 }
 
