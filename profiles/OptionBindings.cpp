@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 
 namespace {
 
@@ -154,6 +155,34 @@ const std::vector<TBinding>& PageBindingsAfterSound() {
     return bindings;
 }
 
+const std::vector<TBinding>& ProfileBindings() {
+    static const std::vector<TBinding> bindings = {
+        {"EditSetupEXE", "Extra", "Setup", TWay::Text, ""},
+        {"EditGameExe", "Extra", "Exe", TWay::Text, ""},
+        {"cbloadfix", "Extra", "Loadhigh", TWay::Flag, "0"},
+        {"pcOptions", "Extra", "Tab", TWay::PageIndex, "0"},
+        {"cbOverrideMounting", "Extra", "OverrideMount", TWay::Flag, "0"},
+        {"cbOverrideGameStart", "Extra", "Overridegamestart", TWay::Flag, "0"},
+        {"mAutoexec", "Extra", "autoexec", TWay::Memo, ""},
+        {"EditGamePara", "Extra", "GameParameters", TWay::Text, ""},
+        {"EditSetupPara", "Extra", "SetupParameters", TWay::Text, ""},
+        {"EditLoadFixMem", "Extra", "LoadFixVal", TWay::Text, "64"},
+        {"EditCaptionFolder", "dosbox", "captures", TWay::CaptureFolder, ""},
+    };
+    return bindings;
+}
+
+const std::vector<TBinding>& GameInfoBindings() {
+    static const std::vector<TBinding> bindings = {
+        {"cbGenre", "ExtraInfo", "Genre", TWay::Text, ""},
+        {"cbDev", "ExtraInfo", "Developer", TWay::Text, ""},
+        {"cbPub", "ExtraInfo", "Publisher", TWay::Text, ""},
+        {"cbYear", "ExtraInfo", "Year", TWay::Text, ""},
+        {"mNotes", "ExtraInfo", "Notes", TWay::Memo, ""},
+    };
+    return bindings;
+}
+
 void LoadBindings(QWidget* root, const TUseIni& ini, const std::vector<TBinding>& bindings) {
     for (const TBinding& binding : bindings) {
         const QString section = QString::fromLatin1(binding.section);
@@ -192,8 +221,12 @@ void LoadBindings(QWidget* root, const TUseIni& ini, const std::vector<TBinding>
             optionsForm(root)->SetPriorityIndex(false, PriorityIndex(words.value(1), 1));
             break;
         }
+        case TWay::CaptureFolder:
+            setBoxText(root, binding, ini.ReadString(section, key, ProgramDir + QStringLiteral("Capture")));
+            break;
         case TWay::Constant:
         case TWay::Captures:
+        case TWay::PageIndex:
             break;
         }
     }
@@ -215,7 +248,11 @@ void StoreBindings(QWidget* root, TUseIni& ini, const std::vector<TBinding>& bin
             break;
         case TWay::Text:
         case TWay::Select:
+        case TWay::CaptureFolder:
             ini.PutString(section, key, boxText(root, binding));
+            break;
+        case TWay::PageIndex:
+            ini.PutInteger(section, key, control<QTabWidget>(root, binding)->currentIndex());
             break;
         case TWay::Memo:
             ini.PutString(section, key,

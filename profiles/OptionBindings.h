@@ -18,6 +18,8 @@ enum class TWay {
     Captures,       // no control: the store's capture folder
     RealPort,       // position 1 to 4 in the list of the physical comport
     Priority,       // the two priority groups as "active,inactive"
+    PageIndex,      // the index of the page shown; stored only
+    CaptureFolder,  // the capture folder's box; absent: the store's capture folder
 };
 
 struct TBinding {
@@ -35,6 +37,10 @@ const std::vector<TBinding>& SoundBlasterBindings();
 const std::vector<TBinding>& GusBindings();
 const std::vector<TBinding>& SpeakerBindings();
 const std::vector<TBinding>& PageBindingsAfterSound();
+
+// The profile editor's own keys, and those of the game information frame.
+const std::vector<TBinding>& ProfileBindings();
+const std::vector<TBinding>& GameInfoBindings();
 
 // Moves the bound values between the file and the controls found below `root`.
 void LoadBindings(QWidget* root, const TUseIni& ini, const std::vector<TBinding>& bindings);

@@ -12,7 +12,9 @@
 #include "uBaseOptions.h"
 #include "uGusFRM.h"
 #include "uMidiConfigFrame.h"
+#include "uGameInfoFrame.h"
 #include "uMountFRM.h"
+#include "uProfileEditor.h"
 #include "uSoundBlasterFRM.h"
 #include "uSpeakersFRM.h"
 #include "uTemplateEditor.h"
@@ -82,6 +84,32 @@ void TBaseClassMount::StoreSpeakers(TFrameSpeakers& frame) { StoreBindings(&fram
 void TBaseClassMount::ApplyCustomSettings(const QString& targetFile) const {
     ::ApplyCustomSettings(*m_ini, targetFile);
 }
+
+void TProfile::LoadForm(TfrmBaseOptions& form) {
+    TBaseClassMount::LoadForm(form);
+    auto* editor = qobject_cast<TfrmProfileEditor*>(&form);
+    if (!editor)
+        return;
+    LoadBindings(editor, Ini(), ProfileBindings());
+    LoadGameInfo(*editor->FrameGameInfo1);
+}
+
+void TProfile::StoreForm(TfrmBaseOptions& form, bool save) {
+    TBaseClassMount::StoreForm(form, false);
+    if (auto* editor = qobject_cast<TfrmProfileEditor*>(&form)) {
+        StoreBindings(editor, Ini(), ProfileBindings());
+        StoreGameInfo(*editor->FrameGameInfo1);
+        const QString captures = editor->EditCaptionFolder->text();
+        if (!captures.isEmpty() && !QFileInfo(captures).isDir())
+            ForceFolder(captures);
+    }
+    if (save)
+        Ini().UpdateFile();
+}
+
+void TProfile::LoadGameInfo(TFrameGameInfo& frame) const { LoadBindings(&frame, Ini(), GameInfoBindings()); }
+
+void TProfile::StoreGameInfo(TFrameGameInfo& frame) { StoreBindings(&frame, Ini(), GameInfoBindings()); }
 
 void TProfile::WriteConf(bool forSetup) { ::WriteConf(Ini(), forSetup); }
 

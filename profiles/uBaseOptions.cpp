@@ -434,6 +434,8 @@ QWidget* TfrmBaseOptions::InsertPage(int position, const char* name, const char*
     auto* widget = new QWidget(pcOptions);
     widget->setObjectName(QString::fromLatin1(name));
     pcOptions->insertTab(position, widget, QString::fromUtf8(caption));
+    if (position == 0)
+        pcOptions->setCurrentIndex(0); // a new dialog opens on its first page
     fitTabs();
     return widget;
 }

@@ -7,12 +7,15 @@
 #include "support/ScriptedInteraction.h"
 #include "support/TempStore.h"
 #include "uConfOpt.h"
+#include "uGameInfoFrame.h"
+#include "uProfileEditor.h"
 #include "uMountFRM.h"
 #include "uSoundBlasterFRM.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -365,6 +368,75 @@ TEST_F(OptionsForm, PagesFitAndScreenshots) {
         TfrmConfOpt dialog;
         dialog.lbOptions->setCurrentRow(3);
         dialog.grab().save(target + "/dynamic-options.png");
+    }
+}
+
+} // namespace
+
+namespace {
+
+class ProfileForm : public OptionsForm {};
+
+TEST_F(ProfileForm, TheEditorsOwnKeysRoundTripAfterThePages) {
+    const QByteArray own = "Setup=/g/doom/SETUP.EXE\r\nExe=/g/doom/DOOM.EXE\r\nLoadhigh=1\r\nTab=0\r\nOverrideMount=1\r\n"
+                           "Overridegamestart=0\r\nautoexec=echo one[13][10]echo two\r\nGameParameters=-warp 1 1\r\n"
+                           "SetupParameters=/s\r\nLoadFixVal=48\r\n";
+    QByteArray file = fullProfile();
+    file.replace("SyncUpDown=1\r\n", "SyncUpDown=1\r\n" + own);
+    file.replace("captures=" + ProgramDir.toUtf8() + "Capture", "captures=" + ProgramDir.toUtf8() + "shots/doom");
+    file += "[ExtraInfo]\r\nGenre=Action\r\nDeveloper=id\r\nPublisher=GT\r\nYear=1993\r\nNotes=fast[13][10]loud\r\n\r\n";
+    WriteBytes(Path("doom.prof"), file);
+
+    TfrmProfileEditor editor;
+    TProfile profile(Path("doom.prof"));
+    profile.LoadForm(editor);
+    EXPECT_EQ(editor.EditGameExe->text(), "/g/doom/DOOM.EXE");
+    EXPECT_TRUE(editor.cbloadfix->isChecked());
+    EXPECT_TRUE(editor.EditLoadFixMem->isEnabled());
+    EXPECT_EQ(editor.mAutoexec->toPlainText(), "echo one\necho two");
+    EXPECT_EQ(editor.FrameGameInfo1->cbGenre->currentText(), "Action");
+    EXPECT_EQ(editor.FrameGameInfo1->mNotes->toPlainText(), "fast\nloud");
+    profile.StoreForm(editor, true);
+    EXPECT_EQ(ReadBytes(Path("doom.prof")), file);
+    EXPECT_TRUE(QFileInfo(ProgramDir + "shots/doom").isDir()) << "the capture folder is made";
+}
+
+TEST_F(ProfileForm, AFreshProfileStoresItsOwnDefaultsAndTheShownPage) {
+    TfrmProfileEditor editor;
+    TProfile profile(Path("new.prof"));
+    profile.LoadForm(editor);
+    EXPECT_EQ(editor.EditLoadFixMem->text(), "64");
+    EXPECT_FALSE(editor.EditLoadFixMem->isEnabled());
+    EXPECT_EQ(editor.EditCaptionFolder->text(), ProgramDir + "Capture");
+    editor.pcOptions->setCurrentWidget(editor.tsAutoexec);
+    profile.StoreForm(editor, true);
+    const TUseIni stored(Path("new.prof"));
+    EXPECT_EQ(stored.ReadString("Extra", "Tab", ""), "8") << "the Autoexec page";
+    EXPECT_EQ(stored.ReadString("Extra", "LoadFixVal", ""), "64");
+    EXPECT_EQ(stored.ReadSections().last(), "ExtraInfo");
+    EXPECT_EQ(stored.ReadSectionValues("ExtraInfo"),
+              (QStringList{"Genre=", "Developer=", "Publisher=", "Year=", "Notes="}));
+}
+
+TEST_F(ProfileForm, PagesInTheirOrderAndScreenshots) {
+    WriteBytes(ProgramDir + "Genres.dat", "Strategy\r\nAction\r\n");
+    TfrmProfileEditor editor;
+    QStringList pages;
+    for (int i = 0; i < editor.pcOptions->count(); ++i)
+        pages << editor.pcOptions->tabText(i);
+    EXPECT_EQ(pages, (QStringList{"Profile Settings", "Game Info", "General", "Environment", "Mounting", "Sound",
+                                  "Communication", "Custom Sets", "Autoexec", "Priority"}));
+    EXPECT_EQ(editor.FrameGameInfo1->cbGenre->itemText(0), "Action");
+    EXPECT_FALSE(editor.FrameMount1->btAutoCreate->isHidden());
+    editor.show();
+    EXPECT_LE(editor.pcOptions->tabBar()->sizeHint().width(), editor.pcOptions->tabBar()->width());
+    const QString target = qEnvironmentVariable("VORTAN_SCREENSHOTS");
+    for (int i = 0; i < editor.pcOptions->count(); ++i) {
+        editor.pcOptions->setCurrentIndex(i);
+        QWidget* page = editor.pcOptions->widget(i);
+        EXPECT_LE(page->minimumSizeHint().height(), page->height()) << page->objectName().toStdString();
+        if (!target.isEmpty() && i < 2)
+            editor.grab().save(QStringLiteral("%1/profile-%2-%3.png").arg(target).arg(i).arg(page->objectName()));
     }
 }
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QWidget>
+
+class QComboBox;
+class QPlainTextEdit;
+
+// Genre, developer, publisher, year and notes of a profile.
+class TFrameGameInfo : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFrameGameInfo(QWidget* parent = nullptr);
+
+    // Offers each category's known values (the lines of its file), sorted.
+    void LoadCategoryValues();
+
+    QComboBox* cbGenre;
+    QComboBox* cbDev;
+    QComboBox* cbPub;
+    QComboBox* cbYear;
+    QPlainTextEdit* mNotes;
+};
