@@ -45,17 +45,17 @@ void readProfile(TItemData& data, QString& setupText) {
     }
 }
 
-bool byName(const QString& a, const QString& b) {
+} // namespace
+
+bool GameNameLess(const QString& a, const QString& b) {
     const int folded = a.compare(b, Qt::CaseInsensitive);
     return folded != 0 ? folded < 0 : a < b;
 }
 
-} // namespace
-
 std::vector<TGameRecord> ReadGameList(const QString& indexFile, TFilterKind kind, const QString& value) {
     const TUseIni index(indexFile);
     QStringList names = index.ReadSections();
-    std::sort(names.begin(), names.end(), byName);
+    std::sort(names.begin(), names.end(), GameNameLess);
     std::vector<TGameRecord> records;
     records.reserve(static_cast<size_t>(names.size()));
     for (const QString& name : std::as_const(names)) {

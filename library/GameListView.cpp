@@ -99,15 +99,6 @@ int TGameListModel::RowOf(const QString& caption) const {
     return -1;
 }
 
-namespace {
-
-bool captionLess(const QString& a, const QString& b) {
-    const int folded = a.compare(b, Qt::CaseInsensitive);
-    return folded != 0 ? folded < 0 : a < b;
-}
-
-} // namespace
-
 int TGameListModel::Rename(int row, const QString& caption) {
     TGameRow moved = m_rows[static_cast<size_t>(row)];
     moved.Caption = caption;
@@ -115,7 +106,7 @@ int TGameListModel::Rename(int row, const QString& caption) {
     m_rows.erase(m_rows.begin() + row);
     endRemoveRows();
     const auto at = std::lower_bound(m_rows.begin(), m_rows.end(), caption,
-                                     [](const TGameRow& r, const QString& c) { return captionLess(r.Caption, c); });
+                                     [](const TGameRow& r, const QString& c) { return GameNameLess(r.Caption, c); });
     const int position = static_cast<int>(at - m_rows.begin());
     beginInsertRows({}, position, position);
     m_rows.insert(at, std::move(moved));
