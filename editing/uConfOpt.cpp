@@ -41,8 +41,7 @@ QString OptionListValueOf(const QString& memoText) {
 TfrmConfOpt::TfrmConfOpt(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmConfOpt"));
     setWindowTitle(QStringLiteral("Change Dynamic Options"));
-    auto* label = new QLabel(QStringLiteral("Options"), this);
-    label->setObjectName(QStringLiteral("lblOptions"));
+    QLabel* label = FormBuilder::Label(this, "lblOptions", "Options");
     lbOptions = new QListWidget(this);
     lbOptions->setObjectName(QStringLiteral("lbOptions"));
     mValues = new QPlainTextEdit(this);

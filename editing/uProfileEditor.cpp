@@ -64,11 +64,7 @@ void TfrmProfileEditor::buildProfileSettings() {
     btGenerateFolder = Button(page, "btGenerateFolder", "Generate Folder name");
     btBrowseCapture = Button(page, "btBrowseCapture", "Browse");
 
-    const auto label = [page](const char* name, const char* caption) {
-        auto* result = new QLabel(QString::fromUtf8(caption), page);
-        result->setObjectName(QString::fromLatin1(name));
-        return result;
-    };
+    const auto label = [page](const char* name, const char* caption) { return Label(page, name, caption); };
     auto* icon = new QHBoxLayout;
     icon->addWidget(imgIcon);
     icon->addWidget(btChangeIcon);

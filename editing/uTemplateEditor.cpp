@@ -1,5 +1,6 @@
 #include "uTemplateEditor.h"
 
+#include "FormBuilder.h"
 #include "Interaction.h"
 
 #include <QFormLayout>
@@ -15,8 +16,7 @@ TfrmTemplateEdit::TfrmTemplateEdit(QWidget* parent) : TfrmBaseOptions(parent) {
     tsTemplateInfo = InsertPage(0, "tsTemplateInfo", "Template information");
     EditTemplateName = new QLineEdit(tsTemplateInfo);
     EditTemplateName->setObjectName(QStringLiteral("EditTemplateName"));
-    auto* label = new QLabel(QStringLiteral("Template name"), tsTemplateInfo);
-    label->setObjectName(QStringLiteral("lblTemplateName"));
+    QLabel* label = FormBuilder::Label(tsTemplateInfo, "lblTemplateName", "Template name");
     auto* layout = new QFormLayout(tsTemplateInfo);
     layout->addRow(label, EditTemplateName);
 }

@@ -33,6 +33,12 @@ QLineEdit* Edit(QWidget* parent, const char* name, const char* hint) {
     return edit;
 }
 
+QLabel* Label(QWidget* parent, const char* name, const char* caption) {
+    auto* label = new QLabel(QString::fromUtf8(caption), parent);
+    label->setObjectName(QString::fromLatin1(name));
+    return label;
+}
+
 QPushButton* Button(QWidget* parent, const char* name, const char* caption, const char* hint) {
     auto* button = new QPushButton(QString::fromUtf8(caption), parent);
     button->setObjectName(QString::fromLatin1(name));

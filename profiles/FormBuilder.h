@@ -19,6 +19,7 @@ enum class TComboKind { List, Editable };
 QCheckBox* Check(QWidget* parent, const char* name, const char* caption, const char* hint);
 QComboBox* Combo(QWidget* parent, const char* name, TComboKind kind, const char* hint, const QStringList& entries = {});
 QLineEdit* Edit(QWidget* parent, const char* name, const char* hint);
+QLabel* Label(QWidget* parent, const char* name, const char* caption);
 QPushButton* Button(QWidget* parent, const char* name, const char* caption, const char* hint = "");
 // A label named "lbl" + the control's name, placed in the form layout with the control.
 QLabel* Row(QFormLayout* layout, const char* caption, QWidget* control);

@@ -49,11 +49,7 @@ TfrmConfig::TfrmConfig(QWidget* parent) : TfrmBaseOptions(parent) {
                              "When this option is enabled Vortan minimizes when DOSBox is launched.");
 
     auto* grid = new QGridLayout(settings);
-    const auto label = [settings](const char* name, const char* caption) {
-        auto* result = new QLabel(QString::fromUtf8(caption), settings);
-        result->setObjectName(QString::fromLatin1(name));
-        return result;
-    };
+    const auto label = [settings](const char* name, const char* caption) { return Label(settings, name, caption); };
     grid->addWidget(label("lblDosBoxLocation", "DOSBox location"), 0, 0, 1, 2);
     grid->addWidget(EditDosBoxLocation, 1, 0);
     grid->addWidget(btBrowseForDBLocation, 1, 1);

@@ -51,8 +51,7 @@ QGroupBox* group(QWidget* parent, const char* name, const char* caption) {
 }
 
 QLabel* titleLabel(QWidget* parent, const char* name, const char* caption) {
-    auto* label = new QLabel(QString::fromUtf8(caption), parent);
-    label->setObjectName(QString::fromLatin1(name));
+    QLabel* label = Label(parent, name, caption);
     label->adjustSize();
     label->hide();
     return label;

@@ -21,8 +21,7 @@
 namespace {
 
 QLabel* labelFor(const char* name, const char* caption, QWidget* buddy, QWidget* parent) {
-    auto* label = new QLabel(QString::fromUtf8(caption), parent);
-    label->setObjectName(QString::fromLatin1(name));
+    QLabel* label = FormBuilder::Label(parent, name, caption);
     label->setBuddy(buddy);
     return label;
 }
