@@ -1,7 +1,7 @@
 // Writing the configuration file of a profile with ten mounts and custom settings, against copying
 // the same file with QFile::copy, in one run.
-#include "ConfWriter.h"
-#include "UseIni.h"
+#include "core/profiles/ConfWriter.h"
+#include "core/settings/IniFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 // Filling the game list from stores of 1,000 and 10,000 profiles of about 90 keys, against reading
 // the same files' bytes from disk, in one run.
-#include "AtomicFile.h"
-#include "GameListView.h"
-#include "Vars.h"
+#include "core/settings/AtomicFile.h"
+#include "gui/library/GameListView.h"
+#include "core/settings/Store.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 // TUseIni against QSettings (INI format) on the same files: a profile index of 10,000 sections read
 // key by key, as the game list does, and one profile file of about 2.5 KB.
-#include "UseIni.h"
+#include "core/settings/IniFile.h"
 
 #include <QFile>
 #include <QSettings>

@@ -1,4 +1,4 @@
-#include "UseIni.h"
+#include "core/settings/IniFile.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "FilterTree.h"
-#include "GameListView.h"
+#include "gui/library/FilterTree.h"
+#include "gui/library/GameListView.h"
 #include "MainWindowFixture.h"
-#include "ProfileCommands.h"
+#include "gui/library/ProfileCommands.h"
 #include "StandInDOSBox.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
-#include "UMainMenu.h"
+#include "gui/main/MainWindow.h"
 #include "FileUtil.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Vars.h"
+#include "core/settings/Store.h"
 
 #include <QDir>
 #include <QTemporaryDir>

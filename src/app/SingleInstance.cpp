@@ -1,0 +1,84 @@
+#include "app/SingleInstance.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QDeadlineTimer>
+#include <QThread>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr char kActivate[] = "activate\n";
+constexpr char kDone[] = "done\n";
+constexpr int kTimeoutMs = 3000;
+
+} // namespace
+
+QString InstanceKeyOf(const QString& folder) {
+    const QByteArray hash = QCryptographicHash::hash(QDir(folder).absolutePath().toUtf8(), QCryptographicHash::Sha1);
+    return QStringLiteral("vortan-%1-%2").arg(::getuid()).arg(QString::fromLatin1(hash.toHex().left(16)));
+}
+
+TSingleInstance::TSingleInstance(const QString& key, QObject* parent)
+    : QObject(parent), m_serverName(key), m_lock(QDir::temp().filePath(key + QStringLiteral(".lock"))) {
+    m_lock.setStaleLockTime(0); // a lock is stale only when its owner is gone
+}
+
+TSingleInstance::~TSingleInstance() {
+    if (m_server)
+        m_server->close();
+}
+
+bool TSingleInstance::BecomeFirst() {
+    if (!m_lock.tryLock(0)) {
+        if (m_lock.error() != QLockFile::LockFailedError)
+            return true; // the lock cannot be made at all: better to run than to refuse
+        return false;
+    }
+    QLocalServer::removeServer(m_serverName); // left behind by a crashed instance
+    m_server = new QLocalServer(this);
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(m_server, &QLocalServer::newConnection, this, &TSingleInstance::answerConnection);
+    m_server->listen(m_serverName);
+    return true;
+}
+
+bool TSingleInstance::ActivateFirst() {
+    // The first instance may hold the lock a moment before it listens.
+    QLocalSocket socket;
+    QDeadlineTimer deadline(kTimeoutMs);
+    for (;;) {
+        socket.connectToServer(m_serverName);
+        if (socket.waitForConnected(kTimeoutMs))
+            break;
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(50);
+    }
+    socket.write(kActivate);
+    if (!socket.waitForBytesWritten(kTimeoutMs))
+        return false;
+    while (!socket.canReadLine())
+        if (!socket.waitForReadyRead(kTimeoutMs))
+            return false;
+    return socket.readLine() == kDone;
+}
+
+void TSingleInstance::answerConnection() {
+    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+            if (!socket->canReadLine())
+                return;
+            if (socket->readLine() == kActivate) {
+                emit activationRequested();
+                socket->write(kDone);
+                socket->flush();
+            }
+            socket->disconnectFromServer();
+        });
+    }
+}

@@ -1,0 +1,158 @@
+#include "core/profiles/ConfWriter.h"
+
+#include "core/settings/AtomicFile.h"
+#include "core/profiles/DOSShortName.h"
+#include "core/settings/Errors.h"
+#include "core/profiles/MountEntry.h"
+#include "core/settings/TextTools.h"
+#include "core/settings/IniFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const QString kExtra = QStringLiteral("Extra");
+
+// True when `folder` is `programFolder` or one of the folders above it. Paths are compared by
+// whole parts, so "/games" does not contain "/games2/doom".
+bool contains(const QString& folder, const QString& programFolder) {
+    if (folder.isEmpty() || programFolder.isEmpty())
+        return false;
+    const QString outer = IncludeTrailingSeparator(QDir::cleanPath(folder));
+    const QString inner = IncludeTrailingSeparator(QDir::cleanPath(programFolder));
+    return inner.startsWith(outer);
+}
+
+// The program as DOS sees it, split into folder and name.
+struct TProgram {
+    QString folder; // with its final "/"
+    QString name;
+    QString parameters;
+    bool isBatch;
+};
+
+TProgram programOf(const TUseIni& profile, bool forSetup) {
+    const QString path = profile.ReadString(kExtra, forSetup ? QStringLiteral("Setup") : QStringLiteral("Exe"), QString());
+    const QString parameters =
+        profile.ReadString(kExtra, forSetup ? QStringLiteral("SetupParameters") : QStringLiteral("GameParameters"), QString());
+    if (path.isEmpty())
+        return {QString(), QString(), parameters, false};
+    const QFileInfo info(path);
+    const QString name = info.fileName();
+    const QString folder = path.left(path.size() - name.size());
+    return {folder, name, parameters, name.toUpper().endsWith(QLatin1String(".BAT"))};
+}
+
+// Changes to the entry's drive and into the program's folder there, and starts the program.
+void appendStartBlock(const TMountEntry& mount, const TProgram& program, const QString& loadfix, bool closeOnExit,
+                      bool forSetup, QStringList& lines) {
+    // The way from the mount's folder down to the program's, as DOSBox names the folders there. A
+    // mount folder given without its final separator leads with a backslash.
+    QString relative;
+    if (const std::optional<QStringList> parts = DOSShortPartsBelow(mount.Folder, program.folder)) {
+        relative = mount.Folder.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("\\");
+        if (!parts->isEmpty())
+            relative += parts->join(QLatin1Char('\\')) + QLatin1Char('\\');
+    }
+    const QString programName = DOSShortName(program.folder, program.name);
+    lines << mount.Letter + QLatin1Char(':') << QStringLiteral("cd\\") << QStringLiteral("cd ") + relative;
+    const QString run = programName + QLatin1Char(' ') + program.parameters;
+    if (program.isBatch && !loadfix.isEmpty()) {
+        // DOSBox's LOADFIX cannot start a batch file: alone it keeps the memory taken, then the
+        // batch file runs.
+        lines << loadfix.trimmed() << QStringLiteral("call ") + run;
+    } else {
+        lines << loadfix + (program.isBatch ? QStringLiteral("call ") : QString()) + run;
+    }
+    if (closeOnExit)
+        lines << QStringLiteral("exit");
+    if (forSetup)
+        lines << QStringLiteral("exit");
+}
+
+} // namespace
+
+QString ConfFileFor(const QString& profileFile, bool forSetup) {
+    const QFileInfo info(profileFile);
+    const QString folder = IncludeTrailingSeparator(info.path());
+    return folder + (forSetup ? QStringLiteral("setup.conf") : info.completeBaseName() + QStringLiteral(".conf"));
+}
+
+void BuildAutoexec(const TUseIni& profile, QStringList& lines, bool forSetup) {
+    const TProgram program = programOf(profile, forSetup);
+    const bool loadHigh = profile.ReadBool(kExtra, QStringLiteral("Loadhigh"), false);
+    const QString loadfix =
+        loadHigh ? QStringLiteral("loadfix -%1 ").arg(profile.ReadInteger(kExtra, QStringLiteral("LoadFixVal"), 64)) : QString();
+    const bool closeOnExit = profile.ReadBool(kExtra, QStringLiteral("CloseOnExit"), false);
+
+    lines << QStringLiteral("[autoexec]");
+    QStringList mountLines;
+    QStringList startLines;
+    for (const TMountEntry& mount : ReadMountEntries(profile)) {
+        if (mount.Folder.isEmpty())
+            continue; // an absent or empty entry has nothing to mount
+        mountLines << mount.DOSBoxCommand();
+        if (contains(mount.Folder, program.folder))
+            appendStartBlock(mount, program, loadfix, closeOnExit, forSetup, startLines);
+    }
+    const QStringList customLines =
+        SplitLines(DecodeLineBreaks(profile.ReadString(kExtra, QStringLiteral("autoexec"), QString())));
+
+    if (!profile.ReadBool(kExtra, QStringLiteral("OverrideMount"), false))
+        lines << mountLines;
+    lines << customLines;
+    if (!profile.ReadBool(kExtra, QStringLiteral("Overridegamestart"), false))
+        lines << startLines;
+}
+
+void ApplyCustomSettings(const TUseIni& profile, TUseIni& target) {
+    const QString custom = profile.ReadString(kExtra, QStringLiteral("CustomSettings"), QString());
+    if (custom.isEmpty())
+        return;
+    // Parsed by the settings file's own rules, straight from memory.
+    const TUseIni settings(QString(), DecodeLineBreaks(custom).toUtf8());
+    for (const QString& section : settings.ReadSections()) {
+        if (section.isEmpty())
+            continue;
+        for (const QString& line : settings.ReadSectionValues(section)) {
+            const qsizetype equals = line.indexOf(QLatin1Char('='));
+            if (equals <= 0)
+                continue; // no "=", or no key before it
+            target.PutString(section, line.left(equals), line.mid(equals + 1));
+        }
+    }
+}
+
+void ApplyCustomSettings(const TUseIni& profile, const QString& targetFile) {
+    TUseIni target(targetFile);
+    ApplyCustomSettings(profile, target);
+    target.UpdateFile();
+}
+
+void WriteConf(TUseIni& profile, bool forSetup) {
+    profile.UpdateFile();
+    const QFileInfo info(profile.FileName());
+    const QString source = IncludeTrailingSeparator(info.path()) + info.completeBaseName() + QStringLiteral(".prof");
+    const QString target = ConfFileFor(profile.FileName(), forSetup);
+
+    QByteArray bytes;
+    if (source == profile.FileName())
+        bytes = profile.ToBytes();
+    else if (!ReadWholeFile(source, bytes))
+        throw EFileError(QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(source));
+
+    TUseIni merged(target, bytes);
+    ApplyCustomSettings(profile, merged);
+    QStringList autoexec;
+    BuildAutoexec(profile, autoexec, forSetup);
+    QByteArray text = merged.ToBytes();
+    for (const QString& line : std::as_const(autoexec))
+        text += line.toUtf8() + "\r\n";
+
+    // Read back by the settings file's rules: the [autoexec] lines are trimmed like any other.
+    TUseIni conf(target, text);
+    conf.EraseSection(kExtra);
+    conf.EraseSection(QStringLiteral("ExtraInfo"));
+    conf.UpdateFile();
+}

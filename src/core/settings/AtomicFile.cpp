@@ -1,0 +1,137 @@
+#include "core/settings/AtomicFile.h"
+
+#include "core/settings/Errors.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <mutex>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QString systemErrorText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+[[noreturn]] void throwFileError(const char* what, const QString& path, int error) {
+    throw EFileError(QStringLiteral("%1 \"%2\". %3").arg(QLatin1String(what), path, systemErrorText(error)));
+}
+
+// Past a file-size limit (ulimit -f) the kernel would kill the process with SIGXFSZ; ignored,
+// the write fails with EFBIG and the save reports an ordinary file error instead.
+void ignoreFileSizeSignal() {
+    static std::once_flag once;
+    std::call_once(once, [] { std::signal(SIGXFSZ, SIG_IGN); });
+}
+
+bool writeAll(int fd, const char* data, qsizetype size, int& error) {
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, static_cast<size_t>(size));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            error = errno;
+            return false;
+        }
+        data += written;
+        size -= written;
+    }
+    return true;
+}
+
+// The mode a replaced file keeps; a new file gets the usual 0666 less the umask.
+mode_t modeFor(const QByteArray& target) {
+    struct stat st {};
+    if (::stat(target.constData(), &st) == 0)
+        return st.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+} // namespace
+
+void WriteFileAtomically(const QString& path, const QByteArray& data) {
+    ignoreFileSizeSignal();
+    // Write through a symbolic link to the file it points at, rather than replacing the link.
+    const QFileInfo info(path);
+    const QString target = info.isSymLink() ? info.symLinkTarget() : path;
+    const QByteArray targetName = QFile::encodeName(target);
+    QByteArray tempName = targetName + ".XXXXXX";
+
+    const int fd = ::mkstemp(tempName.data());
+    if (fd < 0)
+        throwFileError("Cannot create file", path, errno);
+
+    int error = 0;
+    bool ok = writeAll(fd, data.constData(), data.size(), error);
+    if (ok && ::fchmod(fd, modeFor(targetName)) != 0) {
+        ok = false;
+        error = errno;
+    }
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (ok && ::rename(tempName.constData(), targetName.constData()) != 0) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) {
+        ::unlink(tempName.constData());
+        throwFileError("Cannot write file", path, error);
+    }
+}
+
+namespace {
+
+// Reads the whole file into `data` (a QByteArray or a std::string).
+template <typename TBuffer>
+bool readWholeFile(const QString& path, TBuffer& data) {
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return false;
+        throwFileError("Cannot open file", path, errno);
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        throwFileError("Cannot open file", path, EISDIR);
+    }
+    // Read straight into the result; a file that grows while being read is read to its end.
+    size_t size = 0;
+    data.resize(st.st_size > 0 ? static_cast<size_t>(st.st_size) + 1 : 4096);
+    for (;;) {
+        if (size == static_cast<size_t>(data.size()))
+            data.resize(data.size() * 2);
+        const ssize_t got = ::read(fd, data.data() + size, static_cast<size_t>(data.size()) - size);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            const int error = errno;
+            ::close(fd);
+            throwFileError("Cannot read file", path, error);
+        }
+        if (got == 0)
+            break;
+        size += static_cast<size_t>(got);
+        // A regular file reads short only at its end; that saves asking once more.
+        if (S_ISREG(st.st_mode) && size < static_cast<size_t>(data.size()))
+            break;
+    }
+    ::close(fd);
+    data.resize(size);
+    return true;
+}
+
+} // namespace
+
+bool ReadWholeFile(const QString& path, QByteArray& data) { return readWholeFile(path, data); }
+
+bool ReadWholeFile(const QString& path, std::string& data) { return readWholeFile(path, data); }

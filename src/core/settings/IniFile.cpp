@@ -1,0 +1,450 @@
+#include "core/settings/IniFile.h"
+
+#include "core/settings/AtomicFile.h"
+#include "core/settings/Errors.h"
+#include "core/settings/TextTools.h"
+
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+constexpr char kNoSection[] = "No section";
+constexpr char kNoItem[] = "No Item";
+
+bool isAscii(std::string_view text) {
+    for (const unsigned char c : text)
+        if (c >= 0x80)
+            return false;
+    return true;
+}
+
+char asciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// Compares a stored name with an already folded one. Up to the first non-ASCII byte the bytes
+// line up one to one, so a mismatch there is final; past it, the stored name is folded whole.
+bool matchesFolded(std::string_view stored, std::string_view folded) {
+    if (stored.size() == folded.size()) {
+        for (size_t i = 0; i < stored.size(); ++i) {
+            if (static_cast<unsigned char>(stored[i]) >= 0x80)
+                return FoldName(stored) == folded;
+            if (asciiUpper(stored[i]) != folded[i])
+                return false;
+        }
+        return true;
+    }
+    return !isAscii(stored) && FoldName(stored) == folded;
+}
+
+bool isBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
+
+std::string_view trimmed(std::string_view text) {
+    size_t begin = 0;
+    size_t end = text.size();
+    while (begin < end && isBlank(text[begin]))
+        ++begin;
+    while (end > begin && isBlank(text[end - 1]))
+        --end;
+    return text.substr(begin, end - begin);
+}
+
+QString toQString(std::string_view text) {
+    // QString::fromUtf8 drops a leading byte-order mark; inside a value it is text and stays.
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") {
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        return decoder.decode(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+    }
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string toUtf8(const QString& text) { return text.toStdString(); }
+
+// The folded form of a name straight from its QString: one pass for ASCII names.
+std::string foldedOf(const QString& name) {
+    std::string folded;
+    folded.resize(static_cast<size_t>(name.size()));
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t c = name[i].unicode();
+        if (c >= 0x80)
+            return name.toUpper().toStdString();
+        folded[static_cast<size_t>(i)] = asciiUpper(static_cast<char>(c));
+    }
+    return folded;
+}
+
+std::string foldedSection(const QString& section) {
+    if (section.isEmpty())
+        throw EIniError(QString::fromLatin1(kNoSection));
+    return foldedOf(section);
+}
+
+std::string foldedKey(const QString& key) {
+    if (key.isEmpty())
+        throw EIniError(QString::fromLatin1(kNoItem));
+    return foldedOf(key);
+}
+
+// Integer rule of the settings files: optional sign and decimal digits, or "0x" and hex digits.
+bool parseInteger(std::string_view text, int& result) {
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        uint32_t value = 0;
+        const char* end = text.data() + text.size();
+        const auto [ptr, ec] = std::from_chars(text.data() + 2, end, value, 16);
+        if (ec != std::errc() || ptr != end)
+            return false;
+        result = static_cast<int>(value);
+        return true;
+    }
+    if (!text.empty() && text[0] == '+')
+        text.remove_prefix(1);
+    if (text.empty() || text[0] == '+')
+        return false;
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value, 10);
+    if (ec != std::errc() || ptr != end)
+        return false;
+    result = value;
+    return true;
+}
+
+} // namespace
+
+std::string FoldName(std::string_view name) {
+    if (isAscii(name)) {
+        std::string result(name);
+        for (char& c : result)
+            c = asciiUpper(c);
+        return result;
+    }
+    return toQString(name).toUpper().toStdString();
+}
+
+TUseIni::TUseIni(const QString& fileName) : m_fileName(fileName.isEmpty() ? QStringLiteral("Temp.ini") : fileName) {
+    if (!fileName.isEmpty() && ReadWholeFile(m_fileName, m_buffer))
+        load(m_buffer);
+}
+
+TUseIni::TUseIni(const QString& fileName, const QByteArray& content)
+    : m_fileName(fileName.isEmpty() ? QStringLiteral("Temp.ini") : fileName),
+      m_buffer(content.constData(), static_cast<size_t>(content.size())) {
+    load(m_buffer);
+}
+
+void TUseIni::load(std::string_view text) {
+    // A UTF-8 byte-order mark marks the encoding; it is not part of the first line.
+    if (text.substr(0, 3) == "\xEF\xBB\xBF")
+        text.remove_prefix(3);
+    std::vector<Line> lines; // of the current section; copied once, at its exact size
+    const auto closeSection = [&] {
+        if (!m_sections.empty())
+            m_sections.back().lines.assign(lines.begin(), lines.end());
+        lines.clear();
+    };
+    const char* pos = text.data();
+    const char* const end = pos + text.size();
+    while (pos < end) {
+        // CR, LF and CR LF each end a line.
+        const char* lineFeed = static_cast<const char*>(std::memchr(pos, '\n', static_cast<size_t>(end - pos)));
+        const char* lineEnd = lineFeed ? lineFeed : end;
+        const char* carriage = static_cast<const char*>(std::memchr(pos, '\r', static_cast<size_t>(lineEnd - pos)));
+        const char* next;
+        if (carriage) {
+            lineEnd = carriage;
+            next = (carriage + 1 == lineFeed) ? lineFeed + 1 : carriage + 1;
+        } else {
+            next = lineFeed ? lineFeed + 1 : end;
+        }
+        const std::string_view line = trimmed(std::string_view(pos, static_cast<size_t>(lineEnd - pos)));
+        pos = next;
+
+        if (line.empty() || line.front() == ';')
+            continue;
+        if (line.front() == '[' && line.back() == ']' && line.size() >= 2) {
+            closeSection();
+            const std::string_view name = trimmed(line.substr(1, line.size() - 2));
+            appendSection(name);
+            continue;
+        }
+        if (m_sections.empty())
+            continue; // text before the first section header
+        const size_t equals = line.find('=');
+        if (equals == std::string_view::npos)
+            lines.push_back(Line{{}, line, false});
+        else
+            lines.push_back(Line{trimmed(line.substr(0, equals)), trimmed(line.substr(equals + 1)), true});
+    }
+    closeSection();
+}
+
+std::string_view TUseIni::keep(std::string text) {
+    m_owned.push_front(std::move(text));
+    return m_owned.front();
+}
+
+// Below this many sections a scan is as quick as a hash lookup and costs nothing to build.
+constexpr size_t kIndexedSections = 24;
+
+void TUseIni::rebuildIndex() {
+    m_index.clear();
+    if (m_sections.size() < kIndexedSections)
+        return;
+    m_index.reserve(m_sections.size());
+    for (size_t i = 0; i < m_sections.size(); ++i)
+        m_index[foldedNameOf(m_sections[i])] = i; // later sections overwrite earlier ones
+}
+
+size_t TUseIni::sectionIndexOf(std::string_view folded) const {
+    if (m_sections.size() >= kIndexedSections) {
+        const auto it = m_index.find(folded);
+        return it == m_index.end() ? std::string_view::npos : it->second;
+    }
+    for (size_t i = m_sections.size(); i-- > 0;)
+        if (matchesFolded(m_sections[i].name, folded))
+            return i;
+    return std::string_view::npos;
+}
+
+const TUseIni::Section* TUseIni::findSection(std::string_view folded) const {
+    const size_t index = sectionIndexOf(folded);
+    return index == std::string_view::npos ? nullptr : &m_sections[index];
+}
+
+TUseIni::Section* TUseIni::findSection(std::string_view folded) {
+    const size_t index = sectionIndexOf(folded);
+    return index == std::string_view::npos ? nullptr : &m_sections[index];
+}
+
+std::string_view TUseIni::foldedNameOf(Section& section) {
+    if (section.folded.empty() && !section.name.empty())
+        section.folded = keep(FoldName(section.name));
+    return section.folded;
+}
+
+void TUseIni::appendSection(std::string_view name) {
+    m_sections.push_back(Section{name, {}, {}});
+    if (m_sections.size() == kIndexedSections)
+        rebuildIndex();
+    else if (m_sections.size() > kIndexedSections)
+        m_index[foldedNameOf(m_sections.back())] = m_sections.size() - 1;
+}
+
+const TUseIni::Line* TUseIni::findLine(const Section& section, std::string_view foldedKey) {
+    for (auto it = section.lines.rbegin(); it != section.lines.rend(); ++it)
+        if (it->hasEquals && matchesFolded(it->key, foldedKey))
+            return &*it;
+    return nullptr;
+}
+
+const TUseIni::Line* TUseIni::lookup(const QString& section, const QString& key) const {
+    const std::string sectionName = foldedSection(section);
+    const std::string keyName = foldedKey(key);
+    const Section* found = findSection(sectionName);
+    return found ? findLine(*found, keyName) : nullptr;
+}
+
+QString TUseIni::ReadString(const QString& section, const QString& key, const QString& defaultText) const {
+    const Line* line = lookup(section, key);
+    return line ? toQString(line->value) : defaultText;
+}
+
+int TUseIni::ReadInteger(const QString& section, const QString& key, int defaultValue) const {
+    const Line* line = lookup(section, key);
+    int value = defaultValue;
+    if (line && parseInteger(line->value, value))
+        return value;
+    return defaultValue;
+}
+
+bool TUseIni::ReadBool(const QString& section, const QString& key, bool defaultValue) const {
+    return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
+}
+
+bool TUseIni::ReadTextBool(const QString& section, const QString& key, const QString& defaultText) const {
+    return TextToBool(ReadString(section, key, defaultText));
+}
+
+bool TUseIni::ValueExists(const QString& section, const QString& key) const { return lookup(section, key); }
+
+bool TUseIni::SectionExists(const QString& section) const { return findSection(foldedSection(section)); }
+
+TUseIni::Section& TUseIni::sectionForWrite(const QString& section) {
+    const std::string folded = foldedSection(section);
+    if (Section* found = findSection(folded))
+        return *found;
+    appendSection(keep(toUtf8(section)));
+    return m_sections.back();
+}
+
+void TUseIni::put(const QString& section, const QString& key, const QString& text) {
+    foldedSection(section); // both names are checked before anything changes
+    const std::string keyName = foldedKey(key);
+    Section& target = sectionForWrite(section);
+    const Line newLine{keep(toUtf8(key)), keep(toUtf8(text)), true};
+    for (auto it = target.lines.rbegin(); it != target.lines.rend(); ++it) {
+        if (it->hasEquals && matchesFolded(it->key, keyName)) {
+            *it = newLine;
+            return;
+        }
+    }
+    target.lines.push_back(newLine);
+}
+
+void TUseIni::PutString(const QString& section, const QString& key, const QString& text) { put(section, key, text); }
+
+void TUseIni::PutInteger(const QString& section, const QString& key, int value) {
+    put(section, key, QString::number(value));
+}
+
+void TUseIni::PutBool(const QString& section, const QString& key, bool value) {
+    put(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void TUseIni::PutTextBool(const QString& section, const QString& key, bool value) {
+    put(section, key, BoolToText(value));
+}
+
+void TUseIni::WriteString(const QString& section, const QString& key, const QString& text) {
+    PutString(section, key, text);
+    UpdateFile();
+}
+
+void TUseIni::WriteInteger(const QString& section, const QString& key, int value) {
+    PutInteger(section, key, value);
+    UpdateFile();
+}
+
+void TUseIni::WriteBool(const QString& section, const QString& key, bool value) {
+    PutBool(section, key, value);
+    UpdateFile();
+}
+
+void TUseIni::DeleteKey(const QString& section, const QString& key) {
+    const std::string sectionName = foldedSection(section);
+    const std::string keyName = foldedKey(key);
+    Section* found = findSection(sectionName);
+    if (!found)
+        return;
+    for (auto it = found->lines.rbegin(); it != found->lines.rend(); ++it) {
+        if (it->hasEquals && matchesFolded(it->key, keyName)) {
+            found->lines.erase(std::next(it).base());
+            return;
+        }
+    }
+}
+
+void TUseIni::EraseSection(const QString& section) {
+    const size_t index = sectionIndexOf(foldedSection(section));
+    if (index == std::string_view::npos)
+        return;
+    m_sections.erase(m_sections.begin() + static_cast<std::ptrdiff_t>(index));
+    rebuildIndex();
+}
+
+QStringList TUseIni::ReadSections() const {
+    QStringList names;
+    names.reserve(static_cast<qsizetype>(m_sections.size()));
+    for (const Section& section : m_sections)
+        names.append(toQString(section.name));
+    return names;
+}
+
+QStringList TUseIni::ReadSectionValues(const QString& section) const {
+    QStringList lines;
+    if (const Section* found = findSection(foldedSection(section))) {
+        for (const Line& line : found->lines)
+            lines.append(line.hasEquals ? toQString(line.key) + QLatin1Char('=') + toQString(line.value)
+                                        : toQString(line.value));
+    }
+    return lines;
+}
+
+bool TUseIni::RenameSection(const QString& oldName, const QString& newName, bool refuseIfExists) {
+    if (oldName == newName)
+        return true;
+    const std::string foldedNew = foldedOf(newName);
+    if (refuseIfExists && findSection(foldedNew))
+        return false;
+    const size_t oldIndex = sectionIndexOf(foldedOf(oldName));
+    if (oldIndex == std::string_view::npos)
+        return true; // nothing to move
+    size_t targetIndex = sectionIndexOf(foldedNew);
+    if (targetIndex == oldIndex) {
+        // Only the letter case changes: moving the keys into the section itself and then
+        // removing it would lose them all.
+        m_sections[oldIndex].name = keep(toUtf8(newName));
+        return true;
+    }
+    if (targetIndex == std::string_view::npos) {
+        appendSection(keep(toUtf8(newName)));
+        targetIndex = m_sections.size() - 1;
+    }
+    const std::vector<Line> moved = m_sections[oldIndex].lines;
+    std::vector<Line>& lines = m_sections[targetIndex].lines;
+    for (const Line& line : moved) {
+        auto existing = lines.rend();
+        if (line.hasEquals) {
+            const std::string keyName = FoldName(line.key);
+            existing = std::find_if(lines.rbegin(), lines.rend(), [&](const Line& l) {
+                return l.hasEquals && matchesFolded(l.key, keyName);
+            });
+        }
+        if (existing != lines.rend())
+            *existing = line;
+        else
+            lines.push_back(line);
+    }
+    m_sections.erase(m_sections.begin() + static_cast<std::ptrdiff_t>(oldIndex));
+    rebuildIndex();
+    return true;
+}
+
+QByteArray TUseIni::ToBytes() const {
+    size_t size = 0;
+    for (const Section& section : m_sections) {
+        size += section.name.size() + 6;
+        for (const Line& line : section.lines)
+            size += line.key.size() + line.value.size() + 3;
+    }
+    QByteArray out;
+    out.reserve(static_cast<qsizetype>(size));
+    const auto append = [&out](std::string_view text) {
+        out.append(text.data(), static_cast<qsizetype>(text.size()));
+    };
+    for (const Section& section : m_sections) {
+        out.append('[');
+        append(section.name);
+        out.append("]\r\n");
+        for (const Line& line : section.lines) {
+            if (line.hasEquals) {
+                append(line.key);
+                out.append('=');
+            }
+            append(line.value);
+            out.append("\r\n");
+        }
+        out.append("\r\n");
+    }
+    return out;
+}
+
+void TUseIni::UpdateFile() { WriteFileAtomically(m_fileName, ToBytes()); }
+
+void TUseIni::WriteTag(const QString& section, const QString& key, const QString& tag, const QString& value) {
+    const QString current = ReadString(section, key, QString());
+    const QString newToken = QLatin1Char('[') + tag + QLatin1Char('=') + value + QLatin1Char(']');
+    const qsizetype start = current.indexOf(QLatin1Char('[') + tag, 0, Qt::CaseInsensitive);
+    if (start < 0) {
+        WriteString(section, key, current + newToken);
+        return;
+    }
+    const qsizetype close = current.indexOf(QLatin1Char(']'), start);
+    if (close < 0)
+        return;
+    const QString oldToken = current.mid(start, close - start + 1);
+    WriteString(section, key, ReplaceAll(current, oldToken, newToken));
+}

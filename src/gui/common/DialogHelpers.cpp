@@ -1,0 +1,110 @@
+#include "gui/common/DialogHelpers.h"
+
+#include "core/settings/AtomicFile.h"
+#include "core/settings/AppInfo.h"
+#include "core/settings/Errors.h"
+#include "gui/common/Interaction.h"
+#include "core/settings/TextTools.h"
+#include "core/settings/IniFile.h"
+#include "core/settings/Store.h"
+#include "gui/common/MessageCatalogue.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QUrl>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+QString QtFileFilter(const QString& filter) {
+    const QStringList parts = SplitText(filter, QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        filters.append(QStringLiteral("%1 (%2)").arg(parts[i], patterns.trimmed()));
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+namespace {
+
+TFileQuestion question(const QString& title, const QString& filter, const QString& defaultExt,
+                       const QString& startFolder) {
+    TFileQuestion q;
+    q.title = title.isEmpty() ? QStringLiteral("Enter file name") : title;
+    q.filter = QtFileFilter(filter);
+    q.defaultSuffix = RemoveChar(defaultExt, QLatin1Char('.'));
+    q.startFolder = startFolder;
+    return q;
+}
+
+void browseExe(QLineEdit* edit, const QString& currentPath, TMsg title) {
+    QString startFolder;
+    if (!currentPath.isEmpty())
+        startFolder = QFileInfo(currentPath).absolutePath();
+    else
+        startFolder = TUseIni(SettingsFile).ReadString(ProgramSets, QStringLiteral("DefGameLoc"), QString());
+    const QString chosen = AskOpenFileName(Misc().Text(title), QStringLiteral("Executable Files|*.exe;*.com;*.bat;*.cmd|"),
+                                           QString(), startFolder);
+    if (!chosen.isEmpty())
+        edit->setText(chosen);
+}
+
+} // namespace
+
+QString AskOpenFileName(const QString& title, const QString& filter, const QString& defaultExt,
+                        const QString& startFolder) {
+    return Ui().OpenFileName(question(title, filter, defaultExt, startFolder));
+}
+
+QString AskSaveFileName(const QString& title, const QString& filter, const QString& defaultExt,
+                        const QString& startFolder, const QString& proposedName) {
+    TFileQuestion q = question(title, filter, defaultExt, startFolder);
+    q.proposedName = proposedName;
+    QString chosen = Ui().SaveFileName(q);
+    if (chosen.isEmpty() || q.defaultSuffix.isEmpty())
+        return chosen;
+    const QString suffix = QLatin1Char('.') + q.defaultSuffix;
+    const QString extension = QLatin1Char('.') + QFileInfo(chosen).suffix();
+    if (QFileInfo(chosen).suffix().isEmpty() || extension.compare(suffix, Qt::CaseInsensitive) != 0)
+        chosen += suffix;
+    return chosen;
+}
+
+void SaveMemoAs(QPlainTextEdit* memo, const QString& title, const QString& filter, const QString& startFolder,
+                const QString& proposedName, const QString& defaultExt) {
+    const QString fileName = AskSaveFileName(title, filter, defaultExt, startFolder, proposedName);
+    if (!fileName.isEmpty())
+        WriteTextLines(fileName, memo->toPlainText().split(QLatin1Char('\n')));
+}
+
+void LoadMemoFrom(QPlainTextEdit* memo, const QString& title, const QString& filter, const QString& startFolder,
+                  const QString& defaultExt) {
+    const QString fileName = AskOpenFileName(title, filter, defaultExt, startFolder);
+    if (fileName.isEmpty())
+        return;
+    QStringList lines;
+    if (!ReadTextLines(fileName, lines))
+        throw EFileError(QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(fileName));
+    memo->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+bool BrowseForFolder(const QString& title, QString& folder) {
+    const QString chosen = Ui().FolderName(title);
+    if (chosen.isEmpty())
+        return false;
+    folder = chosen;
+    return true;
+}
+
+void BrowseGameExe(QLineEdit* edit, const QString& currentPath) { browseExe(edit, currentPath, TMsg::Title_SelectGameExe); }
+
+void BrowseSetupExe(QLineEdit* edit, const QString& currentPath) {
+    browseExe(edit, currentPath, TMsg::Title_SelectSetupExe);
+}
+
+void OpenThroughDesktop(const QUrl& url) {
+    if (!QDesktopServices::openUrl(url))
+        Ui().Message(TMsgKind::Information, MessageKindTitle(TMsgKind::Information),
+                     QStringLiteral("No program was found to open %1").arg(url.toDisplayString()), QMessageBox::Ok);
+}

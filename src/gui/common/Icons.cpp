@@ -1,0 +1,66 @@
+#include "gui/common/Icons.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QtMath>
+
+namespace {
+
+using TPainting = void (*)(QPainter&, int);
+
+QIcon drawn(TPainting paint) {
+    QIcon icon;
+    for (int size : {16, 32, 48, 64}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        paint(painter, size);
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+// A monitor-blue tile with a "V" in DOS green.
+void paintApplication(QPainter& painter, int size) {
+    const qreal s = size;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x1f, 0x3a, 0x93));
+    painter.drawRoundedRect(QRectF(s * 0.04, s * 0.04, s * 0.92, s * 0.92), s * 0.18, s * 0.18);
+    QPen pen(QColor(0x55, 0xff, 0x55), s * 0.14, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    QPainterPath v;
+    v.moveTo(s * 0.26, s * 0.26);
+    v.lineTo(s * 0.5, s * 0.76);
+    v.lineTo(s * 0.74, s * 0.26);
+    painter.drawPath(v);
+}
+
+void paintFavorite(QPainter& painter, int size) {
+    const QPointF centre(size / 2.0, size / 2.0 + size * 0.04);
+    const qreal outer = size * 0.47;
+    const qreal inner = outer * 0.42;
+    QPolygonF star;
+    for (int i = 0; i < 10; ++i) {
+        const qreal radius = (i % 2 == 0) ? outer : inner;
+        const qreal angle = qDegreesToRadians(-90.0 + i * 36.0);
+        star << centre + QPointF(radius * qCos(angle), radius * qSin(angle));
+    }
+    painter.setPen(QPen(QColor(0xb0, 0x80, 0x00), qMax(1.0, size / 16.0)));
+    painter.setBrush(QColor(0xff, 0xcc, 0x00));
+    painter.drawPolygon(star);
+}
+
+} // namespace
+
+QIcon Icons::Application() {
+    static const QIcon icon = drawn(paintApplication);
+    return icon;
+}
+
+QIcon Icons::Favorite() {
+    static const QIcon icon = drawn(paintFavorite);
+    return icon;
+}

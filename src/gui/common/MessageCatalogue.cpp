@@ -1,0 +1,56 @@
+#include "gui/common/MessageCatalogue.h"
+
+#include <QLabel>
+
+namespace {
+
+struct TCatalogueEntry {
+    const char* name;
+    const char* caption;
+};
+
+constexpr TCatalogueEntry kCatalogue[] = {
+#define VORTAN_CATALOGUE_ENTRY(name, caption) {#name, caption},
+    VORTAN_CATALOGUE(VORTAN_CATALOGUE_ENTRY)
+#undef VORTAN_CATALOGUE_ENTRY
+};
+
+TMisc* theCatalogue = nullptr;
+
+} // namespace
+
+TMisc::TMisc(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Misc"));
+    setWindowTitle(QStringLiteral("Misc"));
+    int top = 8;
+    for (const TCatalogueEntry& entry : kCatalogue) {
+        auto* label = new QLabel(QString::fromUtf8(entry.caption), this);
+        label->setObjectName(QString::fromLatin1(entry.name));
+        label->move(8, top);
+        label->adjustSize();
+        top += label->height() + 4;
+        m_labels.append(label);
+    }
+    theCatalogue = this; // the newest catalogue is the one in use
+}
+
+TMisc::~TMisc() {
+    if (theCatalogue == this)
+        theCatalogue = nullptr;
+}
+
+QString TMisc::Text(TMsg message) const { return m_labels.at(static_cast<int>(message))->text(); }
+
+QString TMisc::LabelName(TMsg message) { return QString::fromLatin1(kCatalogue[static_cast<int>(message)].name); }
+
+int TMisc::LabelCount() { return static_cast<int>(std::size(kCatalogue)); }
+
+TMisc& Misc() {
+    if (!theCatalogue)
+        new TMisc(); // registers itself; lives as long as the program
+    return *theCatalogue;
+}
+
+QMessageBox::StandardButton ShowMessage(TMsgKind kind, TMsg message, QMessageBox::StandardButtons buttons) {
+    return Ui().Message(kind, MessageKindTitle(kind), Misc().Text(message), buttons);
+}

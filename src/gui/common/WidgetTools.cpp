@@ -1,0 +1,56 @@
+#include "gui/common/WidgetTools.h"
+
+#include "core/settings/TextTools.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidgetItem>
+
+void EnableGroup(QGroupBox* group, bool enabled) {
+    for (QWidget* child : group->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        child->setEnabled(enabled);
+}
+
+void SelectComboText(QComboBox* combo, const QString& text) {
+    const int index = combo->findText(text, Qt::MatchFixedString); // MatchFixedString ignores case
+    combo->setCurrentIndex(index >= 0 ? index : (combo->count() > 0 ? 0 : -1));
+}
+
+namespace {
+
+// Qt's tool tips break lines at LF only; a CR marks a break too.
+QString decodedHint(const QString& hint) {
+    QString text = DecodeLineBreaks(hint);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+bool carriesDecodedHint(QWidget* widget) {
+    return qobject_cast<QLineEdit*>(widget) || qobject_cast<QPushButton*>(widget) ||
+           qobject_cast<QCheckBox*>(widget) || qobject_cast<QComboBox*>(widget) ||
+           qobject_cast<QRadioButton*>(widget);
+}
+
+} // namespace
+
+void DecodeHints(QWidget* form) {
+    for (QWidget* widget : form->findChildren<QWidget*>())
+        if (carriesDecodedHint(widget) && !widget->toolTip().isEmpty())
+            widget->setToolTip(decodedHint(widget->toolTip()));
+    for (QAction* action : form->findChildren<QAction*>()) {
+        if (action->toolTip().isEmpty())
+            continue;
+        action->setToolTip(decodedHint(action->toolTip()));
+        action->setStatusTip(decodedHint(action->statusTip()));
+    }
+}
+
+QString SubItemText(const QTreeWidgetItem* item, int index) {
+    return item ? item->text(index + 1) : QStringLiteral("ERROR");
+}

@@ -1,0 +1,188 @@
+#include "gui/library/FilterTree.h"
+
+#include "gui/common/Interaction.h"
+#include "core/settings/TextTools.h"
+
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QHeaderView>
+
+namespace {
+
+// What a top node stands for.
+constexpr int kNameRole = Qt::UserRole;
+constexpr int kKindRole = Qt::UserRole + 1;
+
+QTreeWidgetItem* topNode(QTreeWidget* tree, const QString& caption, const QString& name, TFilterKind kind) {
+    auto* node = new QTreeWidgetItem(tree, {caption});
+    node->setData(0, kNameRole, name);
+    node->setData(0, kKindRole, static_cast<int>(kind));
+    return node;
+}
+
+QString nodeName(const QTreeWidgetItem* item) { return item ? item->data(0, kNameRole).toString() : QString(); }
+
+} // namespace
+
+TFilterTreeWidget::TFilterTreeWidget(QWidget* parent) : QTreeWidget(parent) {
+    setObjectName(QStringLiteral("tvFilter"));
+    setHeaderHidden(true);
+    setIndentation(19);
+    setRootIsDecorated(true);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setAcceptDrops(true);
+    setDropIndicatorShown(true);
+    viewport()->setAcceptDrops(true);
+}
+
+// Whether the drop is taken is decided node by node while the drag moves.
+void TFilterTreeWidget::dragEnterEvent(QDragEnterEvent* event) { event->acceptProposedAction(); }
+
+void TFilterTreeWidget::dragMoveEvent(QDragMoveEvent* event) {
+    QTreeWidgetItem* target = itemAt(event->position().toPoint());
+    if (acceptsDrop && acceptsDrop(event->source(), target))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TFilterTreeWidget::dropEvent(QDropEvent* event) {
+    QTreeWidgetItem* target = itemAt(event->position().toPoint());
+    if (!acceptsDrop || !acceptsDrop(event->source(), target))
+        return event->ignore();
+    event->acceptProposedAction();
+    if (dropped)
+        dropped(target);
+}
+
+TFilterTree::TFilterTree(TFilterTreeWidget* tree, QTreeWidget* values, std::function<QString(const QString&)> nodeCaption,
+                         QIcon favoritesIcon, QObject* parent)
+    : QObject(parent), m_tree(tree), m_values(values), m_nodeCaption(std::move(nodeCaption)),
+      m_favoritesIcon(std::move(favoritesIcon)) {
+    m_tree->acceptsDrop = [this](QObject* source, QTreeWidgetItem* target) { return AcceptsDrop(source, target); };
+    connect(m_tree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { tvFilterClick(item); });
+}
+
+void TFilterTree::BuildFilterTree() {
+    m_tree->clear();
+    m_tree->setUpdatesEnabled(false);
+    const QString allGames = m_nodeCaption(QStringLiteral("NodeAllGames"));
+    topNode(m_tree, allGames, allGames, fkAll);
+    QTreeWidgetItem* favorites =
+        topNode(m_tree, m_nodeCaption(QStringLiteral("NodeFavorites")), QStringLiteral("Favorites"), fkFavorites);
+    for (const TCategory& category : Categories()) {
+        QTreeWidgetItem* node = topNode(m_tree, m_nodeCaption(category.nodeLabel), category.name, category.kind);
+        QStringList values = ReadCategoryValues(CategoryFile(category));
+        SortCategoryValues(values);
+        for (const QString& value : std::as_const(values))
+            new QTreeWidgetItem(node, {value});
+    }
+    favorites->setIcon(0, m_favoritesIcon);
+    m_tree->setUpdatesEnabled(true);
+}
+
+void TFilterTree::FillValueList(const QString& caption, const QString& file) {
+    m_values->setHeaderLabels({caption});
+    m_values->clear();
+    m_values->setUpdatesEnabled(false);
+    QStringList values = ReadCategoryValues(file);
+    SortCategoryValues(values);
+    for (const QString& value : std::as_const(values))
+        new QTreeWidgetItem(m_values, {value});
+    m_values->setUpdatesEnabled(true);
+}
+
+bool TFilterTree::IsFavoritesNode(const QTreeWidgetItem* item) {
+    return item && !item->parent() && nodeName(item) == QLatin1String("Favorites");
+}
+
+bool TFilterTree::IsValueNode(const QTreeWidgetItem* item) { return item && item->parent(); }
+
+const TCategory* TFilterTree::CategoryOf(const QTreeWidgetItem* item) {
+    if (!item)
+        return nullptr;
+    return CategoryNamed(nodeName(item->parent() ? item->parent() : item));
+}
+
+const TCategory* TFilterTree::SelectedCategory() const {
+    const QTreeWidgetItem* node = m_tree->currentItem();
+    return node && !node->parent() ? CategoryOf(node) : nullptr;
+}
+
+bool TFilterTree::ValueSelected() const { return !m_values->selectedItems().isEmpty(); }
+
+void TFilterTree::tvFilterClick(QTreeWidgetItem* item) {
+    if (!item)
+        return;
+    if (IsValueNode(item)) {
+        emit fillRequested(CategoryOf(item)->kind, item->text(0));
+        return;
+    }
+    if (const TCategory* category = CategoryOf(item)) {
+        FillValueList(item->text(0), CategoryFile(*category));
+        emit valueListRequested();
+        return;
+    }
+    emit fillRequested(static_cast<TFilterKind>(item->data(0, kKindRole).toInt()), QString());
+}
+
+void TFilterTree::aSelectFilterInListExecute() {
+    const QList<QTreeWidgetItem*> rows = m_values->selectedItems();
+    const TCategory* category = SelectedCategory();
+    if (!rows.isEmpty() && category)
+        emit fillRequested(category->kind, rows.first()->text(0));
+}
+
+void TFilterTree::addValueRow(const QString& value) {
+    int position = 0;
+    while (position < m_values->topLevelItemCount() &&
+           m_values->topLevelItem(position)->text(0).compare(value, Qt::CaseInsensitive) <= 0)
+        ++position;
+    m_values->insertTopLevelItem(position, new QTreeWidgetItem({value}));
+}
+
+void TFilterTree::aNewFilterExecute(const QString& menuCaption) {
+    const TCategory* category = SelectedCategory();
+    if (!category)
+        return;
+    const QString title = RemoveChar(menuCaption, QLatin1Char('&')) + QLatin1Char(' ') + m_values->headerItem()->text(0);
+    const QString value = Ui().InputBox(title, QString(), QString());
+    if (value.isEmpty())
+        return;
+    const QString file = CategoryFile(*category);
+    QStringList values = ReadCategoryValues(file);
+    values.append(value);
+    WriteCategoryValues(file, values);
+    new QTreeWidgetItem(m_tree->currentItem(), {value});
+    addValueRow(value);
+}
+
+void TFilterTree::aRemoveFilterExecute() {
+    const TCategory* category = SelectedCategory();
+    const QList<QTreeWidgetItem*> rows = m_values->selectedItems();
+    if (!category || rows.isEmpty())
+        return;
+    QTreeWidgetItem* row = rows.first();
+    QStringList remaining;
+    for (int i = 0; i < m_values->topLevelItemCount(); ++i)
+        if (m_values->topLevelItem(i) != row)
+            remaining.append(m_values->topLevelItem(i)->text(0));
+    WriteCategoryValues(CategoryFile(*category), remaining); // a failure here leaves tree and list as they were
+
+    const QString value = row->text(0);
+    QTreeWidgetItem* node = m_tree->currentItem();
+    for (int i = node->childCount() - 1; i >= 0; --i)
+        if (node->child(i)->text(0) == value)
+            delete node->takeChild(i);
+    delete row;
+}
+
+bool TFilterTree::AcceptsDrop(QObject* source, QTreeWidgetItem* target) const {
+    if (!isGameList || !isGameList(source) || !target)
+        return false;
+    if (IsValueNode(target) || IsFavoritesNode(target))
+        return true;
+    target->setExpanded(true); // holding a drag over a category opens it
+    return false;
+}

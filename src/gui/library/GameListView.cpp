@@ -1,0 +1,258 @@
+#include "gui/library/GameListView.h"
+
+#include "gui/common/Icons.h"
+#include "core/settings/Store.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPixmap>
+#include <QHeaderView>
+#include <QListView>
+#include <QStyledItemDelegate>
+#include <QTreeView>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+const char* const kColumnCaptions[] = {"Games", "Setup", "Genre", "Developer", "Publisher", "Year"};
+const int kDesignWidths[] = {287, 50, 60, 70, 70, 60};
+
+// Every cell of the icon view has room for a 32-pixel icon and two lines of caption; one size for
+// all keeps a long list quick to lay out.
+class TIconCellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return QSize(104, 76); }
+};
+
+} // namespace
+
+TGameListModel::TGameListModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+int TGameListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+}
+
+int TGameListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
+
+QVariant TGameListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid())
+        return {};
+    const TGameRow& row = Row(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+        switch (index.column()) {
+        case colGames:
+            return row.Caption;
+        case colSetup:
+            return row.SetupText;
+        case colGenre:
+            return row.Data.Genre;
+        case colDeveloper:
+            return row.Data.Developer;
+        case colPublisher:
+            return row.Data.Publisher;
+        case colYear:
+            return row.Data.Year;
+        }
+        return {};
+    case Qt::DecorationRole:
+        if (index.column() == colGames)
+            return m_icons.value(row.ImageIndex);
+        return {};
+    case Qt::FontRole:
+        if (row.Data.Favorite) {
+            QFont font;
+            font.setBold(true);
+            return font;
+        }
+        return {};
+    }
+    return {};
+}
+
+QVariant TGameListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < ColumnCount)
+        return QString::fromLatin1(kColumnCaptions[section]);
+    return {};
+}
+
+Qt::ItemFlags TGameListModel::flags(const QModelIndex& index) const {
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled;
+}
+
+void TGameListModel::SetRows(std::vector<TGameRow> rows, QList<QIcon> icons) {
+    beginResetModel();
+    m_rows = std::move(rows);
+    m_icons = std::move(icons);
+    endResetModel();
+}
+
+int TGameListModel::RowOf(const QString& caption) const {
+    for (size_t i = 0; i < m_rows.size(); ++i)
+        if (m_rows[i].Caption == caption)
+            return static_cast<int>(i);
+    return -1;
+}
+
+int TGameListModel::Rename(int row, const QString& caption) {
+    TGameRow moved = m_rows[static_cast<size_t>(row)];
+    moved.Caption = caption;
+    beginRemoveRows({}, row, row);
+    m_rows.erase(m_rows.begin() + row);
+    endRemoveRows();
+    const auto at = std::lower_bound(m_rows.begin(), m_rows.end(), caption,
+                                     [](const TGameRow& r, const QString& c) { return GameNameLess(r.Caption, c); });
+    const int position = static_cast<int>(at - m_rows.begin());
+    beginInsertRows({}, position, position);
+    m_rows.insert(at, std::move(moved));
+    endInsertRows();
+    return position;
+}
+
+void TGameListModel::RemoveRow(int row) {
+    beginRemoveRows({}, row, row);
+    m_rows.erase(m_rows.begin() + row);
+    endRemoveRows();
+}
+
+void TGameListModel::SetFavorite(int row, bool favorite) {
+    m_rows[static_cast<size_t>(row)].Data.Favorite = favorite;
+    emit dataChanged(index(row, 0), index(row, ColumnCount - 1), {Qt::FontRole});
+}
+
+QStringList TGameListModel::ColumnCaptions() const {
+    QStringList captions;
+    for (int column = 0; column < ColumnCount; ++column)
+        captions.append(headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
+    return captions;
+}
+
+TGameListView::TGameListView(QWidget* parent)
+    : QStackedWidget(parent), m_model(new TGameListModel(this)), m_details(new QTreeView(this)),
+      m_icons(new QListView(this)) {
+    setObjectName(QStringLiteral("lvGames"));
+    QFont listFont(QStringLiteral("MS Sans Serif"));
+    listFont.setPointSize(8);
+
+    m_details->setModel(m_model);
+    m_details->setRootIsDecorated(false);
+    m_details->setUniformRowHeights(true);
+    m_details->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_details->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_details->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_details->setDragEnabled(true);
+    m_details->setFont(listFont);
+    m_details->header()->setSectionsClickable(false);
+    m_details->header()->setStretchLastSection(false);
+    for (int column = 0; column < TGameListModel::ColumnCount; ++column)
+        m_details->header()->resizeSection(column, kDesignWidths[column]);
+
+    m_icons->setModel(m_model);
+    m_icons->setSelectionModel(m_details->selectionModel());
+    m_icons->setViewMode(QListView::IconMode);
+    m_icons->setResizeMode(QListView::Adjust);
+    m_icons->setMovement(QListView::Static);
+    m_icons->setUniformItemSizes(true);
+    m_icons->setWordWrap(true);
+    m_icons->setItemDelegate(new TIconCellDelegate(m_icons));
+    m_icons->setSpacing(4);
+    m_icons->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_icons->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_icons->setDragEnabled(true);
+    m_icons->setFont(listFont);
+
+    addWidget(m_details);
+    addWidget(m_icons);
+    connect(Selection(), &QItemSelectionModel::selectionChanged, this, &TGameListView::selectionChanged);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &TGameListView::selectionChanged);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, &TGameListView::selectionChanged);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &TGameListView::selectionChanged);
+}
+
+QItemSelectionModel* TGameListView::Selection() const { return m_details->selectionModel(); }
+
+TGameListView::TViewStyle TGameListView::ViewStyle() const {
+    return currentWidget() == m_icons ? TViewStyle::Icons : TViewStyle::Details;
+}
+
+void TGameListView::SetViewStyle(TViewStyle style) {
+    const int size = style == TViewStyle::Icons ? 32 : 16;
+    m_details->setIconSize(QSize(16, 16));
+    m_icons->setIconSize(QSize(size, size));
+    setCurrentWidget(style == TViewStyle::Icons ? static_cast<QWidget*>(m_icons) : m_details);
+}
+
+int TGameListView::ColumnWidth(int column) const {
+    const QHeaderView* header = m_details->header();
+    return header->isSectionHidden(column) ? 0 : header->sectionSize(column);
+}
+
+void TGameListView::SetColumnWidth(int column, int width) {
+    QHeaderView* header = m_details->header();
+    header->setSectionHidden(column, width <= 0);
+    if (width > 0)
+        header->resizeSection(column, width);
+}
+
+int TGameListView::SelectedCount() const { return static_cast<int>(Selection()->selectedRows().size()); }
+
+QList<int> TGameListView::SelectedRows() const {
+    QList<int> rows;
+    for (const QModelIndex& index : Selection()->selectedRows())
+        rows.append(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void TGameListView::SelectOnly(int row) {
+    if (row < 0) {
+        Selection()->clear();
+        return;
+    }
+    const QModelIndex index = m_model->index(row, 0);
+    Selection()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    ShownView()->scrollTo(index);
+}
+
+QAbstractItemView* TGameListView::ShownView() const {
+    return currentWidget() == m_icons ? static_cast<QAbstractItemView*>(m_icons) : m_details;
+}
+
+namespace {
+
+// The profile's own icon, when its file can be read as a picture.
+std::optional<QIcon> iconFrom(const QString& file) {
+    if (file.isEmpty())
+        return std::nullopt;
+    const QImage image(file);
+    if (image.isNull())
+        return std::nullopt;
+    return QIcon(QPixmap::fromImage(image));
+}
+
+} // namespace
+
+void FillGameList(TGameListView* view, TFilterKind kind, const QString& value) {
+    const QList<int> selected = view->SelectedRows();
+    const QString remembered = selected.isEmpty() ? QString() : view->Model()->Row(selected.first()).Caption;
+
+    std::vector<TGameRecord> records = ReadGameList(ProfilesIndexFile, kind, value);
+    QList<QIcon> icons{Icons::Application()};
+    std::vector<TGameRow> rows;
+    rows.reserve(records.size());
+    for (TGameRecord& record : records) {
+        TGameRow row{std::move(record.Caption), std::move(record.SetupText), std::move(record.Data), 0};
+        if (const std::optional<QIcon> icon = iconFrom(record.IconFile)) {
+            icons.append(*icon);
+            row.ImageIndex = static_cast<int>(icons.size() - 1);
+        }
+        rows.push_back(std::move(row));
+    }
+    view->Model()->SetRows(std::move(rows), std::move(icons));
+    view->SelectOnly(remembered.isEmpty() ? -1 : view->Model()->RowOf(remembered));
+}

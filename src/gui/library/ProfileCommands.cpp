@@ -1,0 +1,151 @@
+#include "gui/library/ProfileCommands.h"
+
+#include "core/library/Categories.h"
+#include "gui/common/DialogHelpers.h"
+#include "gui/library/FilterTree.h"
+#include "gui/library/GameListView.h"
+#include "core/settings/IniFile.h"
+#include "core/settings/Store.h"
+#include "gui/common/MessageCatalogue.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QUrl>
+
+namespace {
+
+const QString kExtraInfo = QStringLiteral("ExtraInfo");
+
+// A name without the blanks and control characters a section name loses when it is read back.
+QString sectionNameOf(const QString& text) {
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text[begin].unicode() <= 32)
+        ++begin;
+    while (end > begin && text[end - 1].unicode() <= 32)
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+QString folderOf(const QString& path) { return path.left(path.lastIndexOf(QLatin1Char('/')) + 1); }
+
+} // namespace
+
+TProfileCommands::TProfileCommands(TGameListView* games, std::function<void()> refresh, QObject* parent)
+    : QObject(parent), m_games(games), m_refresh(std::move(refresh)) {}
+
+TGameEntry TProfileCommands::SelectedGame() const {
+    const QList<int> rows = m_games->SelectedRows();
+    if (rows.isEmpty())
+        return {};
+    const TGameRow& row = m_games->Model()->Row(rows.first());
+    return {row.Caption, row.Data.ProfFile, row.Data.ConfFile};
+}
+
+void TProfileCommands::aRenameProfileExecute() {
+    const QList<int> rows = m_games->SelectedRows();
+    if (rows.isEmpty())
+        return;
+    const QString oldName = m_games->Model()->Row(rows.first()).Caption;
+    const QString newName = sectionNameOf(Ui().InputBox(Misc().Text(TMsg::Title_RenameProfile), QString(), oldName));
+    if (newName.isEmpty() || newName == oldName)
+        return; // nothing to name the profile: as if cancelled
+    TUseIni index(ProfilesIndexFile);
+    if (!index.RenameSection(oldName, newName, true)) {
+        ShowMessage(TMsgKind::Warning, TMsg::war_NameAlreadyExists);
+        return;
+    }
+    index.UpdateFile();
+    m_games->SelectOnly(m_games->Model()->Rename(rows.first(), newName));
+}
+
+void TProfileCommands::RemoveProfileEntry(int row) {
+    const TGameRow& game = m_games->Model()->Row(row);
+    TUseIni index(ProfilesIndexFile);
+    index.EraseSection(game.Caption);
+    index.UpdateFile();
+    for (const QString& file : {game.Data.ProfFile, game.Data.ConfFile})
+        if (!file.isEmpty())
+            QFile::remove(file);
+    m_games->Model()->RemoveRow(row);
+}
+
+void TProfileCommands::aRemoveProfileExecute() {
+    if (ShowMessage(TMsgKind::Information, TMsg::con_ProfRemovalConfirm, QMessageBox::Ok | QMessageBox::Cancel) !=
+        QMessageBox::Ok)
+        return;
+    const QList<int> rows = m_games->SelectedRows();
+    m_games->setUpdatesEnabled(false);
+    for (auto row = rows.crbegin(); row != rows.crend(); ++row)
+        RemoveProfileEntry(*row);
+    m_games->setUpdatesEnabled(true);
+}
+
+void TProfileCommands::aMarkAsFavExecute() {
+    const QList<int> rows = m_games->SelectedRows();
+    TUseIni index(ProfilesIndexFile);
+    for (auto row = rows.crbegin(); row != rows.crend(); ++row) {
+        const TGameRow& game = m_games->Model()->Row(*row);
+        index.PutBool(game.Caption, QStringLiteral("fav"), !game.Data.Favorite);
+    }
+    index.UpdateFile();
+    for (int row : rows)
+        m_games->Model()->SetFavorite(row, !m_games->Model()->Row(row).Data.Favorite);
+}
+
+void TProfileCommands::aExploreGameFolderExecute() {
+    const TGameEntry game = SelectedGame();
+    if (game.ProfFile.isEmpty())
+        return;
+    const TUseIni profile(game.ProfFile);
+    QString folder = folderOf(profile.ReadString(QStringLiteral("Extra"), QStringLiteral("Exe"), QString()));
+    if (folder.isEmpty())
+        folder = folderOf(profile.ReadString(QStringLiteral("Extra"), QStringLiteral("Setup"), QString()));
+    if (!folder.isEmpty())
+        OpenThroughDesktop(QUrl::fromLocalFile(folder));
+}
+
+void TProfileCommands::FillCategoryMenu(const QStringList& values, QMenu* menu, const QString& key) {
+    menu->clear();
+    for (const QString& value : values) {
+        QString caption = value;
+        QAction* item = menu->addAction(caption.replace(QLatin1Char('&'), QLatin1String("&&")));
+        item->setData(value);
+        item->setToolTip(key);
+        item->setStatusTip(key);
+        connect(item, &QAction::triggered, this, [this, key, value] { CategoryMenuClick(key, value); });
+    }
+}
+
+void TProfileCommands::FillSendToMenus(const QList<QMenu*>& menus) {
+    for (int i = 0; i < menus.size() && i < static_cast<int>(Categories().size()); ++i) {
+        const TCategory& category = Categories()[static_cast<size_t>(i)];
+        const QString file = CategoryFile(category);
+        if (QFile::exists(file))
+            FillCategoryMenu(ReadCategoryValues(file), menus[i], category.name);
+    }
+}
+
+void TProfileCommands::CategoryMenuClick(const QString& key, const QString& value) {
+    for (int row : m_games->SelectedRows()) {
+        const QString file = m_games->Model()->Row(row).Data.ProfFile;
+        if (!file.isEmpty())
+            TUseIni(file).WriteString(kExtraInfo, key, value);
+    }
+    m_refresh();
+}
+
+void TProfileCommands::DropOn(const QTreeWidgetItem* target) {
+    const QList<int> rows = m_games->SelectedRows();
+    for (auto row = rows.crbegin(); row != rows.crend(); ++row) {
+        const TGameRow& game = m_games->Model()->Row(*row);
+        if (TFilterTree::IsFavoritesNode(target)) {
+            TUseIni(ProfilesIndexFile).WriteBool(game.Caption, QStringLiteral("Fav"), true);
+            m_games->Model()->SetFavorite(*row, true);
+        } else if (TFilterTree::IsValueNode(target) && !game.Data.ProfFile.isEmpty()) {
+            TUseIni(game.Data.ProfFile).WriteString(kExtraInfo, TFilterTree::CategoryOf(target)->name, target->text(0));
+        }
+    }
+    m_refresh();
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "gui/launch/Launcher.h"
+
+#include <QObject>
+#include <functional>
+
+class QMenu;
+class QTreeWidgetItem;
+class TGameListView;
+
+// The commands on the selected rows of the game list that need no editor: rename, remove, mark as
+// favourite, open the game's folder, and giving profiles a category value (Send To, drag and drop).
+class TProfileCommands : public QObject {
+    Q_OBJECT
+public:
+    // `refresh` fills the game list again with its current filter.
+    TProfileCommands(TGameListView* games, std::function<void()> refresh, QObject* parent);
+
+    // The first selected game; empty when none is.
+    TGameEntry SelectedGame() const;
+
+    void aRenameProfileExecute();
+    void aRemoveProfileExecute();
+    void aMarkAsFavExecute();
+    void aExploreGameFolderExecute();
+
+    // Fills each Send To sub-menu with its category's values (a category without a file keeps its
+    // sub-menu as it was).
+    void FillSendToMenus(const QList<QMenu*>& menus);
+    // Writes [ExtraInfo] key = value into every selected profile, then refreshes the list.
+    void CategoryMenuClick(const QString& key, const QString& value);
+    // Games dropped on a value node get its value; dropped on Favorites, the favourite mark.
+    void DropOn(const QTreeWidgetItem* target);
+
+private:
+    void FillCategoryMenu(const QStringList& values, QMenu* menu, const QString& key);
+    void RemoveProfileEntry(int row);
+
+    TGameListView* m_games;
+    std::function<void()> m_refresh;
+};

@@ -1,0 +1,175 @@
+#include "gui/main/MainMenus.h"
+
+#include "gui/main/MainActions.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <initializer_list>
+#include <utility>
+
+namespace {
+
+QMenu* addMenu(QWidget* owner, QMenuBar* bar, const char* name, const char* title) {
+    auto* menu = new QMenu(QString::fromUtf8(title), owner);
+    menu->setObjectName(QString::fromLatin1(name));
+    if (bar)
+        bar->addMenu(menu);
+    return menu;
+}
+
+// Entries by action name; "-" is a separator.
+void fill(QMenu* menu, const TMainActions& actions, std::initializer_list<const char*> entries) {
+    for (const char* entry : entries) {
+        if (qstrcmp(entry, "-") == 0)
+            menu->addSeparator();
+        else
+            menu->addAction(actions.Action(QString::fromLatin1(entry)));
+    }
+}
+
+// A sub-menu whose entry follows an action's caption and enabled state.
+void addSubMenu(QMenu* parent, QMenu* sub, QAction* follow) {
+    parent->addMenu(sub);
+    if (!follow)
+        return;
+    QAction* entry = sub->menuAction();
+    const auto sync = [entry, follow, sub] {
+        sub->setTitle(follow->text());
+        entry->setEnabled(follow->isEnabled());
+    };
+    QObject::connect(follow, &QAction::changed, sub, sync);
+    sync();
+}
+
+void setToolbarIcons(QMainWindow* window, const TMainActions& actions) {
+    const QStyle* style = window->style();
+    const struct {
+        const char* action;
+        QStyle::StandardPixmap pixmap;
+    } icons[] = {
+        {"aCreateProfileWiz", QStyle::SP_FileDialogNewFolder},
+        {"aAddProfileExpress", QStyle::SP_FileIcon},
+        {"aAddUseTemplate", QStyle::SP_FileDialogDetailedView},
+        {"miConfigureDefaults", QStyle::SP_ComputerIcon},
+        {"aRunGame", QStyle::SP_MediaPlay},
+        {"aRunSetup", QStyle::SP_MediaSeekForward},
+        {"aEditProfile", QStyle::SP_FileDialogContentsView},
+        {"aRemoveProfile", QStyle::SP_TrashIcon},
+        {"aViewStyle", QStyle::SP_FileDialogListView},
+        {"aExit", QStyle::SP_DialogCloseButton},
+        {"aOpenManual", QStyle::SP_DialogHelpButton},
+        {"aAbout", QStyle::SP_MessageBoxInformation},
+    };
+    for (const auto& icon : icons)
+        actions.Action(QString::fromLatin1(icon.action))->setIcon(style->standardIcon(icon.pixmap));
+}
+
+void buildToolbar(QMainWindow* window, const TMainActions& actions, QMenu* viewStyle) {
+    auto* toolbar = new QToolBar(QStringLiteral("Toolbar"), window);
+    toolbar->setObjectName(QStringLiteral("tbMain"));
+    toolbar->setMovable(false);
+    toolbar->setIconSize(QSize(24, 24));
+    window->addToolBar(Qt::TopToolBarArea, toolbar);
+    const char* entries[] = {"aCreateProfileWiz", "aAddProfileExpress", "-", "aAddUseTemplate", "-",
+                             "miConfigureDefaults", "-", "aRunGame", "aRunSetup", "-", "aEditProfile", "-",
+                             "aRemoveProfile", "-", "aViewStyle"};
+    for (const char* entry : entries) {
+        if (qstrcmp(entry, "-") == 0) {
+            toolbar->addSeparator();
+            continue;
+        }
+        QAction* action = actions.Action(QString::fromLatin1(entry));
+        toolbar->addAction(action);
+        // Named after its command, so the language file can describe it.
+        QWidget* button = toolbar->widgetForAction(action);
+        button->setObjectName(QStringLiteral("tb") + action->objectName().mid(action->objectName().startsWith(QLatin1String("mi")) ? 2 : 1));
+    }
+    auto* viewButton = qobject_cast<QToolButton*>(toolbar->widgetForAction(actions.Action(QStringLiteral("aViewStyle"))));
+    viewButton->setMenu(viewStyle);
+    viewButton->setPopupMode(QToolButton::InstantPopup);
+}
+
+} // namespace
+
+TMainMenus BuildMainMenus(QMainWindow* window, TMainActions& actions) {
+    QMenuBar* bar = window->menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu"));
+    TMainMenus menus{};
+    menus.file = addMenu(window, bar, "miFile", "File");
+    menus.run = addMenu(window, bar, "miRun", "Run");
+    menus.profile = addMenu(window, bar, "miProfile", "Profile");
+    menus.extra = addMenu(window, bar, "miExtra", "Extra");
+    menus.help = addMenu(window, bar, "miHelp", "Help");
+    menus.importExport = addMenu(window, nullptr, "miImportExport", "Import/Export");
+    menus.shortcuts = addMenu(window, nullptr, "miShortcuts", "Shortcuts");
+    menus.language = addMenu(window, nullptr, "miLanguage", "Language");
+    menus.viewStyle = addMenu(window, nullptr, "popViewStyle", "View Style");
+
+    fill(menus.file, actions, {"aImportProfile", "aExportProfile", "-", "aImportLangFile", "-", "aExportGameList", "-",
+                               "miCreateLangFile", "-", "aExit"});
+    actions.Action(QStringLiteral("aImportLangFile"))->setVisible(false);
+    fill(menus.run, actions, {"aRunGame", "aRunSetup", "-", "aRunDBWithDefConfig", "-", "aRunDOSBox", "aEditDBConf"});
+    fill(menus.profile, actions, {"aCreateProfileWiz", "aAddProfileExpress", "-", "aAddUseTemplate", "-", "aEditProfile",
+                                  "-", "aRemoveProfile", "-"});
+    fill(menus.importExport, actions, {"aImportProfile", "aExportProfile"});
+    addSubMenu(menus.profile, menus.importExport, nullptr);
+    menus.profile->addSeparator();
+    fill(menus.shortcuts, actions, {"aCreateQuickShortCut", "aCreateShortCut"});
+    addSubMenu(menus.profile, menus.shortcuts, actions.Action(QStringLiteral("aShortCutAllowed")));
+    fill(menus.extra, actions, {"aManageIcons", "aManageFilters", "-", "aRunLog", "-", "miConfigureDefaults",
+                                "aConfigOptions"});
+    fill(menus.help, actions, {"aOpenManual", "-", "aSendEmail", "miVisitForum", "-"});
+    addSubMenu(menus.help, menus.language, nullptr);
+    menus.language->menuAction()->setVisible(false);
+    fill(menus.help, actions, {"-", "aAbout"});
+
+    auto* styles = new QActionGroup(window);
+    styles->addAction(actions.Action(QStringLiteral("aViewStyleIcons")));
+    styles->addAction(actions.Action(QStringLiteral("aViewStyleList")));
+    fill(menus.viewStyle, actions,
+         {"aViewStyleIcons", "aViewStyleList", "-", "aShowExtraInfo", "aShowFilterTree", "aShowThumbs"});
+
+    setToolbarIcons(window, actions);
+    buildToolbar(window, actions, menus.viewStyle);
+    return menus;
+}
+
+TContextMenus BuildContextMenus(QMainWindow* window, TMainActions& actions, QMenu* shortcuts) {
+    TContextMenus menus{};
+    menus.popGames = addMenu(window, nullptr, "popGames", "");
+    fill(menus.popGames, actions, {"aRunGame", "aRunSetup", "-", "aEditProfile", "aRenameProfile", "-", "aRemoveProfile", "-"});
+    menus.popGames->setDefaultAction(actions.Action(QStringLiteral("aRunGame")));
+    menus.sendTo = addMenu(window, nullptr, "miSendTo", "Send To");
+    for (const auto& [name, title] : {std::pair{"miSendToGenre", "Genre"}, std::pair{"miSendToDeveloper", "Developer"},
+                                      std::pair{"miSendToPublisher", "Publisher"}, std::pair{"miSendToYear", "Year"}}) {
+        QMenu* category = addMenu(window, nullptr, name, title);
+        menus.sendTo->addMenu(category);
+        menus.sendToCategories.append(category);
+    }
+    addSubMenu(menus.popGames, menus.sendTo, actions.Action(QStringLiteral("aSendTo")));
+    menus.popGames->addSeparator();
+    menus.popGames->addMenu(shortcuts);
+    fill(menus.popGames, actions, {"-", "aExploreGameFolder", "-", "aMarkAsFav"});
+
+    menus.popTreeview = addMenu(window, nullptr, "popTreeview", "");
+    const auto treeItem = [&](const char* name, const char* caption) {
+        QAction* item = menus.popTreeview->addAction(QString::fromUtf8(caption));
+        item->setObjectName(QString::fromLatin1(name));
+        return item;
+    };
+    menus.expandAll = treeItem("miExpandAllTypes", "Expand All");
+    menus.collapseAll = treeItem("miColapseAllDateTypes", "Colapse All");
+    menus.popTreeview->addSeparator();
+    menus.refreshTree = treeItem("miRefreshTree", "Refresh");
+
+    menus.popFilter = addMenu(window, nullptr, "popFilter", "");
+    fill(menus.popFilter, actions, {"aSelectFilterInList", "-", "aNewFilter", "aRemoveFilter"});
+    return menus;
+}

@@ -1,0 +1,410 @@
+#include "gui/main/MainWindow.h"
+
+#include "core/launch/DOSBoxStart.h"
+#include "gui/common/DialogHelpers.h"
+#include "core/settings/AppInfo.h"
+#include "gui/common/ErrorBox.h"
+#include "core/settings/Errors.h"
+#include "gui/library/FilterTree.h"
+#include "gui/library/GameListView.h"
+#include "gui/common/Icons.h"
+#include "gui/common/LangFileWriter.h"
+#include "gui/launch/Launcher.h"
+#include "gui/common/ListKeys.h"
+#include "gui/library/ProfileCommands.h"
+#include "core/settings/StoreSetUp.h"
+#include "core/settings/TextTools.h"
+#include "core/settings/IniFile.h"
+#include "core/settings/Store.h"
+#include "gui/common/WidgetTools.h"
+#include "gui/options/SettingsObjects.h"
+#include "gui/main/WindowGeometry.h"
+#include "gui/options/DynamicOptionsDialog.h"
+#include "gui/library/ManageFiltersDialog.h"
+#include "gui/common/MessageCatalogue.h"
+#include "gui/launch/RunLogDialog.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListView>
+#include <QMenu>
+#include <QScrollArea>
+#include <QSettings>
+#include <QShowEvent>
+#include <QSplitter>
+#include <QTreeView>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QUrlQuery>
+#include <QVBoxLayout>
+
+TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), m_actions(this) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(AppTitle);
+    setWindowIcon(Icons::Application());
+    m_menus = BuildMainMenus(this, m_actions);
+    m_contextMenus = BuildContextMenus(this, m_actions, m_menus.shortcuts);
+    buildLayout();
+    connectLists();
+    bindCommands();
+    UpdateActions();
+}
+
+void TfrmMain::buildLayout() {
+    m_split = new QSplitter(Qt::Horizontal, this);
+    m_split->setObjectName(QStringLiteral("splitMain"));
+    m_split->setHandleWidth(5);
+    m_split->setChildrenCollapsible(false);
+    m_split->setOpaqueResize(true);
+
+    m_treePanel = new QWidget(m_split);
+    m_treePanel->setObjectName(QStringLiteral("TreePanel"));
+    m_treePanel->setMinimumWidth(1);
+    auto* treeLayout = new QVBoxLayout(m_treePanel);
+    treeLayout->setContentsMargins(0, 0, 0, 0);
+    m_tree = new TFilterTreeWidget(m_treePanel);
+    treeLayout->addWidget(m_tree);
+    // Hidden labels whose captions are the tree's top-node texts, so a language file covers them.
+    const struct {
+        const char* name;
+        const char* caption;
+    } nodeLabels[] = {{"NodeAllGames", "All Games"}, {"NodeFavorites", "Favorites"}, {"NodeGenre", "Genre"},
+                      {"NodeDeveloper", "Developer"}, {"NodePublisher", "Publisher"}, {"NodeYear", "Year"}};
+    for (const auto& node : nodeLabels) {
+        auto* label = new QLabel(QString::fromLatin1(node.caption), m_treePanel);
+        label->setObjectName(QString::fromLatin1(node.name));
+        label->adjustSize();
+        label->hide();
+    }
+
+    m_mainPanel = new QWidget(m_split);
+    m_mainPanel->setObjectName(QStringLiteral("MainPanel"));
+    auto* mainLayout = new QVBoxLayout(m_mainPanel);
+    mainLayout->setContentsMargins(0, 0, 0, 0);
+    mainLayout->setSpacing(0);
+    m_games = new TGameListView(m_mainPanel);
+    mainLayout->addWidget(m_games, 1);
+    m_values = new QTreeWidget(m_mainPanel);
+    m_values->setObjectName(QStringLiteral("lvFilters"));
+    m_values->setRootIsDecorated(false);
+    m_values->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_values->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_values->header()->setSectionsClickable(false);
+    m_values->hide();
+    mainLayout->addWidget(m_values, 1);
+    m_preview = new QScrollArea(m_mainPanel);
+    m_preview->setObjectName(QStringLiteral("sbPreview"));
+    m_preview->setFixedHeight(148);
+    m_preview->setBackgroundRole(QPalette::Window);
+    mainLayout->addWidget(m_preview);
+
+    m_split->addWidget(m_treePanel);
+    m_split->addWidget(m_mainPanel);
+    m_split->setStretchFactor(1, 1);
+    setCentralWidget(m_split);
+}
+
+// The filter tree, the value list and the game list: their clicks, menus, keys and drops.
+void TfrmMain::connectLists() {
+    m_filterTree = new TFilterTree(m_tree, m_values, [this](const QString& label) { return NodeCaption(label); },
+                                   Icons::Favorite(), this);
+    m_commands = new TProfileCommands(m_games, [this] { Refresh(); }, this);
+    m_filterTree->isGameList = [this](QObject* source) {
+        return source && (source == m_games->DetailsView() || source == m_games->IconView());
+    };
+    m_tree->dropped = [this](QTreeWidgetItem* target) {
+        RunGuarded([this, target] { m_commands->DropOn(target); });
+        m_tree->viewport()->update();
+    };
+    connect(m_filterTree, &TFilterTree::fillRequested, this, [this](TFilterKind kind, const QString& value) {
+        RunGuarded([&] { FillGameList(kind, value); });
+    });
+    connect(m_filterTree, &TFilterTree::valueListRequested, this, &TfrmMain::showValueList);
+
+    connect(m_games, &TGameListView::selectionChanged, this, &TfrmMain::UpdateActions);
+    connect(m_values, &QTreeWidget::itemSelectionChanged, this, &TfrmMain::UpdateActions);
+    auto* gameKeys = new TListKeys({Action(QStringLiteral("aRunGame")), Action(QStringLiteral("aRunSetup")),
+                                    Action(QStringLiteral("aEditProfile")), Action(QStringLiteral("aRenameProfile")),
+                                    Action(QStringLiteral("aRemoveProfile")), Action(QStringLiteral("aExploreGameFolder")),
+                                    Action(QStringLiteral("aMarkAsFav"))},
+                                   this);
+    auto* valueKeys = new TListKeys({Action(QStringLiteral("aSelectFilterInList")), Action(QStringLiteral("aNewFilter")),
+                                     Action(QStringLiteral("aRemoveFilter"))},
+                                    this);
+    // Keys that other commands use too reach these only from their list.
+    for (const char* local : {"aRenameProfile", "aSelectFilterInList", "aRemoveFilter"})
+        Action(QString::fromLatin1(local))->setShortcutContext(Qt::WidgetShortcut);
+    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(m_games->DetailsView()),
+                                    static_cast<QAbstractItemView*>(m_games->IconView())}) {
+        gameKeys->Watch(view);
+        view->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(view, &QAbstractItemView::doubleClicked, this, [this] {
+            if (Action(QStringLiteral("aRunGame"))->isEnabled())
+                Action(QStringLiteral("aRunGame"))->trigger();
+        });
+        connect(view, &QWidget::customContextMenuRequested, this, [this, view](const QPoint& at) {
+            RunGuarded([this] { m_commands->FillSendToMenus(m_contextMenus.sendToCategories); });
+            m_contextMenus.popGames->popup(view->viewport()->mapToGlobal(at));
+        });
+    }
+    valueKeys->Watch(m_values);
+    m_values->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_values, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { m_contextMenus.popFilter->popup(m_values->viewport()->mapToGlobal(at)); });
+    connect(m_values, &QTreeWidget::itemDoubleClicked, this, [this] {
+        if (Action(QStringLiteral("aSelectFilterInList"))->isEnabled())
+            Action(QStringLiteral("aSelectFilterInList"))->trigger();
+    });
+    m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_tree, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { m_contextMenus.popTreeview->popup(m_tree->viewport()->mapToGlobal(at)); });
+    connect(m_contextMenus.expandAll, &QAction::triggered, m_tree, &QTreeWidget::expandAll);
+    connect(m_contextMenus.collapseAll, &QAction::triggered, m_tree, &QTreeWidget::collapseAll);
+    connect(m_contextMenus.refreshTree, &QAction::triggered, this,
+            [this] { RunGuarded([this] { m_filterTree->BuildFilterTree(); }); });
+}
+
+QString TfrmMain::NodeCaption(const QString& label) const {
+    const QLabel* node = m_treePanel->findChild<QLabel*>(label);
+    return node ? node->text() : QString();
+}
+
+void TfrmMain::FillGameList(TFilterKind kind, const QString& value) {
+    m_values->hide();
+    m_games->show();
+    m_filterKind = kind;
+    m_filterValue = value;
+    ::FillGameList(m_games, kind, value);
+    UpdateActions();
+}
+
+void TfrmMain::Refresh() { FillGameList(m_filterKind, m_filterValue); }
+
+void TfrmMain::showValueList() {
+    m_games->hide();
+    m_values->show();
+    UpdateActions();
+}
+
+void TfrmMain::bindCommands() {
+    m_actions.Bind(QStringLiteral("aExit"), [this] { close(); });
+    m_actions.Bind(QStringLiteral("aOpenManual"), [this] { aOpenManualExecute(); });
+    m_actions.Bind(QStringLiteral("aSendEmail"), [this] { aSendEmailExecute(); });
+    m_actions.Bind(QStringLiteral("aVisitForum"), [this] { aVisitForumExecute(); });
+    m_actions.Bind(QStringLiteral("miVisitForum"), [this] { aVisitForumExecute(); });
+    m_actions.Bind(QStringLiteral("aViewStyleList"), [this] { aViewStyleListExecute(); });
+    m_actions.Bind(QStringLiteral("aViewStyleIcons"), [this] { aViewStyleIconsExecute(); });
+    m_actions.Bind(QStringLiteral("aShowExtraInfo"), [this] { aShowExtraInfoExecute(); });
+    m_actions.Bind(QStringLiteral("aShowFilterTree"), [this] { aShowFilterTreeExecute(); });
+    m_actions.Bind(QStringLiteral("aShowThumbs"), [this] { aShowThumbsExecute(); });
+    m_actions.Bind(QStringLiteral("miCreateLangFile"), [this] { miCreateLangFileClick(); });
+    m_actions.Bind(QStringLiteral("aRunDOSBox"), [] { Launcher::RunDOSBox(); });
+    m_actions.Bind(QStringLiteral("aRunDBWithDefConfig"), [] { Launcher::RunDBWithDefConfig(); });
+    m_actions.Bind(QStringLiteral("aEditDBConf"), [] { Launcher::EditDBConf(); });
+    m_actions.Bind(QStringLiteral("aRunLog"), [this] { TfrmRunLog::ShowRunLog(this); });
+    m_actions.Bind(QStringLiteral("aRunGame"), [this] { Launcher::RunGame(m_commands->SelectedGame(), this); });
+    m_actions.Bind(QStringLiteral("aRunSetup"), [this] { Launcher::RunSetup(m_commands->SelectedGame()); });
+    m_actions.Bind(QStringLiteral("aRenameProfile"), [this] { m_commands->aRenameProfileExecute(); });
+    m_actions.Bind(QStringLiteral("aRemoveProfile"), [this] { m_commands->aRemoveProfileExecute(); });
+    m_actions.Bind(QStringLiteral("aMarkAsFav"), [this] { m_commands->aMarkAsFavExecute(); });
+    m_actions.Bind(QStringLiteral("aExploreGameFolder"), [this] { m_commands->aExploreGameFolderExecute(); });
+    m_actions.Bind(QStringLiteral("aSelectFilterInList"), [this] { m_filterTree->aSelectFilterInListExecute(); });
+    m_actions.Bind(QStringLiteral("aNewFilter"),
+                   [this] { m_filterTree->aNewFilterExecute(Action(QStringLiteral("aNewFilter"))->text()); });
+    m_actions.Bind(QStringLiteral("aRemoveFilter"), [this] { m_filterTree->aRemoveFilterExecute(); });
+    m_actions.Bind(QStringLiteral("aManageFilters"), [this] { aManageFiltersExecute(); });
+    m_actions.Bind(QStringLiteral("miConfigureDefaults"), [] { TConfig(SettingsFile).EditDefaults(); });
+    m_actions.Bind(QStringLiteral("aConfigOptions"), [this] { TfrmConfOpt::ShowConfOpt(this); });
+    m_actions.MarkUsable(QStringLiteral("aViewStyle"));
+    m_actions.MarkUsable(QStringLiteral("aSendTo"));
+    m_actions.MarkUsable(QStringLiteral("aShortCutAllowed"));
+}
+
+void TfrmMain::UpdateActions() {
+    TSelectionState state;
+    state.gameListShown = m_games->isVisibleTo(this);
+    state.selectedGames = m_games->SelectedCount();
+    if (state.selectedGames > 0) {
+        const QModelIndexList rows = m_games->Selection()->selectedRows();
+        const QModelIndex first = *std::min_element(rows.begin(), rows.end(),
+                                                    [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+        state.selectedGameHasSetup = m_games->Model()->Row(first.row()).SetupText == QLatin1String("Yes");
+    }
+    state.valueListShown = m_values->isVisibleTo(this);
+    state.valueSelected = m_filterTree->ValueSelected();
+    m_actions.Update(state);
+}
+
+void TfrmMain::BringToFront() {
+    if (isMinimized())
+        showNormal();
+    show();
+    raise();
+    activateWindow();
+}
+
+void TfrmMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (m_shownBefore)
+        return;
+    m_shownBefore = true;
+    RunGuarded([this] { FormShow(); });
+}
+
+void TfrmMain::hideEvent(QHideEvent* event) {
+    QMainWindow::hideEvent(event);
+    if (!event->spontaneous() && !ProgramDir.isEmpty())
+        RunGuarded([this] { FormHide(); });
+}
+
+void TfrmMain::FormShow() {
+    DecodeHints(this);
+    if (ProgramDir.isEmpty())
+        SetProgramDir(DefaultStoreFolder());
+    RunUpgradeStep();
+    applyStoredViews();
+    m_actions.Action(QStringLiteral("miCreateLangFile"))->setVisible(DebugMode);
+    CreateStoreFolders();
+    EnsureOptionLists();
+    RestoreMainGeometry(TUseIni(SettingsFile), {this, m_games, m_split});
+    m_filterTree->BuildFilterTree();
+    FillGameList(fkAll, QString());
+    // Asked once the window is on the screen, so the question has the window behind it.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            RunGuarded([this] {
+                configureDOSBoxFolder();
+                writeLangDirValue();
+            });
+        },
+        Qt::QueuedConnection);
+}
+
+void TfrmMain::applyStoredViews() {
+    const TUseIni settings(SettingsFile);
+    DOSBoxDir = settings.ReadString(ProgramSets, Keys::Location, QString());
+    DebugMode = settings.ReadBool(ProgramSets, Keys::Debug, false);
+    const struct {
+        const char* action;
+        const QString& key;
+    } views[] = {{"aShowExtraInfo", Keys::ShowExtraInfo},
+                 {"aShowFilterTree", Keys::ShowFilterTree},
+                 {"aShowThumbs", Keys::ShowThumbNails}};
+    const bool stored[] = {settings.ReadBool(ProgramSets, Keys::ShowExtraInfo, true),
+                           settings.ReadBool(ProgramSets, Keys::ShowFilterTree, true),
+                           settings.ReadBool(ProgramSets, Keys::ShowThumbNails, true)};
+    const QString viewStyle = settings.ReadString(ProgramSets, Keys::ViewStyle, QStringLiteral("List"));
+    // Set to the opposite, then run once: running flips the state back, applies it and stores it.
+    for (size_t i = 0; i < std::size(views); ++i) {
+        QAction* action = Action(QString::fromLatin1(views[i].action));
+        action->setChecked(!stored[i]);
+        action->trigger();
+    }
+    const bool details = viewStyle == QLatin1String("List");
+    m_games->SetViewStyle(details ? TGameListView::TViewStyle::Details : TGameListView::TViewStyle::Icons);
+    Action(details ? QStringLiteral("aViewStyleList") : QStringLiteral("aViewStyleIcons"))->setChecked(true);
+}
+
+void TfrmMain::configureDOSBoxFolder() {
+    if (!DOSBoxDir.isEmpty()) {
+        if (!QDir::setCurrent(DOSBoxDir))
+            throw EFileError(QStringLiteral("Cannot change to folder \"%1\".").arg(DOSBoxDir));
+        return;
+    }
+    const auto quit = [this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); };
+    if (ShowMessage(TMsgKind::Warning, TMsg::war_DOSBOxNotFoundAtStart, QMessageBox::Ok | QMessageBox::Cancel) !=
+        QMessageBox::Ok) {
+        quit();
+        return;
+    }
+    QString folder;
+    if (BrowseForFolder(Misc().Text(TMsg::Title_DOSBoxInstallFolder), folder)) {
+        folder = IncludeTrailingSeparator(folder);
+        if (HoldsDOSBox(folder)) {
+            TUseIni(SettingsFile).WriteString(ProgramSets, Keys::Location, folder);
+            DOSBoxDir = folder;
+            QDir::setCurrent(DOSBoxDir);
+            return;
+        }
+    }
+    ShowMessage(TMsgKind::Information, TMsg::inf_DosboxNotFoundAtLocation);
+    quit();
+}
+
+// Other tools find the language folder through the user's settings; written once.
+void TfrmMain::writeLangDirValue() {
+    QSettings settings;
+    if (!settings.contains(QStringLiteral("LangDir")))
+        settings.setValue(QStringLiteral("LangDir"), LangFolder);
+}
+
+void TfrmMain::FormHide() {
+    TUseIni settings(SettingsFile);
+    SaveMainGeometry(settings, {this, m_games, m_split}, Action(QStringLiteral("aShowExtraInfo"))->isChecked());
+}
+
+void TfrmMain::aViewStyleListExecute() {
+    m_games->SetViewStyle(TGameListView::TViewStyle::Details);
+    Refresh();
+    Action(QStringLiteral("aViewStyleList"))->setChecked(true);
+    TUseIni(SettingsFile).WriteString(ProgramSets, Keys::ViewStyle, QStringLiteral("List"));
+}
+
+void TfrmMain::aViewStyleIconsExecute() {
+    m_games->SetViewStyle(TGameListView::TViewStyle::Icons);
+    Refresh();
+    Action(QStringLiteral("aViewStyleIcons"))->setChecked(true);
+    TUseIni(SettingsFile).WriteString(ProgramSets, Keys::ViewStyle, QStringLiteral("Icons"));
+}
+
+// The action's checked state has already been flipped by triggering it.
+void TfrmMain::aShowExtraInfoExecute() {
+    const bool shown = Action(QStringLiteral("aShowExtraInfo"))->isChecked();
+    TUseIni settings(SettingsFile);
+    settings.WriteBool(ProgramSets, Keys::ShowExtraInfo, shown);
+    for (const TColumnKey& extra : ExtraColumns())
+        m_games->SetColumnWidth(extra.column, shown ? settings.ReadInteger(ProgramSets, extra.key, 70) : 0);
+}
+
+void TfrmMain::aShowFilterTreeExecute() {
+    const bool shown = Action(QStringLiteral("aShowFilterTree"))->isChecked();
+    m_treePanel->setVisible(shown);
+    TUseIni settings(SettingsFile);
+    settings.WriteBool(ProgramSets, Keys::ShowFilterTree, shown);
+    ApplyTreeWidth(settings, m_split);
+    if (!shown)
+        FillGameList(fkAll, QString()); // no tree is left to filter with
+}
+
+void TfrmMain::aManageFiltersExecute() {
+    if (TfrmManageFilters::Execute([this](const QString& label) { return NodeCaption(label); }, this))
+        m_filterTree->BuildFilterTree();
+}
+
+void TfrmMain::aShowThumbsExecute() {
+    const bool shown = Action(QStringLiteral("aShowThumbs"))->isChecked();
+    m_preview->setVisible(shown);
+    TUseIni(SettingsFile).WriteBool(ProgramSets, Keys::ShowThumbNails, shown);
+}
+
+void TfrmMain::aOpenManualExecute() {
+    OpenThroughDesktop(QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QLatin1Char('/') + ManualFileName));
+}
+
+void TfrmMain::aSendEmailExecute() {
+    QUrl mail(QStringLiteral("mailto:") + ContactMailAddress);
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("subject"), ContactMailSubject);
+    mail.setQuery(query);
+    OpenThroughDesktop(mail);
+}
+
+void TfrmMain::aVisitForumExecute() { OpenThroughDesktop(QUrl(ForumAddress)); }
+
+void TfrmMain::miCreateLangFileClick() {
+    CreateLangFile(LangFolder + QStringLiteral("English.lang"), m_languageForms.isEmpty() ? QList<QWidget*>{this} : m_languageForms,
+                   this);
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "core/library/GameList.h"
+#include "gui/main/MainActions.h"
+#include "gui/main/MainMenus.h"
+
+#include <QMainWindow>
+
+class QScrollArea;
+class QSplitter;
+class QTreeWidget;
+class TFilterTree;
+class TFilterTreeWidget;
+class TGameListView;
+class TProfileCommands;
+
+// The library window: filter tree, game list, thumbnail strip, menus and toolbar.
+class TfrmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TfrmMain(QWidget* parent = nullptr);
+
+    QAction* Action(const QString& name) const { return m_actions.Action(name); }
+    TGameListView* GameList() const { return m_games; }
+    TFilterTreeWidget* FilterTreeWidget() const { return m_tree; }
+    TFilterTree* FilterTree() const { return m_filterTree; }
+    QTreeWidget* ValueList() const { return m_values; }
+    TProfileCommands* Commands() const { return m_commands; }
+    const TMainMenus& Menus() const { return m_menus; }
+    const TContextMenus& ContextMenus() const { return m_contextMenus; }
+
+    // Fills the game list with a filter and shows it; the filter becomes the current one.
+    void FillGameList(TFilterKind kind, const QString& value);
+    // Fills the game list again with the current filter.
+    void Refresh();
+    TFilterKind FilterKind() const { return m_filterKind; }
+    const QString& FilterValue() const { return m_filterValue; }
+
+    // The caption of one of the window's hidden labels that name the tree's top nodes.
+    QString NodeCaption(const QString& label) const;
+
+    // Brings the window to the front, restoring it when minimized (a second start asks for this).
+    void BringToFront();
+    // The windows the language file describes, in the order they were made.
+    void SetLanguageForms(const QList<QWidget*>& forms) { m_languageForms = forms; }
+
+    // Sets every action's enabled state from the selection and what is shown.
+    void UpdateActions();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void buildLayout();
+    void bindCommands();
+    void connectLists();
+    void FormShow();
+    void FormHide();
+    void applyStoredViews();
+    void configureDOSBoxFolder();
+    void writeLangDirValue();
+    void showValueList();
+
+    void aViewStyleListExecute();
+    void aViewStyleIconsExecute();
+    void aShowExtraInfoExecute();
+    void aShowFilterTreeExecute();
+    void aShowThumbsExecute();
+    void aOpenManualExecute();
+    void aSendEmailExecute();
+    void aVisitForumExecute();
+    void aManageFiltersExecute();
+    void miCreateLangFileClick();
+
+    TMainActions m_actions;
+    TMainMenus m_menus;
+    TContextMenus m_contextMenus;
+    QSplitter* m_split = nullptr;
+    QWidget* m_treePanel = nullptr;
+    TFilterTreeWidget* m_tree = nullptr;
+    QWidget* m_mainPanel = nullptr;
+    TGameListView* m_games = nullptr;
+    QTreeWidget* m_values = nullptr;
+    QScrollArea* m_preview = nullptr;
+    TFilterTree* m_filterTree = nullptr;
+    TProfileCommands* m_commands = nullptr;
+    TFilterKind m_filterKind = fkAll;
+    QString m_filterValue;
+    QList<QWidget*> m_languageForms;
+    bool m_shownBefore = false;
+};

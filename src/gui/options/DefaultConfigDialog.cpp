@@ -1,0 +1,79 @@
+#include "gui/options/DefaultConfigDialog.h"
+
+#include "core/launch/DOSBoxStart.h"
+#include "gui/common/DialogHelpers.h"
+#include "gui/common/ErrorBox.h"
+#include "gui/common/FormBuilder.h"
+#include "core/settings/StoreSetUp.h"
+#include "core/settings/TextTools.h"
+#include "gui/common/MessageCatalogue.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using namespace FormBuilder;
+
+namespace {
+
+// A folder chosen in the folder dialog replaces the edit's text, with its final "/".
+void browseInto(QLineEdit* edit, TMsg title) {
+    QString folder;
+    if (BrowseForFolder(Misc().Text(title), folder))
+        edit->setText(IncludeTrailingSeparator(folder));
+}
+
+} // namespace
+
+TfrmConfig::TfrmConfig(QWidget* parent) : TfrmBaseOptions(parent) {
+    setObjectName(QStringLiteral("frmConfig"));
+    TitleDefaultConfig->setText(QStringLiteral("Default Configuration"));
+    SetTitleLabel(TitleDefaultConfig);
+
+    tsProgramOptions = InsertPage(0, "tsProgramOptions", "Options");
+    auto* settings = new QGroupBox(QStringLiteral("Settings"), tsProgramOptions);
+    settings->setObjectName(QStringLiteral("gbSettings"));
+    EditDosBoxLocation = Edit(settings, "EditDosBoxLocation", "This is DOSBox instalation folder");
+    btBrowseForDBLocation = Button(settings, "btBrowseForDBLocation", "Browse");
+    EditDefaultGameFolder = Edit(settings, "EditDefaultGameFolder",
+                                 "A default game folder is the first folder any browse goes to when selecting game");
+    btBrowseForDefGameFolder = Button(settings, "btBrowseForDefGameFolder", "Browse");
+    cbRememberLastTab = Check(settings, "cbRememberLastTab", "Remember last profile tab",
+                              "Enabling this will make the profile editor remember the last tab you used for each profile");
+    cbHideDBConsole = Check(settings, "cbHideDBConsole", "Hide DOSBox console", "Enabling this will hide the DOSBox console");
+    cbMinimizeVortan = Check(settings, "cbMinimizeVortan", "Minimize Vortan when DOSBox starts",
+                             "When this option is enabled Vortan minimizes when DOSBox is launched.");
+
+    auto* grid = new QGridLayout(settings);
+    const auto label = [settings](const char* name, const char* caption) { return Label(settings, name, caption); };
+    grid->addWidget(label("lblDosBoxLocation", "DOSBox location"), 0, 0, 1, 2);
+    grid->addWidget(EditDosBoxLocation, 1, 0);
+    grid->addWidget(btBrowseForDBLocation, 1, 1);
+    grid->addWidget(label("lblDefaultGameFolder", "Default game folder"), 2, 0, 1, 2);
+    grid->addWidget(EditDefaultGameFolder, 3, 0);
+    grid->addWidget(btBrowseForDefGameFolder, 3, 1);
+    grid->addWidget(cbRememberLastTab, 4, 0, 1, 2);
+    grid->addWidget(cbHideDBConsole, 5, 0, 1, 2);
+    grid->addWidget(cbMinimizeVortan, 6, 0, 1, 2);
+    auto* layout = new QVBoxLayout(tsProgramOptions);
+    layout->addWidget(settings);
+    layout->addStretch();
+
+    connect(btBrowseForDBLocation, &QPushButton::clicked, this,
+            [this] { RunGuarded([this] { browseInto(EditDosBoxLocation, TMsg::Title_DOSBoxInstallFolder); }); });
+    connect(btBrowseForDefGameFolder, &QPushButton::clicked, this, [this] {
+        RunGuarded([this] { browseInto(EditDefaultGameFolder, TMsg::Title_SelectDefGameDosLocation); });
+    });
+}
+
+bool TfrmConfig::CanAccept() {
+    if (HoldsDOSBox(EditDosBoxLocation->text()))
+        return true;
+    ShowMessage(TMsgKind::Error, TMsg::err_DosboxNotFound);
+    return false;
+}

@@ -1,0 +1,134 @@
+#include "gui/options/DynamicOptionsDialog.h"
+
+#include "core/settings/OptionLists.h"
+#include "gui/common/ErrorBox.h"
+#include "gui/common/FormBuilder.h"
+#include "core/settings/TextTools.h"
+#include "gui/common/MessageCatalogue.h"
+#include "core/settings/IniFile.h"
+#include "core/settings/Store.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kValue = QStringLiteral("value");
+
+} // namespace
+
+QString OptionListValueOf(const QString& memoText) {
+    QString text = memoText;
+    text.remove(QLatin1Char(' '));
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (qsizetype i = lines.size() - 1; i >= 0; --i)
+        if (lines[i].isEmpty())
+            lines.removeAt(i);
+    QString value = FormatCommaText(lines);
+    value.remove(QLatin1Char(' '));
+    value = ReplaceAll(value, QStringLiteral(",,"), QStringLiteral(","));
+    value = ReplaceAll(value, QStringLiteral(",\"\""), QString());
+    return value;
+}
+
+TfrmConfOpt::TfrmConfOpt(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmConfOpt"));
+    setWindowTitle(QStringLiteral("Change Dynamic Options"));
+    QLabel* label = FormBuilder::Label(this, "lblOptions", "Options");
+    lbOptions = new QListWidget(this);
+    lbOptions->setObjectName(QStringLiteral("lbOptions"));
+    mValues = new QPlainTextEdit(this);
+    mValues->setObjectName(QStringLiteral("mValues"));
+    mValues->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    mValues->installEventFilter(this);
+    btSave = FormBuilder::Button(this, "btSave", "&Save", "Saves the values for options");
+    btResDef = FormBuilder::Button(this, "btResDef", "Restore Defaults", "Restores the default value for options. ");
+    btCancel = FormBuilder::Button(this, "btCancel", "Cancel");
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(label);
+    left->addWidget(lbOptions);
+    auto* lists = new QHBoxLayout;
+    lists->addLayout(left);
+    lists->addWidget(mValues, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(btSave);
+    buttons->addWidget(btResDef);
+    buttons->addStretch();
+    buttons->addWidget(btCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(lists, 1);
+    layout->addLayout(buttons);
+    resize(460, 340);
+
+    connect(lbOptions, &QListWidget::currentRowChanged, this, [this] { RunGuarded([this] { lbOptionsClick(); }); });
+    connect(mValues, &QPlainTextEdit::textChanged, this, [this] { btSave->setEnabled(true); });
+    connect(btSave, &QPushButton::clicked, this, [this] { RunGuarded([this] { btSaveClick(); }); });
+    connect(btResDef, &QPushButton::clicked, this, [this] { RunGuarded([this] { btResDefClick(); }); });
+    connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
+    FormShow();
+}
+
+void TfrmConfOpt::ShowConfOpt(QWidget* parent) {
+    TfrmConfOpt dialog(parent);
+    Ui().Execute(dialog);
+    dialog.mValues->clear();
+}
+
+void TfrmConfOpt::FormShow() {
+    const QSignalBlocker quiet(lbOptions);
+    lbOptions->clear();
+    lbOptions->addItems(TUseIni(ConfOptFile).ReadSections());
+    btSave->setEnabled(false);
+}
+
+void TfrmConfOpt::lbOptionsClick() {
+    QListWidgetItem* item = lbOptions->currentItem();
+    if (!item)
+        return;
+    const QString value = TUseIni(ConfOptFile).ReadString(item->text(), kValue, QString());
+    mValues->setPlainText(ParseCommaText(value).join(QLatin1Char('\n')));
+    btSave->setEnabled(false);
+}
+
+void TfrmConfOpt::btSaveClick() {
+    QListWidgetItem* item = lbOptions->currentItem();
+    if (!item)
+        return;
+    QString text = mValues->toPlainText();
+    mValues->setPlainText(text.remove(QLatin1Char(' ')));
+    const QString value = OptionListValueOf(mValues->toPlainText());
+    btSave->setEnabled(false);
+    TUseIni(ConfOptFile).WriteString(item->text(), kValue, value);
+}
+
+void TfrmConfOpt::btResDefClick() {
+    if (ShowMessage(TMsgKind::Confirmation, TMsg::con_OptionsResetConfirm, QMessageBox::Ok | QMessageBox::Cancel) !=
+        QMessageBox::Ok)
+        return;
+    QFile::remove(ConfOptFile);
+    WriteBuiltInOptionLists(ConfOptFile);
+    FormShow();
+    mValues->clear();
+    btSave->setEnabled(false);
+}
+
+// A comma cannot be typed into the values: each line is one entry.
+bool TfrmConfOpt::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == mValues && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->text() == QLatin1String(","))
+        return true;
+    return QDialog::eventFilter(watched, event);
+}
+
+void TfrmConfOpt::closeEvent(QCloseEvent* event) {
+    mValues->clear();
+    QDialog::closeEvent(event);
+}

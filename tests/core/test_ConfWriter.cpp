@@ -1,0 +1,203 @@
+#include "core/profiles/ConfWriter.h"
+#include "core/profiles/MountEntry.h"
+#include "core/profiles/ProfileIndex.h"
+#include "core/settings/IniFile.h"
+#include "support/FileUtil.h"
+#include "support/TempStore.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+TEST(MountEntry, StoredFormAndDOSBoxCommand) {
+    const struct {
+        const char* stored;
+        const char* command;
+    } cases[] = {
+        {"/games/;Drive;C;false;;", "mount C \"/games/\"   "},
+        {"/games;Drive;C;true;;", "mount C \"/games\"   -ioctl  "},
+        {"/cd;CDROM;D;true;GAMECD;", "mount D \"/cd\"  -t cdrom   -ioctl  -label GAMECD"},
+        {"/cd;CDROM;D;false;;", "mount D \"/cd\"  -t cdrom   "},
+        {"/fd;Floppy;A;false;DISK1;", "mount A \"/fd\"  -t floppy   -label DISK1"},
+        {"/iso/game.iso;Image;D;true;LABEL;", "IMGMOUNT D \"/iso/game.iso\"  -t iso "},
+        {"/x;Other;E;FALSE;;", "mount E \"/x\"   -ioctl  "},
+        {"/short;Drive", "mount  \"/short\"   -ioctl  "},
+        {"", "mount  \"\"   -ioctl  "},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TMountEntry::FromStored(c.stored).DOSBoxCommand(), QString::fromUtf8(c.command)) << c.stored;
+    const TMountEntry entry = TMountEntry::FromStored("/a b;CDROM;D;true;LBL;");
+    EXPECT_EQ(entry.Label, "LBL");
+    EXPECT_EQ(entry.IoCtrl, "true");
+    EXPECT_EQ(entry.ToStored(), "/a b;CDROM;D;true;LBL;");
+}
+
+TEST(MountEntry, CountsBeyondTheEntriesPresent) {
+    TUseIni ini(QString{}, "[Extra]\r\nNrOfMounts=5\r\n0=/a;Drive;C;false;;\r\n1=/b;Drive;D;false;;\r\n");
+    const std::vector<TMountEntry> entries = ReadMountEntries(ini);
+    ASSERT_EQ(entries.size(), 3u) << "bounded by the section's size";
+    EXPECT_EQ(entries[1].Folder, "/b");
+    EXPECT_TRUE(entries[2].Folder.isEmpty());
+    TUseIni huge(QString{}, "[Extra]\r\nNrOfMounts=2147483647\r\n");
+    EXPECT_EQ(ReadMountEntries(huge).size(), 1u);
+    TUseIni negative(QString{}, "[Extra]\r\nNrOfMounts=-3\r\n");
+    EXPECT_TRUE(ReadMountEntries(negative).empty());
+}
+
+// A game folder tree with plain 8.3 names: /games/doom/bin/DOOM.EXE and friends.
+class ConfWriter : public TTempStore {
+protected:
+    void SetUp() override {
+        TTempStore::SetUp();
+        QDir(ProgramDir).mkpath("Confs");
+        QDir(ProgramDir).mkpath("games/doom/bin");
+        games = ProgramDir + "games";
+        WriteBytes(games + "/doom/bin/DOOM.EXE", "MZ");
+        WriteBytes(games + "/doom/bin/START.BAT", "@echo off");
+        WriteBytes(games + "/doom/bin/SETUP.EXE", "MZ");
+    }
+
+    TUseIni Profile(const QByteArray& extra) const {
+        return TUseIni(ConfsDir + "Doom.prof", "[Extra]\r\n" + extra);
+    }
+
+    QStringList Autoexec(const QByteArray& extra, bool forSetup = false) const {
+        QStringList lines;
+        BuildAutoexec(Profile(extra), lines, forSetup);
+        return lines;
+    }
+
+    QByteArray Mount(const QString& folder, const char* letter = "C") const {
+        return "NrOfMounts=1\r\n0=" + folder.toUtf8() + ";Drive;" + letter + ";false;;\r\n";
+    }
+
+    QString games;
+};
+
+TEST_F(ConfWriter, StartBlockForAGameTwoFoldersBelowTheMount) {
+    const QStringList lines = Autoexec(Mount(games + "/") + "Exe=" + games.toUtf8() +
+                                       "/doom/bin/DOOM.EXE\r\nGameParameters=-warp 1\r\nCloseOnExit=1\r\n");
+    EXPECT_EQ(lines, (QStringList{"[autoexec]", "mount C \"" + games + "/\"   ", "C:", "cd\\", "cd DOOM\\BIN\\",
+                                  "DOOM.EXE -warp 1", "exit"}));
+}
+
+TEST_F(ConfWriter, MountFolderWithoutFinalSeparatorGivesALeadingBackslash) {
+    const QStringList lines = Autoexec(Mount(games) + "Exe=" + games.toUtf8() + "/doom/bin/DOOM.EXE\r\n");
+    EXPECT_EQ(lines.mid(2), (QStringList{"C:", "cd\\", "cd \\DOOM\\BIN\\", "DOOM.EXE "}));
+}
+
+TEST_F(ConfWriter, BatchGameWithLoadfixAndTheSetupProgram) {
+    const QByteArray base = Mount(games + "/") + "Exe=" + games.toUtf8() + "/doom/bin/START.BAT\r\nSetup=" +
+                            games.toUtf8() + "/doom/bin/SETUP.EXE\r\nSetupParameters=/s\r\nLoadhigh=1\r\n";
+    EXPECT_EQ(Autoexec(base + "LoadFixVal=48\r\n").mid(5), (QStringList{"loadfix -48", "call START.BAT "}));
+    EXPECT_EQ(Autoexec(base + "LoadFixVal=lots\r\n").mid(5), (QStringList{"loadfix -64", "call START.BAT "}))
+        << "not a number: 64";
+    const QStringList setup = Autoexec(base + "CloseOnExit=1\r\n", true);
+    EXPECT_EQ(setup.mid(setup.size() - 3), (QStringList{"loadfix -64 SETUP.EXE /s", "exit", "exit"}));
+    const QStringList setupOpen = Autoexec(base, true);
+    EXPECT_EQ(setupOpen.mid(setupOpen.size() - 2), (QStringList{"loadfix -64 SETUP.EXE /s", "exit"}));
+}
+
+TEST_F(ConfWriter, OverridesAndCustomLines) {
+    const QByteArray base = Mount(games + "/") + "Exe=" + games.toUtf8() + "/doom/bin/DOOM.EXE\r\n" +
+                            "autoexec=mount C /elsewhere[13][10]  set  BLASTER = A220 [13][10]\r\n";
+    EXPECT_EQ(Autoexec(base + "OverrideMount=1\r\n"),
+              (QStringList{"[autoexec]", "mount C /elsewhere", "  set  BLASTER = A220 ", "C:", "cd\\", "cd DOOM\\BIN\\",
+                           "DOOM.EXE "}));
+    EXPECT_EQ(Autoexec(base + "Overridegamestart=1\r\n"),
+              (QStringList{"[autoexec]", "mount C \"" + games + "/\"   ", "mount C /elsewhere", "  set  BLASTER = A220 "}));
+}
+
+TEST_F(ConfWriter, OnlyMountsThatHoldTheProgramGetAStartBlock) {
+    QDir(ProgramDir).mkpath("games2/doom");
+    const QByteArray extra = "NrOfMounts=3\r\n0=" + games.toUtf8() + "2;Drive;D;false;;\r\n1=" + games.toUtf8() +
+                             "/doom;Drive;E;false;;\r\n2=;Drive;F;false;;\r\nExe=" + games.toUtf8() +
+                             "/doom/bin/DOOM.EXE\r\n";
+    const QStringList lines = Autoexec(extra);
+    EXPECT_EQ(lines, (QStringList{"[autoexec]", "mount D \"" + games + "2\"   ", "mount E \"" + games + "/doom\"   ", "E:",
+                                  "cd\\", "cd \\BIN\\", "DOOM.EXE "}))
+        << "\"/games\" is not a folder above \"/games2\"; an empty entry mounts nothing";
+}
+
+TEST_F(ConfWriter, WithoutAProgramThereIsNoStartBlockAndAMissingProgramHasNoName) {
+    EXPECT_EQ(Autoexec(Mount(games)), (QStringList{"[autoexec]", "mount C \"" + games + "\"   "}));
+    const QStringList missing = Autoexec(Mount(games + "/") + "Exe=" + games.toUtf8() + "/doom/bin/GONE.EXE\r\n");
+    EXPECT_EQ(missing.last(), " ");
+    const QStringList noFolder = Autoexec(Mount(games + "/") + "Exe=" + games.toUtf8() + "/nothere/GONE.EXE\r\n");
+    EXPECT_EQ(noFolder.mid(2), (QStringList{"C:", "cd\\", "cd ", " "}));
+}
+
+TEST_F(ConfWriter, WriteConfCopiesMergesAndAppends) {
+    TUseIni profile(ConfsDir + "Doom v1.2.prof",
+                    "[sdl]\r\nfullscreen=false\r\noutput=surface\r\n"
+                    "[Extra]\r\nCloseOnExit=1\r\nCustomSettings=[sdl][13][10]fullscreen = true[13][10][newsec][13][10]"
+                    "key=val[13][10]no equals line[13][10]=novalue[13][10]\r\n" +
+                        Mount(games + "/") + "Exe=" + games.toUtf8() +
+                        "/doom/bin/DOOM.EXE\r\n"
+                        "[ExtraInfo]\r\nGenre=Action\r\n[Export]\r\nprofilename=Doom\r\n[autoexec]\r\nold=1\r\n");
+    profile.PutString("dos", "xms", "true"); // pending: reaches the disk first
+    WriteConf(profile, false);
+
+    EXPECT_TRUE(TUseIni(ConfsDir + "Doom v1.2.prof").ValueExists("dos", "xms")) << "the profile was saved";
+    const QString conf = ConfsDir + "Doom v1.2.conf";
+    EXPECT_EQ(ConfFileFor(profile.FileName(), false), conf);
+    const TUseIni written(conf);
+    EXPECT_EQ(written.ReadSections(), (QStringList{"sdl", "Export", "autoexec", "dos", "newsec", "autoexec"}));
+    EXPECT_EQ(written.ReadString("sdl", "fullscreen", ""), "true") << "custom settings win";
+    EXPECT_EQ(written.ReadString("newsec", "key", ""), "val");
+    const QByteArray bytes = ReadBytes(conf);
+    EXPECT_TRUE(bytes.contains("[autoexec]\r\nold=1\r\n\r\n")) << "the profile's own section stays in its place";
+    EXPECT_TRUE(bytes.endsWith("[autoexec]\r\nmount C \"" + games.toUtf8() + "/\"\r\nC:\r\ncd\\\r\ncd DOOM\\BIN\\\r\n"
+                                                                                   "DOOM.EXE\r\nexit\r\n\r\n"))
+        << bytes.toStdString();
+    EXPECT_FALSE(bytes.contains("Extra"));
+    EXPECT_FALSE(QFile::exists(ProgramDir + "CustSet.tmp"));
+}
+
+TEST_F(ConfWriter, SetupConfigurationAndAMissingProfile) {
+    TUseIni profile(ConfsDir + "Gone.prof");
+    WriteConf(profile, true);
+    EXPECT_EQ(ReadBytes(ConfsDir + "setup.conf"), QByteArray("[autoexec]\r\n\r\n"));
+    EXPECT_FALSE(QFile::exists(ConfsDir + "Gone.conf"));
+}
+
+TEST_F(ConfWriter, ApplyCustomSettingsToAFile) {
+    WriteBytes(ProgramDir + "target.conf", "[cpu]\r\ncycles=3000\r\ncore=normal\r\n");
+    const TUseIni profile(QString{}, "[Extra]\r\nCustomSettings=[CPU][13][10]Cycles=max[13][10]\r\n");
+    ApplyCustomSettings(profile, ProgramDir + "target.conf");
+    EXPECT_EQ(ReadBytes(ProgramDir + "target.conf"), QByteArray("[cpu]\r\nCycles=max\r\ncore=normal\r\n\r\n"));
+    const TUseIni empty(QString{}, "[Extra]\r\nCustomSettings=\r\n");
+    ApplyCustomSettings(empty, ProgramDir + "target.conf");
+    EXPECT_FALSE(QFile::exists(ProgramDir + "CustSet.tmp"));
+}
+
+} // namespace
+
+namespace {
+
+class ProfileFiles : public TTempStore {};
+
+TEST_F(ProfileFiles, NamesBecomeFileNamesOnce) {
+    const struct {
+        const char* name;
+        const char* base;
+    } cases[] = {{"Doom", "Doom"}, {"Doom: Evil? 1/2", "Doom  Evil  1 2"}, {"Doom v1.2", "Doom v1.2"},
+                 {"Wolf 3D.", "Wolf 3D."}, {"A;B & \"C\"", "A;B &  C "}};
+    for (const auto& c : cases) {
+        const TProfileFiles files = ProfileFilesFor(c.name);
+        EXPECT_EQ(files.ProfFile, ConfsDir + c.base + ".prof");
+        EXPECT_EQ(files.ConfFile, ConfsDir + c.base + ".conf");
+        EXPECT_EQ(ConfFileFor(files.ProfFile, false), files.ConfFile) << "the writer writes what the index names";
+    }
+}
+
+TEST_F(ProfileFiles, RegisteringWritesTheIndexSection) {
+    RegisterProfile("Doom: Evil", ProfileFilesFor("Doom: Evil"));
+    const TUseIni index(ProfilesIndexFile);
+    EXPECT_EQ(index.ReadSectionValues("doom: evil"),
+              (QStringList{"prof=" + ConfsDir + "Doom  Evil.prof", "conf=" + ConfsDir + "Doom  Evil.conf", "fav=0"}));
+    EXPECT_EQ(WorkProfileFile(), ConfsDir + "WorkProf.prof");
+}
+
+} // namespace

@@ -1,0 +1,300 @@
+#include "core/settings/Errors.h"
+#include "core/settings/IniFile.h"
+#include "support/FileUtil.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class UseIniTest : public ::testing::Test {
+protected:
+    QString File(const QString& name = QStringLiteral("test.ini")) const { return m_dir.filePath(name); }
+    // Loads `content`, saves it unchanged and returns the saved bytes.
+    QByteArray Resave(const QByteArray& content) {
+        WriteBytes(File(), content);
+        TUseIni ini(File());
+        ini.UpdateFile();
+        return ReadBytes(File());
+    }
+    QTemporaryDir m_dir;
+};
+
+TEST_F(UseIniTest, MissingFileReadsDefaultsAndFirstWriteCreatesIt) {
+    TUseIni ini(File());
+    EXPECT_EQ(ini.ReadString("s", "k", "def"), "def");
+    EXPECT_EQ(ini.ReadInteger("s", "k", 7), 7);
+    EXPECT_TRUE(ini.ReadBool("s", "k", true));
+    EXPECT_TRUE(ini.ReadSections().isEmpty());
+    EXPECT_FALSE(QFile::exists(File()));
+    ini.WriteString("Sec", "Key", "Value");
+    EXPECT_EQ(ReadBytes(File()), QByteArray("[Sec]\r\nKey=Value\r\n\r\n"));
+}
+
+struct LayoutCase {
+    const char* name;
+    QByteArray input;
+    QByteArray saved;
+};
+
+class UseIniLayout : public UseIniTest, public ::testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(UseIniLayout, LoadAndSaveFollowTheFormatRules) { EXPECT_EQ(Resave(GetParam().input), GetParam().saved); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Format, UseIniLayout,
+    ::testing::Values(
+        LayoutCase{"TrimsKeysAndValues", "[s]\r\n  Cycles = 3000  \r\n", "[s]\r\nCycles=3000\r\n\r\n"},
+        LayoutCase{"DropsCommentsBlankLinesAndTextBeforeFirstSection",
+                   "before\r\n; note\r\n[a]\r\n\r\n; more\r\nx=1\r\n   \r\n[b]\r\ny=2", "[a]\r\nx=1\r\n\r\n[b]\r\ny=2\r\n\r\n"},
+        LayoutCase{"AnyLineEnd", "[a]\rx=1\ny=2\r\nz=3\n\r", "[a]\r\nx=1\r\ny=2\r\nz=3\r\n\r\n"},
+        LayoutCase{"TrimsSectionNames", " [  Sec  ] \r\nk=v\r\n", "[Sec]\r\nk=v\r\n\r\n"},
+        LayoutCase{"KeepsLinesWithoutEquals", "[a]\r\njust text\r\nk=v\r\n", "[a]\r\njust text\r\nk=v\r\n\r\n"},
+        LayoutCase{"KeepsRepeatedSectionsAndKeys", "[a]\r\nk=1\r\n[b]\r\n[A]\r\nk=2\r\nk=3\r\n",
+                   "[a]\r\nk=1\r\n\r\n[b]\r\n\r\n[A]\r\nk=2\r\nk=3\r\n\r\n"},
+        LayoutCase{"ValueMayHoldEqualsAndBrackets", "[a]\r\nk = a=b [c]\r\n", "[a]\r\nk=a=b [c]\r\n\r\n"},
+        LayoutCase{"ByteOrderMarkIsNotText", "\xEF\xBB\xBF[a]\r\nk=v\r\n", "[a]\r\nk=v\r\n\r\n"},
+        LayoutCase{"NulAndControlBytesAtTheEndsAreTrimmed", QByteArray("[a]\r\n\x01k=v\x00\x00\r\n", 12),
+                   "[a]\r\nk=v\r\n\r\n"},
+        LayoutCase{"EmptyFile", "", ""}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(UseIniTest, LookupsIgnoreLetterCaseAndTakeTheLaterOfRepeatedNames) {
+    WriteBytes(File(), "[Doom]\r\nfav=1\r\nCycles=3000\r\nfav=0\r\n[other]\r\nk=x\r\n[DOOM]\r\nextra=yes\r\n");
+    TUseIni ini(File());
+    EXPECT_EQ(ini.ReadString("doom", "EXTRA", ""), "yes");
+    EXPECT_EQ(ini.ReadString("doom", "cycles", "none"), "none"); // the later section wins
+    TUseIni first(File());
+    first.EraseSection("DOOM"); // removes the later one; the earlier is found again
+    EXPECT_EQ(first.ReadString("doom", "cycles", ""), "3000");
+    EXPECT_FALSE(first.ReadBool("doom", "FAV", true));
+    first.WriteBool("Doom", "fav", true);
+    EXPECT_EQ(ReadBytes(File()), QByteArray("[Doom]\r\nfav=1\r\nCycles=3000\r\nfav=1\r\n\r\n[other]\r\nk=x\r\n\r\n"));
+}
+
+TEST_F(UseIniTest, NonAsciiNamesCompareWithoutRegardToCase) {
+    TUseIni ini(File());
+    ini.PutString("Spiele Ä", "Größe", "1");
+    EXPECT_EQ(ini.ReadString("SPIELE ä", "GRÖSSE", "x"), "1");
+    EXPECT_EQ(ini.ReadString("spiele ä", "größe", "x"), "1");
+    ini.PutString("SPIELE Ä", "GRÖSSE", "2");
+    EXPECT_EQ(ini.ReadSectionValues("spiele ä"), QStringList{"GRÖSSE=2"});
+}
+
+TEST_F(UseIniTest, WritingAKeyReplacesItInPlaceInTheCallersCase) {
+    WriteBytes(File(), "[sdl]\r\nfullscreen=false\r\nCycles=3000\r\nlast=1\r\n");
+    TUseIni ini(File());
+    ini.WriteString("SDL", "cycles", "5000");
+    ini.WriteString("sdl", "new", "n");
+    ini.WriteString("Added", "k", "v");
+    EXPECT_EQ(ReadBytes(File()),
+              QByteArray("[sdl]\r\nfullscreen=false\r\ncycles=5000\r\nlast=1\r\nnew=n\r\n\r\n[Added]\r\nk=v\r\n\r\n"));
+}
+
+TEST_F(UseIniTest, EmptyValueIsNotTheDefault) {
+    WriteBytes(File(), "[a]\r\nk=\r\n");
+    TUseIni ini(File());
+    EXPECT_EQ(ini.ReadString("a", "k", "def"), "");
+}
+
+struct IntegerCase {
+    const char* value;
+    int expected;
+};
+
+class UseIniIntegers : public UseIniTest, public ::testing::WithParamInterface<IntegerCase> {};
+
+TEST_P(UseIniIntegers, ReadInteger) {
+    TUseIni ini(File());
+    ini.PutString("a", "k", GetParam().value);
+    EXPECT_EQ(ini.ReadInteger("a", "k", -99), GetParam().expected) << GetParam().value;
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, UseIniIntegers,
+                         ::testing::Values(IntegerCase{"42", 42}, IntegerCase{"-7", -7}, IntegerCase{"+5", 5},
+                                           IntegerCase{"0x1F", 31}, IntegerCase{"0X1f", 31},
+                                           IntegerCase{"0xFFFFFFFF", -1}, IntegerCase{"0x", -99},
+                                           IntegerCase{"12abc", -99}, IntegerCase{"", -99},
+                                           IntegerCase{"2147483647", 2147483647},
+                                           IntegerCase{"2147483648", -99}, IntegerCase{"0x100000000", -99},
+                                           IntegerCase{"true", -99}, IntegerCase{" 1", -99}, IntegerCase{"--1", -99}));
+
+TEST_F(UseIniTest, NumericAndTextBooleans) {
+    TUseIni ini(File());
+    const struct {
+        const char* value;
+        bool numeric; // ReadBool with default false
+        bool text;    // ReadTextBool
+    } cases[] = {{"1", true, true},   {"0", false, true},     {"2", true, true},  {"-1", true, true},
+                 {"true", false, true}, {"false", false, false}, {"False", false, false}, {"FALSE", false, false},
+                 {"", false, true},   {"no", false, true}};
+    for (const auto& c : cases) {
+        ini.PutString("a", "k", c.value);
+        EXPECT_EQ(ini.ReadBool("a", "k", false), c.numeric) << c.value;
+        EXPECT_EQ(ini.ReadTextBool("a", "k", "false"), c.text) << c.value;
+    }
+    EXPECT_TRUE(ini.ReadBool("a", "missing", true));
+    EXPECT_FALSE(ini.ReadTextBool("a", "missing", "false"));
+    EXPECT_TRUE(ini.ReadTextBool("a", "missing", "true"));
+    ini.PutBool("a", "b", true);
+    ini.PutTextBool("a", "t", false);
+    ini.PutInteger("a", "i", -12);
+    EXPECT_EQ(ini.ReadSectionValues("a"), (QStringList{"k=no", "b=1", "t=false", "i=-12"}));
+}
+
+TEST_F(UseIniTest, EmptyNamesRaiseAndChangeNothing) {
+    WriteBytes(File(), "[a]\r\nk=v\r\n");
+    TUseIni ini(File());
+    const auto expectError = [](const std::function<void()>& call, const char* message) {
+        try {
+            call();
+            ADD_FAILURE() << "no error for " << message;
+        } catch (const EIniError& error) {
+            EXPECT_EQ(error.message(), QString::fromLatin1(message));
+        }
+    };
+    expectError([&] { ini.ReadString("", "k", ""); }, "No section");
+    expectError([&] { ini.ReadString("a", "", ""); }, "No Item");
+    expectError([&] { ini.ReadString("", "", ""); }, "No section");
+    expectError([&] { ini.WriteString("", "k", "x"); }, "No section");
+    expectError([&] { ini.WriteString("new", "", "x"); }, "No Item");
+    expectError([&] { ini.PutBool("", "k", true); }, "No section");
+    expectError([&] { ini.DeleteKey("a", ""); }, "No Item");
+    expectError([&] { ini.EraseSection(""); }, "No section");
+    expectError([&] { ini.ReadSectionValues(""); }, "No section");
+    expectError([&] { ini.WriteTag("a", "", "Type", "x"); }, "No Item");
+    EXPECT_EQ(ini.ReadSections(), QStringList{"a"}); // the failed write made no section "new"
+    EXPECT_EQ(ReadBytes(File()), QByteArray("[a]\r\nk=v\r\n"));
+}
+
+TEST_F(UseIniTest, PutWithoutUpdateFileLeavesTheFileAlone) {
+    WriteBytes(File(), "[a]\r\nk=v\r\n");
+    {
+        TUseIni ini(File());
+        ini.PutString("a", "k", "changed");
+        ini.DeleteKey("a", "k");
+        ini.EraseSection("a");
+    }
+    EXPECT_EQ(ReadBytes(File()), QByteArray("[a]\r\nk=v\r\n"));
+}
+
+TEST_F(UseIniTest, ImmediateWriteSavesEarlierPutsToo) {
+    TUseIni ini(File());
+    ini.PutString("a", "first", "1");
+    ini.WriteString("a", "second", "2");
+    EXPECT_EQ(TUseIni(File()).ReadString("a", "first", ""), "1");
+}
+
+TEST_F(UseIniTest, DeleteKeyRemovesTheLaterOfRepeatedKeys) {
+    WriteBytes(File(), "[a]\r\nk=1\r\nx=0\r\nK=2\r\n");
+    TUseIni ini(File());
+    ini.DeleteKey("A", "k");
+    EXPECT_EQ(ini.ReadSectionValues("a"), (QStringList{"k=1", "x=0"}));
+    ini.DeleteKey("a", "missing");
+    ini.DeleteKey("missing", "k");
+    EXPECT_EQ(ini.ReadSectionValues("a"), (QStringList{"k=1", "x=0"}));
+}
+
+TEST_F(UseIniTest, RenameSection) {
+    WriteBytes(File(), "[Doom]\r\nprof=a\r\nconf=b\r\nfav=1\r\n[Other]\r\nk=v\r\n");
+    TUseIni ini(File());
+    EXPECT_TRUE(ini.RenameSection("Doom", "Doom", true));
+    EXPECT_FALSE(ini.RenameSection("Doom", "DOOM", true));
+    EXPECT_FALSE(ini.RenameSection("Doom", "other", true));
+    EXPECT_EQ(ini.ReadSections(), (QStringList{"Doom", "Other"}));
+    EXPECT_TRUE(ini.RenameSection("Doom", "Doom II", true));
+    EXPECT_EQ(ini.ReadSections(), (QStringList{"Other", "Doom II"}));
+    EXPECT_EQ(ini.ReadSectionValues("doom ii"), (QStringList{"prof=a", "conf=b", "fav=1"}));
+    EXPECT_EQ(ReadBytes(File()), QByteArray("[Doom]\r\nprof=a\r\nconf=b\r\nfav=1\r\n[Other]\r\nk=v\r\n"));
+}
+
+TEST_F(UseIniTest, RenameSectionWithoutRefusalMergesAndNeverLosesKeys) {
+    TUseIni ini(File());
+    ini.PutString("A", "x", "1");
+    ini.PutString("A", "y", "2");
+    ini.PutString("B", "y", "old");
+    EXPECT_TRUE(ini.RenameSection("A", "B", false));
+    EXPECT_EQ(ini.ReadSectionValues("B"), (QStringList{"y=2", "x=1"}));
+    // Only the letter case differs: the keys stay.
+    EXPECT_TRUE(ini.RenameSection("B", "b", false));
+    EXPECT_EQ(ini.ReadSections(), QStringList{"b"});
+    EXPECT_EQ(ini.ReadSectionValues("b"), (QStringList{"y=2", "x=1"}));
+}
+
+TEST_F(UseIniTest, WriteTagBuildsAndReplacesTokens) {
+    TUseIni ini(File());
+    ini.WriteTag("Misc", "Title", "Type", "TLabel");
+    ini.WriteTag("Misc", "Title", "CapDef", "Name");
+    ini.WriteTag("Misc", "Title", "HintDef", "");
+    EXPECT_EQ(ini.ReadString("Misc", "Title", ""), "[Type=TLabel][CapDef=Name][HintDef=]");
+    ini.WriteTag("Misc", "Title", "capdef", "Other");
+    EXPECT_EQ(TUseIni(File()).ReadString("Misc", "Title", ""), "[Type=TLabel][capdef=Other][HintDef=]");
+    // A prefix match: "[Type" also finds "[TypeX=".
+    ini.PutString("Misc", "P", "[TypeX=1]");
+    ini.WriteTag("Misc", "P", "Type", "2");
+    EXPECT_EQ(ini.ReadString("Misc", "P", ""), "[Type=2]");
+    // No closing bracket: nothing is written.
+    ini.PutString("Misc", "Open", "[Type=broken");
+    ini.WriteTag("Misc", "Open", "Type", "x");
+    EXPECT_EQ(ini.ReadString("Misc", "Open", ""), "[Type=broken");
+}
+
+TEST_F(UseIniTest, WriteTagEndsWhenTheNewTokenHoldsTheOldOne) {
+    TUseIni ini(File());
+    ini.PutString("s", "k", "[A=x]");
+    ini.WriteTag("s", "k", "A", "x][A=x");
+    EXPECT_EQ(ini.ReadString("s", "k", ""), "[A=x][A=x]");
+}
+
+TEST_F(UseIniTest, EmptyPathBindsToTempIniInTheCurrentFolder) {
+    const QString old = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
+    {
+        TUseIni ini(QString{});
+        ini.WriteString("a", "k", "v");
+    }
+    QDir::setCurrent(old);
+    EXPECT_EQ(ReadBytes(File("Temp.ini")), QByteArray("[a]\r\nk=v\r\n\r\n"));
+}
+
+TEST_F(UseIniTest, MissingFolderIsAFileErrorAndMemoryStaysIntact) {
+    TUseIni ini(m_dir.filePath("no/such/folder.ini"));
+    EXPECT_THROW(ini.WriteString("a", "k", "v"), EFileError);
+    EXPECT_EQ(ini.ReadString("a", "k", ""), "v");
+}
+
+TEST_F(UseIniTest, AFolderInPlaceOfTheFileCannotBeRead) {
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("folder.ini"));
+    EXPECT_THROW(TUseIni ini(File("folder.ini")), EFileError);
+}
+
+TEST_F(UseIniTest, LongLinesBinaryBytesAndNoFinalLineEnd) {
+    QByteArray content = "[a]\r\nlong=";
+    content += QByteArray(1 << 20, 'x');
+    content += "\r\nbin=\x01" "a\x02\xff\xfe\x80 tail\r\n[b]\rz=1";
+    WriteBytes(File(), content);
+    TUseIni ini(File());
+    EXPECT_EQ(ini.ReadString("a", "long", "").size(), 1 << 20);
+    EXPECT_EQ(ini.ReadString("b", "z", ""), "1");
+    ini.UpdateFile();
+    const QByteArray saved = ReadBytes(File());
+    EXPECT_TRUE(saved.contains("bin=a\x02\xff\xfe\x80 tail\r\n")) << "bytes inside a value are kept";
+    EXPECT_TRUE(saved.endsWith("[b]\r\nz=1\r\n\r\n"));
+}
+
+TEST_F(UseIniTest, AByteOrderMarkInsideTheFileIsText) {
+    WriteBytes(File(), "[a]\r\nk=\xEF\xBB\xBFx\r\n");
+    TUseIni ini(File());
+    EXPECT_EQ(ini.ReadString("a", "k", ""), QString(QChar(0xFEFF)) + "x");
+    ini.WriteString("a", "k", ini.ReadString("a", "k", ""));
+    EXPECT_EQ(ReadBytes(File()), QByteArray("[a]\r\nk=\xEF\xBB\xBFx\r\n\r\n"));
+}
+
+TEST_F(UseIniTest, ValuesKeepNonAsciiText) {
+    TUseIni ini(File());
+    ini.WriteString("Jeux", "Nom", "Élite — «Frontière» 日本");
+    EXPECT_EQ(TUseIni(File()).ReadString("jeux", "nom", ""), "Élite — «Frontière» 日本");
+}
+
+} // namespace

@@ -1,0 +1,206 @@
+// Configuration files written by the program, run in the real DOSBox (Debian's dosbox 0.74),
+// headless. Each game proves it ran by writing a file into its own folder.
+#include "core/profiles/ConfWriter.h"
+#include "core/launch/DOSBoxStart.h"
+#include "core/settings/IniFile.h"
+#include "support/FileUtil.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A DOS program of 43 bytes: creates RAN.TXT in the current folder and writes its command tail
+// into it.
+//   mov ah,3Ch / xor cx,cx / mov dx,fname / int 21h / jc done / mov bx,ax / mov ah,40h /
+//   xor ch,ch / mov cl,[80h] / mov dx,81h / int 21h / mov ah,3Eh / int 21h /
+//   done: mov ax,4C00h / int 21h / fname db "RAN.TXT",0
+const QByteArray kRanCom = QByteArray::fromHex("b43c31c9ba2301cd21721389c3b44030ed8a0e8000ba8100cd21b43ecd21b8004ccd21"
+                                               "52414e2e54585400");
+
+// A batch game that writes its parameters into RAN.TXT in the folder it runs from.
+QByteArray batchGame(const QByteArray& extra = {}) { return "@echo off\r\n" + extra + "echo ran %1 %2> RAN.TXT\r\n"; }
+
+struct TCase {
+    const char* name;
+    // Makes the files below `root` and returns the profile's [Extra] lines and other sections.
+    std::function<QByteArray(const QString& root)> setup;
+    // Host file (below root) that proves the run, and text it must hold.
+    const char* proofFile;
+    const char* proofText;
+    bool forSetup = false;
+};
+
+QByteArray mountLine(int index, const QString& folder, const char* type, const char* letter) {
+    return QByteArray::number(index) + "=" + folder.toUtf8() + ";" + type + ";" + letter + ";false;;\r\n";
+}
+
+// The common layout: a drive folder with two long names sharing their first six characters.
+QString makeDrive(const QString& root) {
+    const QString drive = root + "/Drive C";
+    QDir(drive).mkpath("Adventure Games/Space Quest Collection");
+    QDir(drive).mkpath("Adventure Gear/Space Quest Collection");
+    WriteBytes(drive + "/Adventure Gear/Space Quest Collection/Space Quest.bat", "@echo wrong folder> RAN.TXT\r\n");
+    return drive;
+}
+
+const TCase kCases[] = {
+    {"GameTwoLongFoldersBelowTheMount",
+     [](const QString& root) {
+         const QString drive = makeDrive(root);
+         const QString game = drive + "/Adventure Games/Space Quest Collection/Space Quest.bat";
+         WriteBytes(game, batchGame());
+         return "NrOfMounts=1\r\n" + mountLine(0, drive + "/", "Drive", "C") + "Exe=" + game.toUtf8() +
+                "\r\nGameParameters=one two\r\n";
+     },
+     "Drive C/Adventure Games/Space Quest Collection/RAN.TXT", "ran one two"},
+    {"MountFolderWithoutFinalSeparator",
+     [](const QString& root) {
+         const QString drive = makeDrive(root);
+         const QString game = drive + "/Adventure Games/Space Quest Collection/Space Quest.bat";
+         WriteBytes(game, batchGame());
+         return "NrOfMounts=1\r\n" + mountLine(0, drive, "Drive", "C") + "Exe=" + game.toUtf8() +
+                "\r\nGameParameters=x\r\n";
+     },
+     "Drive C/Adventure Games/Space Quest Collection/RAN.TXT", "ran x"},
+    {"SeveralDotsAndLowerCase",
+     [](const QString& root) {
+         QDir(root).mkpath("games/game.v1.2");
+         const QString game = root + "/games/game.v1.2/run.me.bat";
+         WriteBytes(game, batchGame());
+         return "NrOfMounts=1\r\n" + mountLine(0, root + "/games/", "Drive", "C") + "Exe=" + game.toUtf8() + "\r\n";
+     },
+     "games/game.v1.2/RAN.TXT", "ran"},
+    {"ProgramWithParameters",
+     [](const QString& root) {
+         QDir(root).mkpath("dos/tools");
+         WriteBytes(root + "/dos/tools/ran.com", kRanCom);
+         return "NrOfMounts=1\r\n" + mountLine(0, root + "/dos", "Drive", "D") + "Exe=" + root.toUtf8() +
+                "/dos/tools/ran.com\r\nGameParameters=/fast -level 3\r\n";
+     },
+     "dos/tools/RAN.TXT", "/fast -level 3"},
+    {"ProgramWithLoadfix",
+     [](const QString& root) {
+         QDir(root).mkpath("dos/My Tools");
+         WriteBytes(root + "/dos/My Tools/ran.com", kRanCom);
+         return "NrOfMounts=1\r\n" + mountLine(0, root + "/dos/", "Drive", "C") + "Exe=" + root.toUtf8() +
+                "/dos/My Tools/ran.com\r\nGameParameters=loaded\r\nLoadhigh=1\r\nLoadFixVal=64\r\n";
+     },
+     "dos/My Tools/RAN.TXT", "loaded"},
+    {"BatchGameWithLoadfix",
+     [](const QString& root) {
+         QDir(root).mkpath("dos/Old Game");
+         WriteBytes(root + "/dos/Old Game/start.bat", batchGame());
+         return "NrOfMounts=1\r\n" + mountLine(0, root + "/dos/", "Drive", "C") + "Exe=" + root.toUtf8() +
+                "/dos/Old Game/start.bat\r\nGameParameters=fixed\r\nLoadhigh=1\r\nLoadFixVal=64\r\n";
+     },
+     "dos/Old Game/RAN.TXT", "ran fixed"},
+    {"SetupProgram",
+     [](const QString& root) {
+         QDir(root).mkpath("dos/Strategy Game");
+         WriteBytes(root + "/dos/Strategy Game/game.bat", "@echo game> GAME.TXT\r\n");
+         WriteBytes(root + "/dos/Strategy Game/install.bat", batchGame());
+         return "NrOfMounts=1\r\n" + mountLine(0, root + "/dos/", "Drive", "C") + "Exe=" + root.toUtf8() +
+                "/dos/Strategy Game/game.bat\r\nSetup=" + root.toUtf8() +
+                "/dos/Strategy Game/install.bat\r\nSetupParameters=sound\r\n";
+     },
+     "dos/Strategy Game/RAN.TXT", "ran sound", true},
+    {"CDROMFolder",
+     [](const QString& root) {
+         QDir(root).mkpath("dos/game");
+         QDir(root).mkpath("cd");
+         WriteBytes(root + "/cd/DATA.TXT", "from the cd\r\n");
+         WriteBytes(root + "/dos/game/game.bat", "@echo off\r\ncopy D:\\DATA.TXT RAN.TXT\r\n");
+         return "NrOfMounts=2\r\n" + mountLine(0, root + "/cd", "CDROM", "D") + mountLine(1, root + "/dos", "Drive", "C") +
+                "Exe=" + root.toUtf8() + "/dos/game/game.bat\r\n";
+     },
+     "dos/game/RAN.TXT", "from the cd"},
+    {"ISOImage",
+     [](const QString& root) {
+         QDir(root).mkpath("dos/game");
+         QDir(root).mkpath("isosource");
+         WriteBytes(root + "/isosource/DATA.TXT", "from the image\r\n");
+         QProcess::execute("genisoimage", {"-quiet", "-o", root + "/game cd.iso", root + "/isosource"});
+         WriteBytes(root + "/dos/game/game.bat", "@echo off\r\ncopy D:\\DATA.TXT RAN.TXT\r\n");
+         return "NrOfMounts=2\r\n" + mountLine(0, root + "/dos", "Drive", "C") +
+                mountLine(1, root + "/game cd.iso", "Image", "D") + "Exe=" + root.toUtf8() + "/dos/game/game.bat\r\n";
+     },
+     "dos/game/RAN.TXT", "from the image"},
+    {"CustomSettingsOverrideAPageValue",
+     [](const QString& root) {
+         QDir(root).mkpath("dos/game");
+         WriteBytes(root + "/dos/game/game.bat", "@echo off\r\nmem> RAN.TXT\r\n");
+         return "NrOfMounts=1\r\n" + mountLine(0, root + "/dos", "Drive", "C") + "Exe=" + root.toUtf8() +
+                "/dos/game/game.bat\r\nCustomSettings=[dos][13][10]ems=false[13][10]\r\n[dos]\r\nems=true\r\n";
+     },
+     "dos/game/RAN.TXT", "free conventional memory"},
+    {"OverrideMountingWithOwnAutoexecLines",
+     [](const QString& root) {
+         QDir(root).mkpath("dos/Own Mount");
+         WriteBytes(root + "/dos/Own Mount/game.bat", batchGame());
+         return "NrOfMounts=1\r\n" + mountLine(0, root + "/dos", "Drive", "C") + "Exe=" + root.toUtf8() +
+                "/dos/Own Mount/game.bat\r\nGameParameters=own\r\nOverrideMount=1\r\nautoexec=mount C \"" +
+                root.toUtf8() + "/dos\"[13][10]echo mounted by hand\r\n";
+     },
+     "dos/Own Mount/RAN.TXT", "ran own"},
+};
+
+class RealDOSBox : public ::testing::TestWithParam<TCase> {
+protected:
+    void SetUp() override {
+        if (QStandardPaths::findExecutable("dosbox").isEmpty())
+            FAIL() << "DOSBox is not installed; scripts/test installs Debian's dosbox";
+        ASSERT_TRUE(m_root.isValid());
+        ASSERT_TRUE(m_home.isValid());
+        QDir(m_root.path()).mkpath("Confs");
+    }
+
+    // Runs DOSBox on the file as the program would, with a time limit.
+    void Run(const QString& conf) {
+        QProcess dosbox;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("SDL_VIDEODRIVER", "dummy");
+        env.insert("SDL_AUDIODRIVER", "dummy");
+        env.insert("HOME", m_home.path()); // DOSBox's own configuration stays out of the user's home
+        dosbox.setProcessEnvironment(env);
+        dosbox.setProcessChannelMode(QProcess::MergedChannels);
+        dosbox.start("dosbox", DOSBoxArguments(conf, true, false));
+        ASSERT_TRUE(dosbox.waitForStarted());
+        if (!dosbox.waitForFinished(30000)) {
+            dosbox.kill();
+            dosbox.waitForFinished();
+            FAIL() << "DOSBox did not end by itself:\n" << dosbox.readAll().toStdString();
+        }
+        m_output = dosbox.readAll();
+    }
+
+    QTemporaryDir m_root;
+    QTemporaryDir m_home;
+    QByteArray m_output;
+};
+
+TEST_P(RealDOSBox, TheGameStarts) {
+    const TCase& c = GetParam();
+    const QString root = m_root.path();
+    const QByteArray extra = c.setup(root);
+    TUseIni profile(root + "/Confs/Game.prof", "[sdl]\r\nfullscreen=false\r\n[Extra]\r\nCloseOnExit=1\r\n" + extra);
+    WriteConf(profile, c.forSetup);
+    const QString conf = ConfFileFor(profile.FileName(), c.forSetup);
+    Run(conf);
+    const QByteArray proof = ReadBytes(root + "/" + c.proofFile);
+    EXPECT_TRUE(proof.contains(c.proofText))
+        << "proof: \"" << proof.toStdString() << "\"\nconfiguration:\n"
+        << ReadBytes(conf).toStdString() << "\nDOSBox said:\n" << m_output.toStdString();
+    if (QString(c.name) == "CustomSettingsOverrideAPageValue")
+        EXPECT_FALSE(proof.contains("expanded")) << "EMS is off: " << proof.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RealDOSBox, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

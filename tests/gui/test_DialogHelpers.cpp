@@ -1,0 +1,139 @@
+#include "gui/common/DialogHelpers.h"
+#include "core/settings/Errors.h"
+#include "core/settings/IniFile.h"
+#include "gui/common/WidgetTools.h"
+#include "support/FileUtil.h"
+#include "support/ScriptedInteraction.h"
+#include "support/TempStore.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+TEST(DialogHelpers, FiltersBecomeQtFilters) {
+    EXPECT_EQ(QtFileFilter("Executable Files|*.exe;*.com;*.bat;*.cmd|"), "Executable Files (*.exe *.com *.bat *.cmd)");
+    EXPECT_EQ(QtFileFilter("Language File|*.lang"), "Language File (*.lang)");
+    EXPECT_EQ(QtFileFilter("Text|*.txt|All files|*.*|"), "Text (*.txt);;All files (*.*)");
+    EXPECT_EQ(QtFileFilter(""), "");
+}
+
+TEST(DialogHelpers, OpenDialogQuestion) {
+    TScriptedInteraction ui;
+    ui.AnswerOpenFile("/tmp/x.lang").AnswerOpenFile("");
+    EXPECT_EQ(AskOpenFileName("Select language file", "Language File|*.lang", "*.lang", "/start"), "/tmp/x.lang");
+    const TFileQuestion& asked = ui.Last().file;
+    EXPECT_EQ(asked.title, "Select language file");
+    EXPECT_EQ(asked.filter, "Language File (*.lang)");
+    EXPECT_EQ(asked.defaultSuffix, "*lang") << "every dot is removed";
+    EXPECT_EQ(asked.startFolder, "/start");
+    EXPECT_EQ(AskOpenFileName("", "", "", ""), "") << "cancel";
+    EXPECT_EQ(ui.Last().file.title, "Enter file name");
+}
+
+TEST(DialogHelpers, SaveDialogAppendsTheDefaultExtension) {
+    const struct {
+        const char* chosen;
+        const char* expected;
+    } cases[] = {{"/g/game.vtx", "/g/game.vtx"}, {"/g/game", "/g/game.vtx"}, {"/g/GAME.VTX", "/g/GAME.VTX"},
+                 {"/g/list.doc", "/g/list.doc.vtx"}, {"", ""}};
+    TScriptedInteraction ui;
+    for (const auto& c : cases)
+        ui.AnswerSaveFile(c.chosen);
+    for (const auto& c : cases) {
+        EXPECT_EQ(AskSaveFileName("Export", "Export|*.vtx|", ".vtx", "", "Doom"), c.expected) << c.chosen;
+        EXPECT_EQ(ui.Last().file.proposedName, "Doom");
+    }
+}
+
+class MemoFiles : public TTempStore {};
+
+TEST_F(MemoFiles, SaveAndLoadTheMemoLines) {
+    QPlainTextEdit memo;
+    memo.setPlainText("[sdl]\nfullscreen=true");
+    TScriptedInteraction ui;
+    ui.AnswerSaveFile(Path("custom")).AnswerOpenFile(Path("custom.txt")).AnswerOpenFile(Path("missing.txt"));
+    SaveMemoAs(&memo, "Save custom settings to file", "Text|*.txt|", CustomConfigsDir, "", "txt");
+    EXPECT_EQ(ReadBytes(Path("custom.txt")), QByteArray("[sdl]\r\nfullscreen=true\r\n"));
+    memo.clear();
+    LoadMemoFrom(&memo, "Load custom settings from file", "Text|*.txt|", CustomConfigsDir, "txt");
+    EXPECT_EQ(memo.toPlainText(), "[sdl]\nfullscreen=true");
+    EXPECT_THROW(LoadMemoFrom(&memo, "Load", "Text|*.txt|", CustomConfigsDir, "txt"), EFileError);
+    EXPECT_EQ(memo.toPlainText(), "[sdl]\nfullscreen=true");
+}
+
+TEST_F(MemoFiles, BrowseGameExeStartsInTheCurrentFolderOrTheDefaultGameLocation) {
+    TUseIni(SettingsFile).WriteString("ProgramSets", "DefGameLoc", "/games/");
+    QLineEdit edit("unchanged");
+    TScriptedInteraction ui;
+    ui.AnswerOpenFile("").AnswerOpenFile("/games/doom/doom.exe");
+    BrowseGameExe(&edit, "");
+    EXPECT_EQ(ui.Last().file.startFolder, "/games/");
+    EXPECT_EQ(ui.Last().file.title, "Select Game Exe");
+    EXPECT_EQ(ui.Last().file.filter, "Executable Files (*.exe *.com *.bat *.cmd)");
+    EXPECT_EQ(edit.text(), "unchanged") << "cancel leaves the edit box";
+    BrowseSetupExe(&edit, "/games/keen/setup.exe");
+    EXPECT_EQ(ui.Last().file.startFolder, "/games/keen");
+    EXPECT_EQ(ui.Last().file.title, "Select Setup Exe");
+    EXPECT_EQ(edit.text(), "/games/doom/doom.exe");
+}
+
+TEST(DialogHelpers, BrowseForFolder) {
+    TScriptedInteraction ui;
+    ui.AnswerFolder("/usr/bin").AnswerFolder("");
+    QString folder = "before";
+    EXPECT_TRUE(BrowseForFolder("Select DOSBox's folder", folder));
+    EXPECT_EQ(folder, "/usr/bin");
+    EXPECT_FALSE(BrowseForFolder("Select DOSBox's folder", folder));
+    EXPECT_EQ(folder, "/usr/bin");
+}
+
+TEST(WidgetHelpers, SelectComboTextIgnoresCaseAndFallsBackToTheFirstEntry) {
+    QComboBox combo;
+    combo.addItems({"surface", "overlay", "OpenGL"});
+    SelectComboText(&combo, "opengl");
+    EXPECT_EQ(combo.currentIndex(), 2);
+    SelectComboText(&combo, "ddraw");
+    EXPECT_EQ(combo.currentIndex(), 0);
+}
+
+TEST(WidgetHelpers, EnableGroupReachesOnlyDirectControls) {
+    QGroupBox group;
+    auto* check = new QCheckBox(&group);
+    auto* inner = new QGroupBox(&group);
+    auto* deep = new QCheckBox(inner);
+    deep->setEnabled(true);
+    EnableGroup(&group, false);
+    EXPECT_FALSE(check->isEnabled());
+    EXPECT_FALSE(inner->isEnabled());
+    EXPECT_TRUE(group.isEnabled());
+    EnableGroup(&group, true);
+    EXPECT_TRUE(check->isEnabled());
+}
+
+TEST(WidgetHelpers, DecodeHintsTurnsMarkersIntoLineBreaksForControlsOnly) {
+    QWidget form;
+    auto* frame = new QWidget(&form);
+    auto* check = new QCheckBox(frame);
+    auto* edit = new QLineEdit(&form);
+    auto* label = new QLabel(&form);
+    auto* action = new QAction("a", &form);
+    check->setToolTip("one[13][10]two");
+    edit->setToolTip("a[13]b");
+    label->setToolTip("keep[13]this");
+    action->setToolTip("x[10]y");
+    DecodeHints(&form);
+    EXPECT_EQ(check->toolTip(), "one\ntwo");
+    EXPECT_EQ(edit->toolTip(), "a\nb");
+    EXPECT_EQ(label->toolTip(), "keep[13]this");
+    EXPECT_EQ(action->toolTip(), "x\ny");
+}
+
+} // namespace

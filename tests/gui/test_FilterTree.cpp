@@ -1,0 +1,188 @@
+#include "core/settings/IniFile.h"
+#include "support/LibraryFixture.h"
+#include "gui/library/ManageFiltersDialog.h"
+
+#include <QHeaderView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+class FilterTree : public TLibraryTest {
+protected:
+    void SetUp() override {
+        TLibraryTest::SetUp();
+        AddGame({"Doom", "Action"});
+        AddGame({"Keen", "Platform", "id", "Apogee", "1991"});
+        AddGame({"Zork", ""});
+        WriteBytes(ProgramDir + "Genres.dat", "Platform\r\naction\r\n\r\nAction\r\nAction\r\n");
+        WriteBytes(ProgramDir + "Developers.dat", "id\r\n");
+    }
+
+    QStringList Children(const QString& node) const {
+        QStringList texts;
+        QTreeWidgetItem* item = Node(node);
+        for (int i = 0; i < item->childCount(); ++i)
+            texts << item->child(i)->text(0);
+        return texts;
+    }
+
+    QStringList Values() const {
+        QStringList texts;
+        for (int i = 0; i < m_window->ValueList()->topLevelItemCount(); ++i)
+            texts << m_window->ValueList()->topLevelItem(i)->text(0);
+        return texts;
+    }
+};
+
+TEST_F(FilterTree, BuiltFromTheCategoryFiles) {
+    TfrmMain& window = StartLibrary();
+    QStringList top;
+    for (int i = 0; i < window.FilterTreeWidget()->topLevelItemCount(); ++i)
+        top << window.FilterTreeWidget()->topLevelItem(i)->text(0);
+    EXPECT_EQ(top, (QStringList{"All Games", "Favorites", "Genre", "Developer", "Publisher", "Year"}));
+    EXPECT_EQ(Children("Genre"), (QStringList{"", "action", "Action", "Action", "Platform"}));
+    EXPECT_TRUE(Children("Publisher").isEmpty());
+    EXPECT_FALSE(Node("Favorites")->icon(0).isNull());
+    EXPECT_TRUE(Node("Genre")->icon(0).isNull());
+    EXPECT_FALSE(Node("Genre")->isExpanded());
+    EXPECT_FALSE(QFile::exists(ProgramDir + "Years.dat")) << "reading creates nothing";
+}
+
+TEST_F(FilterTree, ClicksFillTheGameListOrShowTheValueList) {
+    TfrmMain& window = StartLibrary();
+    TFilterTree* tree = window.FilterTree();
+    tree->tvFilterClick(Node("Genre"));
+    EXPECT_TRUE(window.ValueList()->isVisibleTo(&window));
+    EXPECT_FALSE(window.GameList()->isVisibleTo(&window));
+    EXPECT_EQ(window.ValueList()->headerItem()->text(0), "Genre");
+    EXPECT_EQ(Values(), (QStringList{"", "action", "Action", "Action", "Platform"}));
+    tree->tvFilterClick(Node("Genre")->child(2));
+    EXPECT_EQ(Captions(), QStringList{"Doom"});
+    EXPECT_TRUE(window.GameList()->isVisibleTo(&window));
+    tree->tvFilterClick(Node("Genre")->child(0));
+    EXPECT_EQ(Captions(), QStringList{"Zork"}) << "an empty value lists the games without one";
+    tree->tvFilterClick(Node("Favorites"));
+    EXPECT_TRUE(Captions().isEmpty());
+    tree->tvFilterClick(Node("All Games"));
+    EXPECT_EQ(Captions().size(), 3);
+}
+
+TEST_F(FilterTree, OpenFromTheValueList) {
+    TfrmMain& window = StartLibrary();
+    window.FilterTreeWidget()->setCurrentItem(Node("Developer"));
+    window.FilterTree()->tvFilterClick(Node("Developer"));
+    EXPECT_FALSE(window.Action("aSelectFilterInList")->isEnabled());
+    window.ValueList()->setCurrentItem(window.ValueList()->topLevelItem(0));
+    Trigger("aSelectFilterInList");
+    EXPECT_EQ(window.FilterKind(), fkDeveloper);
+    EXPECT_EQ(Captions(), (QStringList{"Doom", "Keen", "Zork"}));
+}
+
+TEST_F(FilterTree, DropsOnValueNodesAndFavorites) {
+    TfrmMain& window = StartLibrary();
+    TFilterTree* tree = window.FilterTree();
+    QObject* list = window.GameList()->DetailsView();
+    EXPECT_TRUE(tree->AcceptsDrop(list, Node("Genre")->child(4)));
+    EXPECT_TRUE(tree->AcceptsDrop(list, Node("Favorites")));
+    EXPECT_FALSE(tree->AcceptsDrop(list, Node("All Games")));
+    EXPECT_FALSE(tree->AcceptsDrop(list, Node("Developer")));
+    EXPECT_TRUE(Node("Developer")->isExpanded()) << "hovering a category opens it";
+    EXPECT_FALSE(tree->AcceptsDrop(window.FilterTreeWidget(), Node("Favorites"))) << "only games are taken";
+    EXPECT_FALSE(tree->AcceptsDrop(list, nullptr));
+
+    window.FillGameList(fkGenre, "Action");
+    Select({"Doom"});
+    window.FilterTreeWidget()->dropped(Node("Genre")->child(4)); // "Platform"
+    EXPECT_EQ(TUseIni(ConfsDir + "Doom.prof").ReadString("ExtraInfo", "Genre", ""), "Platform");
+    EXPECT_TRUE(Captions().isEmpty()) << "refreshed: Doom left the Action filter";
+
+    window.FillGameList(fkAll, "");
+    Select({"Doom", "Zork"});
+    window.FilterTreeWidget()->dropped(Node("Favorites"));
+    const TUseIni index(ProfilesIndexFile);
+    EXPECT_TRUE(index.ReadBool("Doom", "fav", false));
+    EXPECT_TRUE(index.ReadBool("Zork", "fav", false));
+    EXPECT_FALSE(index.ReadBool("Keen", "fav", false));
+    EXPECT_EQ(index.ReadSectionValues("Doom").size(), 3) << "\"Fav\" is the key \"fav\"";
+}
+
+TEST_F(FilterTree, NewAndRemoveFilter) {
+    TfrmMain& window = StartLibrary();
+    window.FilterTreeWidget()->setCurrentItem(Node("Year"));
+    window.FilterTree()->tvFilterClick(Node("Year"));
+    TScriptedInteraction ui;
+    ui.AnswerInput("1993").AnswerInput("1990").AnswerInput("1993").AnswerInput("");
+    for (int i = 0; i < 4; ++i)
+        Trigger("aNewFilter");
+    EXPECT_EQ(ui.Last().title, "New Filter Year");
+    EXPECT_EQ(ReadBytes(ProgramDir + "Years.dat"), QByteArray("1990\r\n1993\r\n1993\r\n"));
+    EXPECT_EQ(Values(), (QStringList{"1990", "1993", "1993"}));
+    EXPECT_EQ(Children("Year"), (QStringList{"1993", "1990", "1993"})) << "appended until the next build";
+
+    window.ValueList()->setCurrentItem(window.ValueList()->topLevelItem(1));
+    Trigger("aRemoveFilter");
+    EXPECT_EQ(Children("Year"), QStringList{"1990"}) << "every node of that value goes";
+    EXPECT_EQ(Values(), (QStringList{"1990", "1993"})) << "only the selected row goes";
+    EXPECT_EQ(ReadBytes(ProgramDir + "Years.dat"), QByteArray("1990\r\n1993\r\n"));
+}
+
+TEST_F(FilterTree, ManageFiltersWritesSortedFiles) {
+    TfrmMain& window = StartLibrary();
+    TScriptedInteraction ui;
+    ui.AnswerExecute([](QDialog& dialog) {
+        auto& filters = static_cast<TfrmManageFilters&>(dialog);
+        EXPECT_EQ(filters.windowTitle(), "Manage Filters");
+        EXPECT_FALSE(filters.mFilters->isEnabled());
+        ASSERT_EQ(filters.lvFilters->topLevelItemCount(), 4);
+        filters.lvFilters->setCurrentItem(filters.lvFilters->topLevelItem(3)); // Year: no file yet
+        EXPECT_TRUE(filters.mFilters->isEnabled());
+        EXPECT_TRUE(filters.mFilters->toPlainText().isEmpty());
+        filters.mFilters->setPlainText("1995\n   \n 1980 \n\n1990");
+        filters.lvFilters->setCurrentItem(filters.lvFilters->topLevelItem(0)); // Genre
+        EXPECT_EQ(filters.mFilters->toPlainText(), "Platform\naction\n\nAction\nAction");
+        filters.mFilters->setPlainText("zeta\nAlpha");
+        filters.btClose->click();
+    });
+    Trigger("aManageFilters");
+    EXPECT_EQ(ReadBytes(ProgramDir + "Years.dat"), QByteArray(" 1980 \r\n1990\r\n1995\r\n"));
+    EXPECT_EQ(ReadBytes(ProgramDir + "Genres.dat"), QByteArray("Alpha\r\nzeta\r\n"));
+    EXPECT_EQ(Children("Genre"), (QStringList{"Alpha", "zeta"})) << "the tree was rebuilt";
+}
+
+TEST_F(FilterTree, ManageFiltersClosedWithoutACategoryChangesNothing) {
+    TfrmMain& window = StartLibrary();
+    Node("Genre")->setExpanded(true);
+    TScriptedInteraction ui;
+    ui.AnswerExecute([](QDialog& dialog) { static_cast<TfrmManageFilters&>(dialog).btClose->click(); });
+    Trigger("aManageFilters");
+    EXPECT_TRUE(Node("Genre")->isExpanded()) << "not rebuilt";
+    EXPECT_FALSE(QFile::exists(ProgramDir + "Years.dat"));
+}
+
+// Pictures of the window with 50 games in both views, the tree open on Genre, and the dialog.
+TEST_F(FilterTree, Screenshots) {
+    const char* genres[] = {"Action", "Adventure", "Platform", "Strategy", "Puzzle"};
+    for (int i = 0; i < 50; ++i)
+        AddGame({QStringLiteral("Game %1 %2").arg(i, 2, 10, QLatin1Char('0')).arg(genres[i % 5]), genres[i % 5], "Studio",
+                 "Publisher", QString::number(1985 + i % 10), i % 3 == 0, i % 7 == 0});
+    WriteBytes(ProgramDir + "Genres.dat", "Action\r\nAdventure\r\nPlatform\r\nPuzzle\r\nStrategy\r\n");
+    TfrmMain& window = StartLibrary();
+    window.resize(900, 600);
+    Node("Genre")->setExpanded(true);
+    EXPECT_EQ(Captions().size(), 53);
+    const QString target = qEnvironmentVariable("VORTAN_SCREENSHOTS");
+    const QImage details = window.grab().toImage();
+    Trigger("aViewStyleIcons");
+    const QImage icons = window.grab().toImage();
+    EXPECT_NE(details, icons);
+    TfrmManageFilters dialog([&](const QString& label) { return window.NodeCaption(label); });
+    dialog.lvFilters->setCurrentItem(dialog.lvFilters->topLevelItem(0));
+    if (!target.isEmpty()) {
+        details.save(target + "/library-details.png");
+        icons.save(target + "/library-icons.png");
+        dialog.grab().save(target + "/manage-filters.png");
+    }
+}
+
+} // namespace

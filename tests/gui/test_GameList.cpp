@@ -1,0 +1,220 @@
+#include "core/settings/IniFile.h"
+#include "support/LibraryFixture.h"
+
+#include <QDirIterator>
+#include <QFont>
+#include <QImage>
+#include <QKeyEvent>
+#include <QListView>
+
+namespace {
+
+class GameList : public TLibraryTest {
+protected:
+    void AddSample() {
+        AddGame({"Doom", "Action"});
+        AddGame({"Keen", "Platform", "id", "Apogee", "1991", true, true});
+        AddGame({"Prince", "action", "Broderbund", "Broderbund", "1989"});
+        AddGame({"Wolf", "Action RPG", "id", "Apogee", "1992", false, true});
+        AddGame({"alpha", "", "", "", ""});
+    }
+
+    // Every file of the store with its bytes.
+    QMap<QString, QByteArray> StoreContents() const {
+        QMap<QString, QByteArray> contents;
+        QDirIterator it(ProgramDir, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            contents.insert(file, ReadBytes(file));
+        }
+        return contents;
+    }
+
+    void SendKey(QWidget* to, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        to->setFocus();
+        QKeyEvent press(QEvent::KeyPress, key, modifiers);
+        QCoreApplication::sendEvent(to, &press);
+    }
+};
+
+TEST_F(GameList, FillsUnderEachFilterKind) {
+    AddSample();
+    TfrmMain& window = StartLibrary();
+    const struct {
+        TFilterKind kind;
+        const char* value;
+        QStringList expected;
+    } cases[] = {
+        {fkAll, "", {"alpha", "Doom", "Keen", "Prince", "Wolf"}},
+        {fkFavorites, "", {"Keen", "Wolf"}},
+        {fkGenre, "Action", {"Doom"}}, // not "action", not "Action RPG"
+        {fkDeveloper, "id", {"Doom", "Keen", "Wolf"}},
+        {fkPublisher, "Apogee", {"Keen", "Wolf"}},
+        {fkYear, "1989", {"Prince"}},
+        {fkGenre, "", {"alpha"}},
+        {fkYear, "2000", {}},
+    };
+    for (const auto& c : cases) {
+        window.FillGameList(c.kind, c.value);
+        EXPECT_EQ(Captions(), c.expected) << int(c.kind) << " " << c.value;
+        EXPECT_EQ(window.FilterKind(), c.kind);
+        EXPECT_EQ(window.FilterValue(), c.value);
+    }
+}
+
+TEST_F(GameList, RowsShowTheProfilesValues) {
+    AddSample();
+    TfrmMain& window = StartLibrary();
+    const TGameListModel* model = window.GameList()->Model();
+    const int keen = model->RowOf("Keen");
+    const QStringList expected{"Keen", "Yes", "Platform", "id", "Apogee", "1991"};
+    for (int column = 0; column < 6; ++column)
+        EXPECT_EQ(model->data(model->index(keen, column), Qt::DisplayRole).toString(), expected[column]);
+    EXPECT_TRUE(model->data(model->index(keen, 0), Qt::FontRole).value<QFont>().bold()) << "favourites in bold";
+    EXPECT_FALSE(model->data(model->index(model->RowOf("Doom"), 0), Qt::FontRole).value<QFont>().bold());
+    EXPECT_EQ(model->Row(model->RowOf("Doom")).SetupText, "No");
+    EXPECT_EQ(model->Row(keen).Data.ProfFile, ConfsDir + "Keen.prof");
+    EXPECT_EQ(model->Row(keen).Data.ConfFile, ConfsDir + "Keen.conf");
+}
+
+TEST_F(GameList, BrokenEntriesAreListedEmptyAndNothingIsWritten) {
+    QDir(ProgramDir).mkpath("Confs/folder.prof");
+    m_index = "[No Profile]\r\nprof=\r\n[Missing]\r\nprof=/no/such.prof\r\n[Unreadable]\r\nprof=" + ConfsDir.toUtf8() +
+              "folder.prof\r\n[Semi;colon & Amp]\r\nprof=/x\r\n[Ünïcødé]\r\nfav=true\r\n";
+    WriteBytes(ProfilesIndexFile, m_index);
+    ConfigureDOSBox();
+    const QMap<QString, QByteArray> before = StoreContents();
+    TfrmMain& window = Start();
+    EXPECT_EQ(Captions(), (QStringList{"Missing", "No Profile", "Semi;colon & Amp", "Unreadable", "Ünïcødé"}));
+    for (int row = 0; row < 5; ++row) {
+        const TGameRow& game = window.GameList()->Model()->Row(row);
+        EXPECT_EQ(game.SetupText, "No");
+        EXPECT_TRUE(game.Data.Genre.isEmpty());
+        EXPECT_FALSE(game.Data.Favorite) << "\"true\" is no number";
+    }
+    const QMap<QString, QByteArray> after = StoreContents();
+    for (auto it = before.begin(); it != before.end(); ++it)
+        if (!it.key().endsWith("vortan.ini") && !it.key().endsWith("ConfOpt.dat"))
+            EXPECT_EQ(after.value(it.key()), it.value()) << it.key().toStdString();
+}
+
+TEST_F(GameList, IconsFromTheIconFiles) {
+    QImage picture(16, 16, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    picture.save(ProgramDir + "game.png");
+    WriteBytes(ProgramDir + "notanicon.ico", "plain text");
+    AddGame({"A", "x", "", "", "", false, false, ProgramDir + "game.png"});
+    AddGame({"B", "x", "", "", "", false, false, ProgramDir + "notanicon.ico"});
+    AddGame({"C", "x", "", "", "", false, false, ProgramDir + "game.png"});
+    AddGame({"D", "x"});
+    TfrmMain& window = StartLibrary();
+    const TGameListModel* model = window.GameList()->Model();
+    EXPECT_EQ(model->Icons().size(), 3) << "the program's icon and one per readable icon file";
+    EXPECT_EQ(model->Row(0).ImageIndex, 1);
+    EXPECT_EQ(model->Row(1).ImageIndex, 0);
+    EXPECT_EQ(model->Row(2).ImageIndex, 2) << "the same file twice gives two images";
+    EXPECT_EQ(model->Row(3).ImageIndex, 0);
+}
+
+TEST_F(GameList, TheSelectedRowStaysSelectedAcrossRefills) {
+    AddSample();
+    TfrmMain& window = StartLibrary();
+    Select({"Wolf", "Doom"});
+    window.Refresh();
+    EXPECT_EQ(SelectedCaptions(), QStringList{"Doom"}) << "of several, the first in list order";
+    window.FillGameList(fkFavorites, "");
+    EXPECT_TRUE(SelectedCaptions().isEmpty()) << "Doom is no favourite";
+    Select({"Wolf"});
+    window.FillGameList(fkAll, "");
+    EXPECT_EQ(SelectedCaptions(), QStringList{"Wolf"});
+    EXPECT_EQ(window.GameList()->Selection()->currentIndex().row(), window.GameList()->Model()->RowOf("Wolf"));
+}
+
+TEST_F(GameList, EnablingRulesFollowTheSelection) {
+    AddSample();
+    TfrmMain& window = StartLibrary();
+    const struct {
+        QStringList selected;
+        bool single;
+        bool multi;
+        bool setup;
+    } cases[] = {{{}, false, false, false},
+                 {{"Doom"}, true, true, false},
+                 {{"Keen"}, true, true, true},
+                 {{"Keen", "Doom"}, false, true, false}};
+    for (const auto& c : cases) {
+        Select(c.selected);
+        for (const char* single : {"aRunGame", "aRenameProfile", "aExploreGameFolder"})
+            EXPECT_EQ(window.Action(single)->isEnabled(), c.single) << single << " " << c.selected.size();
+        for (const char* multi : {"aRemoveProfile", "aMarkAsFav", "aSendTo"})
+            EXPECT_EQ(window.Action(multi)->isEnabled(), c.multi) << multi << " " << c.selected.size();
+        EXPECT_EQ(window.Action("aRunSetup")->isEnabled(), c.setup);
+        EXPECT_FALSE(window.Action("aEditProfile")->isEnabled()) << "comes with the editor";
+    }
+    Select({"Doom"});
+    window.FilterTree()->tvFilterClick(Node("Genre"));
+    EXPECT_FALSE(window.Action("aRunGame")->isEnabled()) << "the game list is hidden";
+    EXPECT_FALSE(window.Action("aViewStyle")->isEnabled());
+    EXPECT_TRUE(window.Action("aNewFilter")->isEnabled());
+}
+
+TEST_F(GameList, KeysReachTheCommandsOfTheFocusedList) {
+    AddSample();
+    WriteBytes(ProgramDir + "Genres.dat", "Platform\r\n");
+    TfrmMain& window = StartLibrary();
+    QWidget* details = window.GameList()->DetailsView();
+    Select({"Doom"});
+    SendKey(details, Qt::Key_Return);
+    EXPECT_EQ(RecordedArguments(DOSBoxFolder()).value(1), ConfsDir + "Doom.conf") << "Enter runs the game";
+
+    TScriptedInteraction ui;
+    ui.AnswerInput("Doom").AnswerMessage(QMessageBox::Cancel);
+    SendKey(details, Qt::Key_F2);
+    EXPECT_EQ(ui.Asked()[0].title, "Rename Profile") << "F2 in the list renames";
+    SendKey(details, Qt::Key_Delete);
+    EXPECT_EQ(ui.Last().text, "Remove Profile(s)");
+    SendKey(details, Qt::Key_M, Qt::ControlModifier);
+    EXPECT_TRUE(window.GameList()->Model()->Row(window.GameList()->Model()->RowOf("Doom")).Data.Favorite);
+
+    // In the value list, Enter opens the selected value.
+    window.FilterTreeWidget()->setCurrentItem(Node("Genre"));
+    window.FilterTree()->tvFilterClick(Node("Genre"));
+    window.ValueList()->setCurrentItem(window.ValueList()->topLevelItem(0));
+    ASSERT_TRUE(window.Action("aSelectFilterInList")->isEnabled());
+    SendKey(window.ValueList(), Qt::Key_Return);
+    EXPECT_TRUE(window.GameList()->isVisibleTo(&window));
+    EXPECT_EQ(window.FilterKind(), fkGenre);
+    EXPECT_EQ(Captions(), QStringList{"Keen"});
+}
+
+TEST_F(GameList, DoubleClickRunsTheGameAndViewStylesKeepTheRows) {
+    AddSample();
+    TfrmMain& window = StartLibrary();
+    Trigger("aViewStyleIcons");
+    EXPECT_EQ(window.GameList()->IconView()->iconSize(), QSize(32, 32));
+    EXPECT_EQ(Captions().size(), 5);
+    Select({"Prince"});
+    emit window.GameList()->IconView()->doubleClicked(window.GameList()->Model()->index(3, 0));
+    EXPECT_EQ(RecordedArguments(DOSBoxFolder()).value(1), ConfsDir + "Prince.conf");
+    Trigger("aViewStyleList");
+    EXPECT_EQ(SelectedCaptions(), QStringList{"Prince"});
+}
+
+TEST_F(GameList, RunSetupUsesTheSelectedProfile) {
+    AddSample();
+    StartLibrary();
+    Select({"Keen"});
+    Trigger("aRunSetup");
+    EXPECT_EQ(RecordedArguments(DOSBoxFolder()).value(1), ConfsDir + "setup.conf");
+}
+
+TEST_F(GameList, HidingTheTreeListsAllGames) {
+    AddSample();
+    TfrmMain& window = StartLibrary();
+    window.FillGameList(fkFavorites, "");
+    Trigger("aShowFilterTree");
+    EXPECT_EQ(Captions().size(), 5);
+    EXPECT_EQ(window.FilterKind(), fkAll);
+}
+
+} // namespace

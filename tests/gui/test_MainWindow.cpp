@@ -1,0 +1,288 @@
+#include "core/settings/AppInfo.h"
+#include "gui/library/GameListView.h"
+#include "gui/main/MainActions.h"
+#include "core/settings/IniFile.h"
+#include "support/MainWindowFixture.h"
+#include "support/UrlRecorder.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrlQuery>
+
+namespace {
+
+using MainWindow = TMainWindowTest;
+
+struct ActionRow {
+    const char* name;
+    const char* caption;
+    const char* hint;
+    const char* key;
+};
+
+// Every command of the window with its caption, hint and key.
+const ActionRow kActionTable[] = {
+    {"aCreateProfileWiz", "Add with Wizard", "Add a profile using the Profile Wizard", "F2"},
+    {"aAddProfileExpress", "Add with Editor", "Add a profile using the Profile Editor", "F3"},
+    {"aAddUseTemplate", "Add/Use Template", "Add a template or use one to create a new profile", "F4"},
+    {"aRunDBWithDefConfig", "Run DOSBox with Default Config", "Run DOSBox with Vortan's default configuration", ""},
+    {"aEditDBConf", "Edit dosbox.conf", "Edit DOSBox.conf", ""},
+    {"aRunDOSBox", "Run DOSBox", "Run DOSBox using dosbox.conf", ""},
+    {"aImportProfile", "Import Profile...", "Import a Profile", ""},
+    {"aExportProfile", "Export Profile...", "Export a Profile", ""},
+    {"aImportLangFile", "Import language file..", "Import a Language file", ""},
+    {"aConfigOptions", "Change Dynamic Options...", "Configure Default Options", ""},
+    {"aExit", "Exit", "Close Vortan", ""},
+    {"aOpenManual", "Manual", "Open the manual", ""},
+    {"aSendEmail", "Send me a mail", "Send me a mail", ""},
+    {"aVisitForum", "Visit Forum", "Visit the Vortan forum", ""},
+    {"aAbout", "About...", "About Vortan....", ""},
+    {"aViewStyleList", "Details", "Switch to Detailed view", ""},
+    {"aViewStyleIcons", "Icons", "Switch to Iconic view", ""},
+    {"aShowExtraInfo", "Show Extra Info", "Show Extra info for profiles", ""},
+    {"aShowFilterTree", "Show Filter Tree", "Show or hide the Filter Tree", ""},
+    {"aShowThumbs", "Show Thumbnails", "Show or hide the Thumbnailbar", ""},
+    {"aManageIcons", "Manage Icons", "Manage your Icons", ""},
+    {"aManageFilters", "Manage Filters", "Manage your filters. ", ""},
+    {"aRunLog", "View play log", "Show the run log", ""},
+    {"aExportGameList", "Export Game List", "Create a text file with all your games", ""},
+    {"aRunGame", "Run Game", "Run selected game", "Return"},
+    {"aRunSetup", "Run Setup", "Run the setup of a selected game (if available)", "Shift+Return"},
+    {"aEditProfile", "Edit Profile", "Edit a selected profile.", "Ctrl+Return"},
+    {"aRenameProfile", "Rename Profile", "Rename a selected profile", "F2"},
+    {"aRemoveProfile", "Remove Profile", "Remove a selected profile", "Del"},
+    {"aCreateQuickShortCut", "Create quick shortcut", "Create shortcut on the desktop", ""},
+    {"aCreateShortCut", "Create Shortcut...", "Open the shortcut screen", ""},
+    {"aExploreGameFolder", "Goto game folder", "Opens the game's folder in Windows Explorer", "Ctrl+E"},
+    {"aMarkAsFav", "Mark as Favorite", "Mark or unmark the selected profile as a favorite", "Ctrl+M"},
+    {"aSelectFilterInList", "Open", "", "Return"},
+    {"aNewFilter", "New Filter", "Create a new filter", "Ins"},
+    {"aRemoveFilter", "Remove Filter", "Remove selected filter", "Del"},
+    {"aViewStyle", "View Style", "Change view style", ""},
+    {"aSendTo", "Send To", "", ""},
+    {"aShortCutAllowed", "Shortcuts", "", ""},
+};
+
+TEST_F(MainWindow, EveryActionHasItsCaptionHintAndKey) {
+    ConfigureDOSBox();
+    TfrmMain& window = Start();
+    for (const ActionRow& row : kActionTable) {
+        QAction* action = window.Action(row.name);
+        EXPECT_EQ(action->text(), row.caption) << row.name;
+        if (*row.hint)
+            EXPECT_EQ(action->toolTip(), row.hint) << row.name;
+        EXPECT_EQ(action->shortcut(), QKeySequence(QString::fromLatin1(row.key))) << row.name;
+    }
+    EXPECT_EQ(window.Action("aRunGame")->shortcuts(),
+              (QList<QKeySequence>{QKeySequence("Return"), QKeySequence("Enter")}));
+    EXPECT_EQ(window.Action("miConfigureDefaults")->shortcut(), QKeySequence("F5"));
+    EXPECT_EQ(window.Action("miConfigureDefaults")->toolTip(), "Configure Defaults");
+}
+
+QStringList entriesOf(const QMenu* menu) {
+    QStringList entries;
+    for (QAction* action : menu->actions())
+        entries.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+    return entries;
+}
+
+TEST_F(MainWindow, MenusAndToolbarHoldTheirEntriesInOrder) {
+    ConfigureDOSBox();
+    TfrmMain& window = Start();
+    const TMainMenus& menus = window.Menus();
+    QStringList titles;
+    for (QAction* action : window.menuBar()->actions())
+        titles.append(action->text());
+    EXPECT_EQ(titles, (QStringList{"File", "Run", "Profile", "Extra", "Help"}));
+    EXPECT_EQ(entriesOf(menus.file), (QStringList{"Import Profile...", "Export Profile...", "-", "Import language file..",
+                                                  "-", "Export Game List", "-", "CreateLangFile", "-", "Exit"}));
+    EXPECT_EQ(entriesOf(menus.run), (QStringList{"Run Game", "Run Setup", "-", "Run DOSBox with Default Config", "-",
+                                                 "Run DOSBox", "Edit dosbox.conf"}));
+    EXPECT_EQ(entriesOf(menus.profile),
+              (QStringList{"Add with Wizard", "Add with Editor", "-", "Add/Use Template", "-", "Edit Profile", "-",
+                           "Remove Profile", "-", "Import/Export", "-", "Shortcuts"}));
+    EXPECT_EQ(entriesOf(menus.importExport), (QStringList{"Import Profile...", "Export Profile..."}));
+    EXPECT_EQ(entriesOf(menus.shortcuts), (QStringList{"Create quick shortcut", "Create Shortcut..."}));
+    EXPECT_EQ(entriesOf(menus.extra), (QStringList{"Manage Icons", "Manage Filters", "-", "View play log", "-",
+                                                   "Configure Defaults...", "Change Dynamic Options..."}));
+    EXPECT_EQ(entriesOf(menus.help), (QStringList{"Manual", "-", "Send me a mail", "Visit Vortan Forum", "-",
+                                                  "Language", "-", "About..."}));
+    EXPECT_EQ(entriesOf(menus.viewStyle),
+              (QStringList{"Icons", "Details", "-", "Show Extra Info", "Show Filter Tree", "Show Thumbnails"}));
+    EXPECT_FALSE(window.Action("aImportLangFile")->isVisible());
+    EXPECT_FALSE(menus.language->menuAction()->isVisible());
+
+    auto* toolbar = window.findChild<QToolBar*>("tbMain");
+    ASSERT_TRUE(toolbar);
+    QStringList buttons;
+    for (QAction* action : toolbar->actions())
+        buttons.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+    EXPECT_EQ(buttons, (QStringList{"Add with Wizard", "Add with Editor", "-", "Add/Use Template", "-",
+                                    "Configure Defaults...", "-", "Run Game", "Run Setup", "-", "Edit Profile", "-",
+                                    "Remove Profile", "-", "View Style"}));
+    auto* viewButton = window.findChild<QToolButton*>("tbViewStyle");
+    ASSERT_TRUE(viewButton);
+    EXPECT_EQ(viewButton->menu(), menus.viewStyle);
+}
+
+TEST_F(MainWindow, CommandsOfLaterWorkAreDisabledAndSelectionCommandsNeedARow) {
+    ConfigureDOSBox();
+    TfrmMain& window = Start();
+    for (const char* usable : {"aExit", "aOpenManual", "aSendEmail", "aVisitForum", "aViewStyleList", "aViewStyleIcons",
+                               "aShowExtraInfo", "aShowFilterTree", "aShowThumbs", "aViewStyle", "miVisitForum",
+                               "aRunDOSBox", "aRunDBWithDefConfig", "aEditDBConf", "aRunLog"})
+        EXPECT_TRUE(window.Action(usable)->isEnabled()) << usable;
+    for (const char* later : {"aCreateProfileWiz", "aAddProfileExpress", "aAddUseTemplate", "aImportProfile",
+                              "aExportProfile", "aImportLangFile", "aAbout", "aManageIcons", "aRunGame", "aRemoveProfile"})
+        EXPECT_FALSE(window.Action(later)->isEnabled()) << later;
+    // Selection commands: no rows, no selection.
+    for (const char* selection : {"aSendTo", "aShortCutAllowed"})
+        EXPECT_FALSE(window.Action(selection)->isEnabled()) << selection;
+    EXPECT_FALSE(window.Menus().shortcuts->menuAction()->isEnabled());
+}
+
+TEST(EnablingRules, FollowTheSelectionAndWhatIsShown) {
+    const struct {
+        TEnableRule rule;
+        TSelectionState state;
+        bool enabled;
+    } cases[] = {
+        {TEnableRule::Single, {true, 0, false, false, false}, false},
+        {TEnableRule::Single, {true, 1, false, false, false}, true},
+        {TEnableRule::Single, {true, 2, false, false, false}, false},
+        {TEnableRule::Single, {false, 1, false, true, false}, false},
+        {TEnableRule::Multi, {true, 0, false, false, false}, false},
+        {TEnableRule::Multi, {true, 1, false, false, false}, true},
+        {TEnableRule::Multi, {true, 3, false, false, false}, true},
+        {TEnableRule::Multi, {false, 3, false, true, false}, false},
+        {TEnableRule::RunSetup, {true, 1, true, false, false}, true},
+        {TEnableRule::RunSetup, {true, 1, false, false, false}, false},
+        {TEnableRule::RunSetup, {true, 2, true, false, false}, false},
+        {TEnableRule::GameListShown, {true, 0, false, false, false}, true},
+        {TEnableRule::GameListShown, {false, 0, false, true, false}, false},
+        {TEnableRule::ValueListShown, {false, 0, false, true, false}, true},
+        {TEnableRule::ValueSelected, {false, 0, false, true, false}, false},
+        {TEnableRule::ValueSelected, {false, 0, false, true, true}, true},
+        {TEnableRule::Always, {}, true},
+        {TEnableRule::Never, {true, 1, true, true, true}, false},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(RuleHolds(cases[i].rule, cases[i].state), cases[i].enabled) << "case " << i;
+}
+
+TEST_F(MainWindow, ViewStyleCommandsSwitchTheListAndStoreTheStyle) {
+    ConfigureDOSBox();
+    TfrmMain& window = Start();
+    Trigger("aViewStyleIcons");
+    EXPECT_EQ(window.GameList()->ViewStyle(), TGameListView::TViewStyle::Icons);
+    EXPECT_EQ(TUseIni(SettingsFile).ReadString("ProgramSets", "ILVS", ""), "Icons");
+    EXPECT_TRUE(window.Action("aViewStyleIcons")->isChecked());
+    EXPECT_FALSE(window.Action("aViewStyleList")->isChecked());
+    Trigger("aViewStyleList");
+    EXPECT_EQ(window.GameList()->ViewStyle(), TGameListView::TViewStyle::Details);
+    EXPECT_EQ(TUseIni(SettingsFile).ReadString("ProgramSets", "ILVS", ""), "List");
+}
+
+TEST_F(MainWindow, ExtraInfoColumnsOffAndOnRestoreTheStoredWidths) {
+    ConfigureDOSBox("ColGenre=61\r\nColDev=62\r\nColPub=63\r\nColYear=64\r\n");
+    TfrmMain& window = Start();
+    window.GameList()->SetColumnWidth(2, 150); // changed but not stored
+    Trigger("aShowExtraInfo");
+    EXPECT_EQ(TUseIni(SettingsFile).ReadString("ProgramSets", "ShowExtrainfo", ""), "0");
+    for (int column = 2; column < 6; ++column)
+        EXPECT_EQ(window.GameList()->ColumnWidth(column), 0);
+    Trigger("aShowExtraInfo");
+    const int widths[] = {61, 62, 63, 64};
+    for (int column = 2; column < 6; ++column)
+        EXPECT_EQ(window.GameList()->ColumnWidth(column), widths[column - 2]);
+}
+
+TEST_F(MainWindow, FilterTreeAndThumbnailsShowAndHide) {
+    ConfigureDOSBox("TreeWidth=190\r\n");
+    TfrmMain& window = Start();
+    QWidget* tree = window.findChild<QWidget*>("TreePanel");
+    QWidget* strip = window.findChild<QWidget*>("sbPreview");
+    Trigger("aShowFilterTree");
+    EXPECT_FALSE(tree->isVisible());
+    EXPECT_EQ(TUseIni(SettingsFile).ReadString("ProgramSets", "ShowFilterTree", ""), "0");
+    Trigger("aShowFilterTree");
+    EXPECT_TRUE(tree->isVisible());
+    EXPECT_EQ(tree->width(), 190);
+    Trigger("aShowThumbs");
+    EXPECT_FALSE(strip->isVisible());
+    EXPECT_EQ(TUseIni(SettingsFile).ReadString("ProgramSets", "ShowThumbNails", ""), "0");
+    Trigger("aShowThumbs");
+    EXPECT_TRUE(strip->isVisible());
+    EXPECT_EQ(strip->height(), 148);
+}
+
+TEST_F(MainWindow, HelpCommandsOpenThroughTheDesktop) {
+    ConfigureDOSBox();
+    Start();
+    TUrlRecorder desktop;
+    Trigger("aOpenManual");
+    Trigger("aSendEmail");
+    Trigger("miVisitForum");
+    ASSERT_EQ(desktop.opened.size(), 3);
+    EXPECT_TRUE(desktop.opened[0].isLocalFile());
+    EXPECT_TRUE(desktop.opened[0].toLocalFile().endsWith("/help/vortan.html"));
+    EXPECT_EQ(desktop.opened[1].scheme(), "mailto");
+    EXPECT_EQ(desktop.opened[1].path(), ContactMailAddress);
+    EXPECT_EQ(QUrlQuery(desktop.opened[1]).queryItemValue("subject"), "Vortan mail");
+    EXPECT_EQ(desktop.opened[2], QUrl(ForumAddress));
+}
+
+TEST_F(MainWindow, ExitClosesTheWindowAndSavesTheGeometry) {
+    ConfigureDOSBox();
+    TfrmMain& window = Start();
+    Trigger("aExit");
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(TUseIni(SettingsFile).ValueExists("ProgramSets", "MainWidth"));
+}
+
+TEST_F(MainWindow, AFailingCommandShowsTheErrorBoxAndTheWindowGoesOn) {
+    ConfigureDOSBox();
+    TfrmMain& window = Start();
+    // The settings file turned into a folder: storing the view style fails.
+    QFile::remove(SettingsFile);
+    QDir().mkdir(SettingsFile);
+    TScriptedInteraction ui;
+    ui.AnswerMessage(QMessageBox::Ok);
+    Trigger("aViewStyleIcons");
+    EXPECT_EQ(ui.Last().title, "Vortan v2");
+    EXPECT_EQ(ui.Last().messageKind, TMsgKind::Error);
+    EXPECT_TRUE(ui.Last().text.contains("vortan.ini"));
+    EXPECT_TRUE(window.isVisible());
+    QDir().rmdir(SettingsFile);
+}
+
+TEST_F(MainWindow, BringToFrontRestoresAMinimizedWindow) {
+    ConfigureDOSBox();
+    TfrmMain& window = Start();
+    window.showMinimized();
+    QCoreApplication::processEvents();
+    window.BringToFront();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window.isMinimized());
+    EXPECT_TRUE(window.isVisible());
+}
+
+// Saves a picture of the window where VORTAN_SCREENSHOTS names a folder.
+TEST_F(MainWindow, Screenshot) {
+    ConfigureDOSBox();
+    TfrmMain& window = Start();
+    const QImage shot = window.grab().toImage();
+    EXPECT_EQ(shot.size(), window.size());
+    QSet<QRgb> colours;
+    for (int y = 0; y < shot.height(); y += 3)
+        for (int x = 0; x < shot.width(); x += 3)
+            colours.insert(shot.pixel(x, y));
+    EXPECT_GT(colours.size(), 10) << "menus, toolbar and lists are drawn";
+    const QString target = qEnvironmentVariable("VORTAN_SCREENSHOTS");
+    if (!target.isEmpty())
+        shot.save(target + "/main-window.png");
+}
+
+} // namespace

@@ -1,0 +1,144 @@
+#include "core/settings/IniFile.h"
+#include "support/LibraryFixture.h"
+#include "support/UrlRecorder.h"
+
+#include <QMenu>
+
+namespace {
+
+class ProfileCommands : public TLibraryTest {
+protected:
+    void AddThree() {
+        AddGame({"Doom", "Action"});
+        AddGame({"Keen", "Platform", "id", "Apogee", "1991", true, true});
+        AddGame({"Wolf", "Action"});
+    }
+};
+
+TEST_F(ProfileCommands, RenameMovesOnlyTheIndexSection) {
+    AddThree();
+    TfrmMain& window = StartLibrary();
+    Select({"Doom"});
+    TScriptedInteraction ui;
+    ui.AnswerInput("Zork");
+    Trigger("aRenameProfile");
+    EXPECT_EQ(ui.Last().title, "Rename Profile");
+    EXPECT_EQ(ui.Last().text, "") << "no prompt";
+    EXPECT_EQ(Captions(), (QStringList{"Keen", "Wolf", "Zork"})) << "sorted into place";
+    EXPECT_EQ(SelectedCaptions(), QStringList{"Zork"});
+    const TUseIni index(ProfilesIndexFile);
+    EXPECT_EQ(index.ReadSections(), (QStringList{"Keen", "Wolf", "Zork"}));
+    EXPECT_EQ(index.ReadString("Zork", "prof", ""), ConfsDir + "Doom.prof") << "the files keep their names";
+    EXPECT_TRUE(QFile::exists(ConfsDir + "Doom.prof"));
+    (void)window;
+}
+
+TEST_F(ProfileCommands, RenameRefusesCollisionsAndIgnoresEmptyNames) {
+    AddThree();
+    StartLibrary();
+    const QByteArray indexBefore = ReadBytes(ProfilesIndexFile);
+    const struct {
+        const char* answer;
+        bool warned;
+    } cases[] = {{"KEEN", true}, {"doom", true}, {"Doom", false}, {"", false}, {"   ", false}, {" Keen ", true}};
+    for (const auto& c : cases) {
+        Select({"Doom"});
+        TScriptedInteraction ui;
+        ui.AnswerInput(c.answer);
+        if (c.warned)
+            ui.AnswerMessage(QMessageBox::Ok);
+        Trigger("aRenameProfile");
+        if (c.warned) {
+            EXPECT_EQ(ui.Last().text, "A profile with this name already exists") << c.answer;
+            EXPECT_EQ(ui.Last().messageKind, TMsgKind::Warning);
+        }
+        EXPECT_EQ(ReadBytes(ProfilesIndexFile), indexBefore) << c.answer;
+        EXPECT_EQ(Captions(), (QStringList{"Doom", "Keen", "Wolf"}));
+    }
+}
+
+TEST_F(ProfileCommands, RemoveThreeRowsAsksOnce) {
+    AddThree();
+    AddGame({"Zork", "Adventure"});
+    StartLibrary();
+    Select({"Doom", "Keen", "Zork"});
+    TScriptedInteraction ui;
+    ui.AnswerMessage(QMessageBox::Cancel);
+    Trigger("aRemoveProfile");
+    EXPECT_EQ(Captions().size(), 4);
+    ui.AnswerMessage(QMessageBox::Ok);
+    Trigger("aRemoveProfile");
+    EXPECT_EQ(ui.Last().text, "Remove Profile(s)");
+    EXPECT_EQ(ui.Last().buttons, QMessageBox::Ok | QMessageBox::Cancel);
+    EXPECT_EQ(Captions(), QStringList{"Wolf"});
+    EXPECT_EQ(TUseIni(ProfilesIndexFile).ReadSections(), QStringList{"Wolf"});
+    for (const char* game : {"Doom", "Keen", "Zork"})
+        for (const char* ext : {".prof", ".conf"})
+            EXPECT_FALSE(QFile::exists(ConfsDir + game + ext)) << game << ext;
+    EXPECT_TRUE(QFile::exists(ConfsDir + "Wolf.prof"));
+}
+
+TEST_F(ProfileCommands, MarkAsFavoriteFlipsEachRow) {
+    AddThree();
+    TfrmMain& window = StartLibrary();
+    Select({"Doom", "Keen"});
+    Trigger("aMarkAsFav");
+    const TUseIni index(ProfilesIndexFile);
+    EXPECT_TRUE(index.ReadBool("Doom", "fav", false));
+    EXPECT_FALSE(index.ReadBool("Keen", "fav", true));
+    const TGameListModel* model = window.GameList()->Model();
+    EXPECT_TRUE(model->Row(model->RowOf("Doom")).Data.Favorite);
+    EXPECT_FALSE(model->Row(model->RowOf("Keen")).Data.Favorite);
+}
+
+TEST_F(ProfileCommands, GotoGameFolderOpensTheProgramsFolder) {
+    AddThree();
+    WriteBytes(ConfsDir + "Wolf.prof", "[Extra]\r\nExe=\r\nSetup=/games/wolf/setup/SETUP.EXE\r\n");
+    WriteBytes(ConfsDir + "Keen.prof", "[Extra]\r\n");
+    StartLibrary();
+    TUrlRecorder desktop;
+    for (const char* game : {"Doom", "Wolf", "Keen"}) {
+        Select({game});
+        Trigger("aExploreGameFolder");
+    }
+    ASSERT_EQ(desktop.opened.size(), 2);
+    EXPECT_EQ(desktop.opened[0].toLocalFile(), "/games/Doom/");
+    EXPECT_EQ(desktop.opened[1].toLocalFile(), "/games/wolf/setup/");
+}
+
+TEST_F(ProfileCommands, SendToWritesTheValueIntoEverySelectedProfile) {
+    AddThree();
+    WriteBytes(ProgramDir + "Genres.dat", "Shooter\r\nR&D\r\n");
+    WriteBytes(ProgramDir + "Years.dat", "1993\r\n");
+    TfrmMain& window = StartLibrary();
+    window.FillGameList(fkGenre, "Action");
+    Select({"Doom", "Wolf"});
+    const TContextMenus& menus = window.ContextMenus();
+    window.Commands()->FillSendToMenus(menus.sendToCategories);
+    QMenu* genre = menus.sendToCategories[0];
+    ASSERT_EQ(genre->actions().size(), 2);
+    EXPECT_EQ(genre->actions()[1]->data().toString(), "R&D") << "file order";
+    EXPECT_EQ(genre->actions()[1]->toolTip(), "Genre");
+    EXPECT_TRUE(menus.sendToCategories[1]->actions().isEmpty()) << "no file, nothing to offer";
+    genre->actions()[1]->trigger();
+    for (const char* game : {"Doom", "Wolf"})
+        EXPECT_EQ(TUseIni(ConfsDir + game + ".prof").ReadString("ExtraInfo", "Genre", ""), "R&D");
+    EXPECT_EQ(TUseIni(ConfsDir + "Keen.prof").ReadString("ExtraInfo", "Genre", ""), "Platform");
+    EXPECT_TRUE(Captions().isEmpty()) << "refreshed: no longer Action";
+    EXPECT_EQ(ReadBytes(ProgramDir + "Genres.dat"), QByteArray("Shooter\r\nR&D\r\n")) << "unchanged";
+}
+
+TEST_F(ProfileCommands, ContextMenuOfTheGameList) {
+    AddThree();
+    TfrmMain& window = StartLibrary();
+    QStringList entries;
+    for (QAction* action : window.ContextMenus().popGames->actions())
+        entries << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    EXPECT_EQ(entries, (QStringList{"Run Game", "Run Setup", "-", "Edit Profile", "Rename Profile", "-", "Remove Profile",
+                                    "-", "Send To", "-", "Shortcuts", "-", "Goto game folder", "-", "Mark as Favorite"}));
+    EXPECT_EQ(window.ContextMenus().popGames->defaultAction(), window.Action("aRunGame"));
+    Select({"Doom"});
+    EXPECT_TRUE(window.ContextMenus().sendTo->menuAction()->isEnabled());
+}
+
+} // namespace

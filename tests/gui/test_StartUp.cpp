@@ -1,0 +1,192 @@
+#include "gui/library/GameListView.h"
+#include "core/settings/IniFile.h"
+#include "support/MainWindowFixture.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+
+namespace {
+
+const QByteArray kBuiltInOptionLists =
+    "[resolution]\r\nvalue=Default,320x200,640x480,800x600,1024x768,1280x768,1280x960,1280x1024\r\n\r\n"
+    "[scale]\r\nvalue=none,normal2x,advmame2x,advmame3x,advinterp2x,interp2x,tv2x\r\n\r\n"
+    "[render]\r\nvalue=surface,overlay,opengl,openglnb,ddraw\r\n\r\n"
+    "[cycles]\r\nvalue=500,1000,1500,2000,2500,3000,3500,4000,4500,5000,6000,7000,8000,9000,10000,11000,12000,"
+    "12000,13000,14000,15000,16000,17000,18000,19000,20000\r\n\r\n"
+    "[video]\r\nvalue=hercules,cga,tandy,vga\r\n\r\n"
+    "[memory]\r\nvalue=0,1,2,4,8,16,32,63\r\n\r\n"
+    "[frameskip]\r\nvalue=0,1,2,3,4,5,6,7,8,9,10\r\n\r\n"
+    "[core]\r\nvalue=normal,full,dynamic,simple\r\n\r\n"
+    "[sblaster]\r\nvalue=none,sb1,sb2,sbpro1,sbpro2,sb16\r\n\r\n"
+    "[oplmode]\r\nvalue=auto,cms,opl2,dualopl2,opl3\r\n\r\n"
+    "[Hardware scaling]\r\nvalue=0.10,0.20,0.30,0.40,0.50,0.60,0.70,0.80,0.90,1.00,1.10,1.20,1.30,1.40,1.50,"
+    "1.60,1.70,1.80,1.90,2.00\r\n\r\n";
+
+using StartUp = TMainWindowTest;
+
+TEST_F(StartUp, FirstStartOnAnEmptyFolder) {
+    QSettings().remove("LangDir");
+    TScriptedInteraction ui;
+    ui.AnswerMessage(QMessageBox::Ok).AnswerFolder(m_dosbox.path());
+    TfrmMain& window = Start();
+
+    for (const char* folder : {"Confs", "Templates", "Lang", "IconLibrary", "CustomConfigs"})
+        EXPECT_TRUE(QFileInfo(Path(folder)).isDir()) << folder;
+    EXPECT_EQ(ReadBytes(Path("ConfOpt.dat")), kBuiltInOptionLists);
+
+    ASSERT_EQ(ui.Asked().size(), 2u);
+    EXPECT_EQ(ui.Asked()[0].messageKind, TMsgKind::Warning);
+    EXPECT_EQ(ui.Asked()[0].text,
+              "You haven't configured DOSBox's location. Press OK to select location. Press CANCEL to exit");
+    EXPECT_EQ(ui.Asked()[0].buttons, QMessageBox::Ok | QMessageBox::Cancel);
+    EXPECT_EQ(ui.Asked()[1].title, "Select DOSBox's folder");
+
+    const TUseIni settings(SettingsFile);
+    EXPECT_EQ(settings.ReadString("ProgramSets", "Location", ""), DOSBoxFolder());
+    EXPECT_FALSE(settings.ValueExists("ProgramSets", "Upgradedv2.42"));
+    EXPECT_EQ(DOSBoxDir, DOSBoxFolder());
+    EXPECT_EQ(QDir::currentPath() + "/", DOSBoxFolder());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(QSettings().value("LangDir").toString(), LangFolder);
+}
+
+TEST_F(StartUp, SecondStartResetsTheOptionListsOnceAndThenNothingChanges) {
+    ConfigureDOSBox();
+    WriteBytes(Path("ConfOpt.dat"), "[cycles]\r\nvalue=1,2\r\n\r\n");
+    Start();
+    EXPECT_EQ(ReadBytes(Path("ConfOpt.dat")), kBuiltInOptionLists);
+    EXPECT_EQ(TUseIni(SettingsFile).ReadString("ProgramSets", "Upgradedv2.42", ""), "1");
+    Stop();
+
+    WriteBytes(Path("ConfOpt.dat"), "[cycles]\r\nvalue=edited\r\n\r\n");
+    Start();
+    EXPECT_EQ(ReadBytes(Path("ConfOpt.dat")), QByteArray("[cycles]\r\nvalue=edited\r\n\r\n"));
+}
+
+TEST_F(StartUp, CancellingTheDOSBoxQuestionEndsTheProgram) {
+    TScriptedInteraction ui;
+    ui.AnswerMessage(QMessageBox::Cancel);
+    TfrmMain& window = Start();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(TUseIni(SettingsFile).ValueExists("ProgramSets", "Location"));
+}
+
+TEST_F(StartUp, AFolderWithoutDOSBoxEndsTheProgramWithoutStoringIt) {
+    TScriptedInteraction ui;
+    ui.AnswerMessage(QMessageBox::Ok).AnswerFolder(m_dir.path()).AnswerMessage(QMessageBox::Ok);
+    TfrmMain& window = Start();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ui.Last().text, "DOSBox was not found in this folder, exiting program");
+    EXPECT_EQ(ui.Last().messageKind, TMsgKind::Information);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(TUseIni(SettingsFile).ValueExists("ProgramSets", "Location"));
+    EXPECT_TRUE(DOSBoxDir.isEmpty());
+}
+
+TEST_F(StartUp, CancelledFolderDialogEndsTheProgram) {
+    TScriptedInteraction ui;
+    ui.AnswerMessage(QMessageBox::Ok).AnswerFolder(QString()).AnswerMessage(QMessageBox::Ok);
+    TfrmMain& window = Start();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(StartUp, FreshSettingsGiveTheDefaultGeometryAndViews) {
+    ConfigureDOSBox();
+    TfrmMain& window = Start();
+    const int screenWidth = QGuiApplication::primaryScreen()->geometry().width();
+    EXPECT_EQ(window.pos(), QPoint(screenWidth / 2 - 391, 0));
+    EXPECT_EQ(window.size(), QSize(780, 530));
+    TGameListView* games = window.GameList();
+    EXPECT_EQ(games->ViewStyle(), TGameListView::TViewStyle::Details);
+    EXPECT_TRUE(window.Action("aViewStyleList")->isChecked());
+    const int expectedWidths[] = {290, 50, 70, 70, 70, 70};
+    for (int column = 0; column < 6; ++column)
+        EXPECT_EQ(games->ColumnWidth(column), expectedWidths[column]) << column;
+    EXPECT_EQ(window.findChild<QWidget*>("TreePanel")->width(), 170);
+    // Running the view actions stored their states.
+    const TUseIni settings(SettingsFile);
+    for (const char* key : {"ShowExtrainfo", "ShowFilterTree", "ShowThumbNails"})
+        EXPECT_EQ(settings.ReadString("ProgramSets", key, ""), "1") << key;
+}
+
+TEST_F(StartUp, StoredViewsAreApplied) {
+    ConfigureDOSBox("ShowExtrainfo=0\r\nShowFilterTree=0\r\nShowThumbNails=0\r\nILVS=list\r\nColGenre=99\r\n");
+    TfrmMain& window = Start();
+    EXPECT_EQ(window.GameList()->ViewStyle(), TGameListView::TViewStyle::Icons) << "only \"List\" means details";
+    EXPECT_TRUE(window.Action("aViewStyleIcons")->isChecked());
+    for (int column = 2; column < 6; ++column)
+        EXPECT_EQ(window.GameList()->ColumnWidth(column), 0);
+    EXPECT_FALSE(window.Action("aShowExtraInfo")->isChecked());
+    EXPECT_FALSE(window.findChild<QWidget*>("TreePanel")->isVisible());
+    EXPECT_FALSE(window.findChild<QWidget*>("sbPreview")->isVisible());
+    Stop();
+    const TUseIni settings(SettingsFile);
+    EXPECT_EQ(settings.ReadString("ProgramSets", "ColGenre", ""), "99") << "hidden columns keep their widths";
+    EXPECT_FALSE(settings.ValueExists("ProgramSets", "ColDev"));
+}
+
+TEST_F(StartUp, GeometryRoundTrip) {
+    ConfigureDOSBox("MainLeft=40\r\nMainTop=30\r\nMainWidth=900\r\nMainHeight=600\r\nColGames=333\r\nColSetup=44\r\n"
+                    "ColGenre=81\r\nColDev=82\r\nColPub=83\r\nColYear=84\r\nTreeWidth=210\r\n");
+    TfrmMain& window = Start();
+    EXPECT_EQ(window.pos(), QPoint(40, 30));
+    EXPECT_EQ(window.size(), QSize(900, 600));
+    EXPECT_EQ(window.GameList()->ColumnWidth(0), 333);
+    EXPECT_EQ(window.GameList()->ColumnWidth(5), 84);
+    EXPECT_EQ(window.findChild<QWidget*>("TreePanel")->width(), 210);
+    window.move(50, 60);
+    window.resize(800, 500);
+    window.GameList()->SetColumnWidth(3, 120);
+    Stop();
+
+    const TUseIni settings(SettingsFile);
+    const struct {
+        const char* key;
+        int value;
+    } expected[] = {{"MainLeft", 50}, {"MainTop", 60},  {"MainWidth", 800}, {"MainHeight", 500}, {"ColGames", 333},
+                    {"ColSetup", 44}, {"ColGenre", 81}, {"ColDev", 120},    {"ColPub", 83},      {"ColYear", 84},
+                    {"TreeWidth", 210}};
+    for (const auto& e : expected)
+        EXPECT_EQ(settings.ReadInteger("ProgramSets", e.key, -1), e.value) << e.key;
+
+    TfrmMain& again = Start();
+    EXPECT_EQ(again.pos(), QPoint(50, 60));
+    EXPECT_EQ(again.GameList()->ColumnWidth(3), 120);
+}
+
+TEST_F(StartUp, AnUnwritableStoreShowsTheFileErrorAndStopsTheSequence) {
+    ConfigureDOSBox();
+    WriteBytes(Path("Confs"), "a file where the folder should be");
+    TScriptedInteraction ui;
+    ui.AnswerMessage(QMessageBox::Ok);
+    TfrmMain& window = Start();
+    EXPECT_EQ(ui.Last().messageKind, TMsgKind::Error);
+    EXPECT_EQ(ui.Last().title, "Vortan v2");
+    EXPECT_TRUE(ui.Last().text.contains("Confs"));
+    EXPECT_FALSE(QFileInfo::exists(Path("ConfOpt.dat"))) << "the steps after the failure do not run";
+    EXPECT_TRUE(window.isVisible()) << "the program goes on";
+}
+
+TEST_F(StartUp, AStoredLocationThatIsGoneIsAFileError) {
+    WriteBytes(Path("vortan.ini"), "[ProgramSets]\r\nLocation=/no/such/folder/\r\n");
+    TScriptedInteraction ui;
+    ui.AnswerMessage(QMessageBox::Ok);
+    Start();
+    EXPECT_EQ(ui.Last().title, "Vortan v2");
+    EXPECT_TRUE(ui.Last().text.contains("/no/such/folder/"));
+}
+
+TEST_F(StartUp, DebugModeShowsCreateLangFile) {
+    ConfigureDOSBox();
+    EXPECT_FALSE(Start().Action("miCreateLangFile")->isVisible());
+    Stop();
+    ConfigureDOSBox("Debug=1\r\n");
+    EXPECT_TRUE(Start().Action("miCreateLangFile")->isVisible());
+}
+
+} // namespace

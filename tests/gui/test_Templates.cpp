@@ -1,0 +1,126 @@
+#include "core/settings/IniFile.h"
+#include "gui/options/SettingsObjects.h"
+#include "support/FileUtil.h"
+#include "support/ScriptedInteraction.h"
+#include "support/TempStore.h"
+#include "gui/editing/TemplateEditor.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+class Templates : public TTempStore {
+protected:
+    void SetUp() override {
+        TTempStore::SetUp();
+        QDir(ProgramDir).mkpath("Templates");
+        WriteBytes(SettingsFile, "[ProgramSets]\r\nLocation=/usr/bin/\r\n[cpu]\r\ncycles=8000\r\n[Extra]\r\nNrOfMounts=1\r\n"
+                                 "0=/games;Drive;C;false;;\r\n");
+    }
+    // Answers the editor: give it `name` and press OK (or Cancel).
+    static std::function<void(QDialog&)> editor(const QString& name, bool ok = true) {
+        return [=](QDialog& dialog) {
+            auto& edit = static_cast<TfrmTemplateEdit&>(dialog);
+            EXPECT_EQ(edit.windowTitle(), "Template Editor");
+            EXPECT_EQ(edit.pcOptions->currentWidget(), edit.tsTemplateInfo);
+            edit.EditTemplateName->setText(name);
+            (ok ? edit.btOK : edit.btCancel)->click();
+        };
+    }
+};
+
+TEST_F(Templates, CreateFromTheDefaultConfiguration) {
+    TScriptedInteraction ui;
+    ui.AnswerExecute(editor("Fast Games"));
+    EXPECT_TRUE(TTemplate(SettingsFile).CreateTemplate("Fast Games"));
+    const QString file = TemplatesDir + "Fast Games.tmpl";
+    const TUseIni made(file);
+    EXPECT_FALSE(made.SectionExists("ProgramSets"));
+    EXPECT_EQ(made.ReadString("cpu", "cycles", ""), "8000");
+    EXPECT_EQ(made.ReadString("Extra", "0", ""), "/games;Drive;C;false;;");
+    EXPECT_EQ(made.ReadString("dosbox", "captures", ""), ProgramDir + "Capture");
+    EXPECT_FALSE(made.ValueExists("Extra", "Exe"));
+    EXPECT_EQ(TUseIni(TemplatesIndexFile).ReadString("Fast Games", "file", ""), file);
+}
+
+TEST_F(Templates, CancelLeavesNothing) {
+    TScriptedInteraction ui;
+    ui.AnswerExecute(editor("Slow", false));
+    EXPECT_FALSE(TTemplate(SettingsFile).CreateTemplate("Slow"));
+    EXPECT_TRUE(QDir(TemplatesDir).entryList(QDir::Files).isEmpty());
+    EXPECT_FALSE(QFile::exists(TemplatesIndexFile));
+}
+
+TEST_F(Templates, ANameGivenInTheEditorListsTheTemplateUnderIt) {
+    TScriptedInteraction ui;
+    ui.AnswerExecute(editor("Second Name"));
+    EXPECT_TRUE(TTemplate(SettingsFile).CreateTemplate("First Name"));
+    const TUseIni index(TemplatesIndexFile);
+    EXPECT_EQ(index.ReadSections(), QStringList{"Second Name"});
+    EXPECT_EQ(index.ReadString("Second Name", "file", ""), TemplatesDir + "First Name.tmpl");
+}
+
+TEST_F(Templates, TakenNamesAreRefusedAndTheOldTemplateStaysWhole) {
+    TScriptedInteraction ui;
+    ui.AnswerExecute(editor("Doom 2"));
+    ASSERT_TRUE(TTemplate(SettingsFile).CreateTemplate("Doom 2"));
+    const QByteArray templateBefore = ReadBytes(TemplatesDir + "Doom 2.tmpl");
+    const QByteArray indexBefore = ReadBytes(TemplatesIndexFile);
+    // "DOOM 2" is in the index; "Doom:2" has the same file name.
+    for (const char* name : {"DOOM 2", "Doom:2"}) {
+        ui.AnswerMessage(QMessageBox::Ok);
+        EXPECT_FALSE(TTemplate(SettingsFile).CreateTemplate(name)) << name;
+        EXPECT_EQ(ui.Last().text, "Template name already in use");
+    }
+    for (const char* blank : {"", "   "})
+        EXPECT_FALSE(TTemplate(SettingsFile).CreateTemplate(blank));
+    // A new template may not take Doom's name in the editor either.
+    ui.AnswerExecute([&ui](QDialog& dialog) {
+        auto& edit = static_cast<TfrmTemplateEdit&>(dialog);
+        edit.EditTemplateName->setText("doom 2");
+        ui.AnswerMessage(QMessageBox::Ok);
+        edit.btOK->click();
+        EXPECT_EQ(ui.Last().text, "Template name already in use");
+        edit.btCancel->click();
+    });
+    EXPECT_FALSE(TTemplate(SettingsFile).CreateTemplate("Other"));
+    EXPECT_EQ(ReadBytes(TemplatesDir + "Doom 2.tmpl"), templateBefore);
+    EXPECT_EQ(ReadBytes(TemplatesIndexFile), indexBefore);
+    EXPECT_FALSE(QFile::exists(TemplatesDir + "Other.tmpl"));
+}
+
+TEST_F(Templates, EditingStoresThePagesAndRenames) {
+    TScriptedInteraction ui;
+    ui.AnswerExecute(editor("Doom"));
+    ASSERT_TRUE(TTemplate(SettingsFile).CreateTemplate("Doom"));
+    ui.AnswerExecute([](QDialog& dialog) {
+        auto& edit = static_cast<TfrmTemplateEdit&>(dialog);
+        EXPECT_EQ(edit.EditTemplateName->text(), "Doom");
+        edit.cbFullscreen->setChecked(true);
+        edit.EditTemplateName->setText("DOOM"); // its own name in other letters is fine
+        edit.btOK->click();
+    });
+    TTemplate doom(TemplatesDir + "Doom.tmpl");
+    EXPECT_TRUE(doom.EditTemplate("Doom"));
+    EXPECT_EQ(TUseIni(TemplatesDir + "Doom.tmpl").ReadString("sdl", "fullscreen", ""), "true");
+    EXPECT_EQ(TUseIni(TemplatesIndexFile).ReadSections(), QStringList{"Doom"}) << "a change of case only moves nothing";
+}
+
+TEST_F(Templates, Screenshots) {
+    const QString target = qEnvironmentVariable("VORTAN_SCREENSHOTS");
+    TfrmTemplateEdit edit;
+    edit.show();
+    for (int i = 0; i < edit.pcOptions->count(); ++i) {
+        edit.pcOptions->setCurrentIndex(i);
+        QWidget* page = edit.pcOptions->widget(i);
+        EXPECT_LE(page->minimumSizeHint().height(), page->height()) << page->objectName().toStdString();
+        if (!target.isEmpty())
+            edit.grab().save(QStringLiteral("%1/template-%2-%3.png").arg(target).arg(i).arg(page->objectName()));
+    }
+}
+
+} // namespace
