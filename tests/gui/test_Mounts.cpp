@@ -1,5 +1,5 @@
 #include "core/settings/IniFile.h"
-#include "gui/options/SettingsObjects.h"
+#include "gui/editing/ProfileSettings.h"
 #include "support/FileUtil.h"
 #include "support/ScriptedInteraction.h"
 #include "support/TempStore.h"

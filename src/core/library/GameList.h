@@ -14,6 +14,13 @@ struct TItemData {
     QString Year;
 };
 
+// A game as the game list knows it.
+struct TGameEntry {
+    QString Name;     // the profile's name
+    QString ProfFile; // its profile file
+    QString ConfFile; // its configuration file
+};
+
 // Which profiles the game list shows.
 enum TFilterKind : unsigned char { fkAll, fkFavorites, fkGenre, fkDeveloper, fkPublisher, fkYear };
 

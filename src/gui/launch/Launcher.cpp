@@ -12,7 +12,6 @@
 #include "core/settings/TextTools.h"
 #include "core/settings/IniFile.h"
 #include "core/settings/Store.h"
-#include "gui/options/SettingsObjects.h"
 #include "gui/common/MessageCatalogue.h"
 
 #include <QDateTime>
@@ -52,8 +51,8 @@ void Launcher::RunGame(const TGameEntry& game, QWidget* window) {
 void Launcher::RunSetup(const TGameEntry& game) {
     const bool fullscreen = fullscreenIn(game.ProfFile);
     const bool hide = hideConsole();
-    TProfile profile(game.ProfFile);
-    profile.WriteSetupConf();
+    TUseIni profile(game.ProfFile);
+    WriteConf(profile, true);
     StartDOSBox(ConfFileFor(game.ProfFile, true), hide, fullscreen);
 }
 

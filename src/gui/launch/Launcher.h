@@ -1,15 +1,10 @@
 #pragma once
 
+#include "core/library/GameList.h"
+
 #include <QString>
 
 class QWidget;
-
-// A game as the game list knows it.
-struct TGameEntry {
-    QString Name;     // the profile's name
-    QString ProfFile; // its profile file
-    QString ConfFile; // its configuration file
-};
 
 // The run commands of the main window.
 namespace Launcher {

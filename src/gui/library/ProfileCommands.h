@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/launch/Launcher.h"
+#include "core/library/GameList.h"
 
 #include <QObject>
 #include <functional>

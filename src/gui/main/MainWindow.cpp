@@ -17,7 +17,7 @@
 #include "core/settings/IniFile.h"
 #include "core/settings/Store.h"
 #include "gui/common/WidgetTools.h"
-#include "gui/options/SettingsObjects.h"
+#include "gui/options/DefaultConfiguration.h"
 #include "gui/main/WindowGeometry.h"
 #include "gui/options/DynamicOptionsDialog.h"
 #include "gui/library/ManageFiltersDialog.h"

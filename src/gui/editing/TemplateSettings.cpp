@@ -1,0 +1,72 @@
+#include "gui/editing/TemplateSettings.h"
+
+#include "core/settings/AppInfo.h"
+#include "core/settings/AtomicFile.h"
+#include "core/settings/Store.h"
+#include "core/settings/TextTools.h"
+#include "gui/common/Interaction.h"
+#include "gui/editing/TemplateEditor.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTabWidget>
+
+namespace {
+
+const QString kTemplateFile = QStringLiteral("file");
+
+QString templateFileFor(const QString& name) {
+    return TemplatesDir + MakeValidFileName(name) + QStringLiteral(".tmpl");
+}
+
+} // namespace
+
+bool TemplateNameFree(const QString& name) {
+    return !TUseIni(TemplatesIndexFile).SectionExists(name) && !QFileInfo::exists(templateFileFor(name));
+}
+
+TTemplate::TTemplate(const QString& fileName)
+    : TBaseClassMount(fileName), m_editForm(std::make_unique<TfrmTemplateEdit>()) {}
+
+TTemplate::~TTemplate() = default;
+
+bool TTemplate::CreateTemplate(const QString& name) {
+    if (name.trimmed().isEmpty())
+        return false;
+    if (!TemplateNameFree(name)) {
+        Ui().Message(TMsgKind::Warning, MessageKindTitle(TMsgKind::Warning), TemplateNameInUseText(), QMessageBox::Ok);
+        return false;
+    }
+    const QString target = templateFileFor(name);
+    QByteArray source;
+    ReadWholeFile(FileName(), source);
+    WriteFileAtomically(target, source);
+    Rebind(target);
+    Ini().EraseSection(ProgramSets);
+    if (!EditTemplate(name)) {
+        QFile::remove(target);
+        return false;
+    }
+    TUseIni(TemplatesIndexFile).WriteString(m_editForm->EditTemplateName->text(), kTemplateFile, target);
+    return true;
+}
+
+bool TTemplate::EditTemplate(const QString& name) {
+    LoadForm(*m_editForm);
+    m_editForm->EditTemplateName->setText(name);
+    const QString originalName = name;
+    // Another template's name may not be taken; this one's own may stay, in any letter case.
+    m_editForm->nameTaken = [originalName](const QString& candidate) {
+        return candidate.compare(originalName, Qt::CaseInsensitive) != 0 &&
+               TUseIni(TemplatesIndexFile).SectionExists(candidate);
+    };
+    m_editForm->pcOptions->setCurrentWidget(m_editForm->tsTemplateInfo);
+    if (!m_editForm->Execute())
+        return false;
+    StoreForm(*m_editForm, true);
+    TUseIni index(TemplatesIndexFile);
+    index.RenameSection(originalName, m_editForm->EditTemplateName->text(), true);
+    index.UpdateFile();
+    return true;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "gui/options/SettingsObject.h"
+
+class TfrmTemplateEdit;
+
+// A template file, edited in its own template editor.
+class TTemplate : public TBaseClassMount {
+public:
+    explicit TTemplate(const QString& fileName);
+    ~TTemplate() override;
+
+    // Makes a new template named `name` as a copy of this object's file, edited in the template
+    // editor. False when the name is empty or taken, or the editor was cancelled: then nothing
+    // is left behind.
+    bool CreateTemplate(const QString& name);
+    // Edits the template in the editor; true when confirmed. A new name moves its index entry.
+    bool EditTemplate(const QString& name);
+
+    TfrmTemplateEdit& EditForm() { return *m_editForm; }
+
+private:
+    std::unique_ptr<TfrmTemplateEdit> m_editForm;
+};
+
+// "Template name already in use" unless `name` is free for a new template: no index entry of that
+// name (letter case ignored) and no template file of its file name.
+bool TemplateNameFree(const QString& name);

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/settings/IniFile.h"
+
+#include <QString>
+#include <memory>
+
+class TFrameGUS;
+class TFrameMIDI;
+class TFrameMount;
+class TFrameSoundBlaster;
+class TFrameSpeakers;
+class TfrmBaseOptions;
+
+// One settings file (profile, template or the settings file) opened for one task: it moves the
+// DOSBox settings and the mounts between the file and the options pages.
+class TBaseClassMount {
+public:
+    explicit TBaseClassMount(const QString& fileName);
+    virtual ~TBaseClassMount();
+    TBaseClassMount(const TBaseClassMount&) = delete;
+    TBaseClassMount& operator=(const TBaseClassMount&) = delete;
+
+    TUseIni& Ini() { return *m_ini; }
+    const TUseIni& Ini() const { return *m_ini; }
+    const QString& FileName() const { return m_fileName; }
+
+    // Fills the option pages from the file.
+    virtual void LoadForm(TfrmBaseOptions& form);
+    // Writes the option pages into the file; saves it when `save` is set.
+    virtual void StoreForm(TfrmBaseOptions& form, bool save);
+
+    // The mount entries to and from the frame's list.
+    void LoadMounts(TFrameMount& frame) const;
+    void StoreMounts(const TFrameMount& frame);
+
+    // The sound frames, each to and from its section.
+    void LoadSoundBlaster(TFrameSoundBlaster& frame) const;
+    void LoadGUS(TFrameGUS& frame) const;
+    void LoadMIDI(TFrameMIDI& frame) const;
+    void LoadSpeakers(TFrameSpeakers& frame) const;
+    void StoreSoundBlaster(TFrameSoundBlaster& frame);
+    void StoreGUS(TFrameGUS& frame);
+    void StoreMIDI(TFrameMIDI& frame);
+    void StoreSpeakers(TFrameSpeakers& frame);
+
+    // Merges this file's custom settings into the file at `targetFile` and saves it.
+    void ApplyCustomSettings(const QString& targetFile) const;
+
+protected:
+    // Opens the object on another file (a template being made from its source).
+    void Rebind(const QString& fileName);
+
+private:
+    QString m_fileName;
+    std::unique_ptr<TUseIni> m_ini;
+};
