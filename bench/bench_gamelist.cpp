@@ -19,17 +19,17 @@ namespace {
 const char* const kGenres[] = {"Action", "Adventure", "Platform", "Strategy", "Puzzle", "Simulation", "Sports", "RPG"};
 
 // A store of `count` profiles, each with the DOSBox sections a profile holds.
-struct TStore {
+struct TBenchStore {
     QTemporaryDir dir;
+    TStore store = TStore::In(dir.path());
     QStringList files;
 
-    explicit TStore(int count) {
-        SetProgramDir(dir.path());
+    explicit TBenchStore(int count) {
         QDir(dir.path()).mkpath(QStringLiteral("Confs"));
         QByteArray index;
         for (int i = 0; i < count; ++i) {
             const QByteArray name = "Game " + QByteArray::number(i);
-            const QString prof = ConfsDir + QString::fromLatin1(name) + QStringLiteral(".prof");
+            const QString prof = store.ConfsDir + QString::fromLatin1(name) + QStringLiteral(".prof");
             QByteArray bytes;
             const char* sections[] = {"sdl", "dosbox", "render", "cpu", "mixer", "midi", "sblaster",
                                       "gus", "speaker", "dos", "modem", "directserial", "ipx"};
@@ -47,44 +47,43 @@ struct TStore {
                      "\r\nYear=" + QByteArray::number(1985 + i % 15) + "\r\nNotes=\r\n\r\n";
             WriteFileAtomically(prof, bytes);
             files << prof;
-            index += "[" + name + "]\r\nprof=" + prof.toUtf8() + "\r\nconf=" + ConfsDir.toUtf8() + name +
+            index += "[" + name + "]\r\nprof=" + prof.toUtf8() + "\r\nconf=" + store.ConfsDir.toUtf8() + name +
                      ".conf\r\nfav=" + (i % 9 == 0 ? "1" : "0") + "\r\n\r\n";
         }
-        WriteFileAtomically(ProfilesIndexFile, index);
-        files << ProfilesIndexFile;
+        WriteFileAtomically(store.ProfilesIndexFile, index);
+        files << store.ProfilesIndexFile;
     }
 };
 
-TStore& store(int count) {
-    static std::map<int, std::unique_ptr<TStore>> stores;
+const TBenchStore& benchStore(int count) {
+    static std::map<int, std::unique_ptr<TBenchStore>> stores;
     auto& slot = stores[count];
     if (!slot)
-        slot = std::make_unique<TStore>(count);
-    SetProgramDir(slot->dir.path());
+        slot = std::make_unique<TBenchStore>(count);
     return *slot;
 }
 
 void FillAll(benchmark::State& state) {
-    store(static_cast<int>(state.range(0)));
+    const TBenchStore& s = benchStore(static_cast<int>(state.range(0)));
     TGameListView view;
     for (auto _ : state)
-        FillGameList(&view, fkAll, QString());
+        FillGameList(&view, s.store.ProfilesIndexFile, fkAll, QString());
     state.counters["rows"] = view.Model()->rowCount();
 }
 BENCHMARK(FillAll)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void FillGenre(benchmark::State& state) {
-    store(static_cast<int>(state.range(0)));
+    const TBenchStore& s = benchStore(static_cast<int>(state.range(0)));
     TGameListView view;
     for (auto _ : state)
-        FillGameList(&view, fkGenre, QStringLiteral("Strategy"));
+        FillGameList(&view, s.store.ProfilesIndexFile, fkGenre, QStringLiteral("Strategy"));
     state.counters["rows"] = view.Model()->rowCount();
 }
 BENCHMARK(FillGenre)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // Only reading the bytes of the same files, with read().
 void ReadBytesOnly(benchmark::State& state) {
-    const TStore& s = store(static_cast<int>(state.range(0)));
+    const TBenchStore& s = benchStore(static_cast<int>(state.range(0)));
     std::vector<QByteArray> names;
     for (const QString& file : s.files)
         names.push_back(QFile::encodeName(file));

@@ -7,8 +7,7 @@ TVortanApplication::TVortanApplication(int& argc, char** argv) : QApplication(ar
     setOrganizationName(QStringLiteral("Vortan"));
     setApplicationName(QStringLiteral("Vortan"));
     setApplicationDisplayName(AppTitle);
-    setApplicationVersion(QStringLiteral(QT_STRINGIFY(VORTAN_VERSION_MAJOR) "." QT_STRINGIFY(VORTAN_VERSION_MINOR) "." QT_STRINGIFY(
-        VORTAN_VERSION_PATCH) "." QT_STRINGIFY(VORTAN_VERSION_TWEAK)));
+    setApplicationVersion(VersionNumber());
 }
 
 bool TVortanApplication::notify(QObject* receiver, QEvent* event) {

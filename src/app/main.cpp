@@ -1,18 +1,18 @@
 #include "app/SingleInstance.h"
-#include "gui/main/MainWindow.h"
-#include "core/settings/Store.h"
 #include "app/VortanApplication.h"
+#include "core/settings/Store.h"
 #include "gui/common/MessageCatalogue.h"
+#include "gui/main/MainWindow.h"
 
 int main(int argc, char** argv) {
     TVortanApplication app(argc, argv);
-    SetProgramDir(DefaultStoreFolder());
+    TStore store = TStore::In(DefaultStoreFolder());
 
-    TSingleInstance instance(InstanceKeyOf(ProgramDir));
+    TSingleInstance instance(InstanceKeyOf(store.ProgramDir));
     if (!instance.BecomeFirst())
         return instance.ActivateFirst() ? 0 : 1;
 
-    TfrmMain mainWindow;
+    TfrmMain mainWindow(store);
     TMisc catalogue;
     mainWindow.SetLanguageForms({&mainWindow, &catalogue});
     QObject::connect(&instance, &TSingleInstance::activationRequested, &mainWindow, &TfrmMain::BringToFront);

@@ -50,16 +50,16 @@ class ConfWriter : public TTempStore {
 protected:
     void SetUp() override {
         TTempStore::SetUp();
-        QDir(ProgramDir).mkpath("Confs");
-        QDir(ProgramDir).mkpath("games/doom/bin");
-        games = ProgramDir + "games";
+        QDir(m_store.ProgramDir).mkpath("Confs");
+        QDir(m_store.ProgramDir).mkpath("games/doom/bin");
+        games = m_store.ProgramDir + "games";
         WriteBytes(games + "/doom/bin/DOOM.EXE", "MZ");
         WriteBytes(games + "/doom/bin/START.BAT", "@echo off");
         WriteBytes(games + "/doom/bin/SETUP.EXE", "MZ");
     }
 
     TUseIni Profile(const QByteArray& extra) const {
-        return TUseIni(ConfsDir + "Doom.prof", "[Extra]\r\n" + extra);
+        return TUseIni(m_store.ConfsDir + "Doom.prof", "[Extra]\r\n" + extra);
     }
 
     QStringList Autoexec(const QByteArray& extra, bool forSetup = false) const {
@@ -110,7 +110,7 @@ TEST_F(ConfWriter, OverridesAndCustomLines) {
 }
 
 TEST_F(ConfWriter, OnlyMountsThatHoldTheProgramGetAStartBlock) {
-    QDir(ProgramDir).mkpath("games2/doom");
+    QDir(m_store.ProgramDir).mkpath("games2/doom");
     const QByteArray extra = "NrOfMounts=3\r\n0=" + games.toUtf8() + "2;Drive;D;false;;\r\n1=" + games.toUtf8() +
                              "/doom;Drive;E;false;;\r\n2=;Drive;F;false;;\r\nExe=" + games.toUtf8() +
                              "/doom/bin/DOOM.EXE\r\n";
@@ -129,7 +129,7 @@ TEST_F(ConfWriter, WithoutAProgramThereIsNoStartBlockAndAMissingProgramHasNoName
 }
 
 TEST_F(ConfWriter, WriteConfCopiesMergesAndAppends) {
-    TUseIni profile(ConfsDir + "Doom v1.2.prof",
+    TUseIni profile(m_store.ConfsDir + "Doom v1.2.prof",
                     "[sdl]\r\nfullscreen=false\r\noutput=surface\r\n"
                     "[Extra]\r\nCloseOnExit=1\r\nCustomSettings=[sdl][13][10]fullscreen = true[13][10][newsec][13][10]"
                     "key=val[13][10]no equals line[13][10]=novalue[13][10]\r\n" +
@@ -139,8 +139,8 @@ TEST_F(ConfWriter, WriteConfCopiesMergesAndAppends) {
     profile.PutString("dos", "xms", "true"); // pending: reaches the disk first
     WriteConf(profile, false);
 
-    EXPECT_TRUE(TUseIni(ConfsDir + "Doom v1.2.prof").ValueExists("dos", "xms")) << "the profile was saved";
-    const QString conf = ConfsDir + "Doom v1.2.conf";
+    EXPECT_TRUE(TUseIni(m_store.ConfsDir + "Doom v1.2.prof").ValueExists("dos", "xms")) << "the profile was saved";
+    const QString conf = m_store.ConfsDir + "Doom v1.2.conf";
     EXPECT_EQ(ConfFileFor(profile.FileName(), false), conf);
     const TUseIni written(conf);
     EXPECT_EQ(written.ReadSections(), (QStringList{"sdl", "Export", "autoexec", "dos", "newsec", "autoexec"}));
@@ -152,24 +152,24 @@ TEST_F(ConfWriter, WriteConfCopiesMergesAndAppends) {
                                                                                    "DOOM.EXE\r\nexit\r\n\r\n"))
         << bytes.toStdString();
     EXPECT_FALSE(bytes.contains("Extra"));
-    EXPECT_FALSE(QFile::exists(ProgramDir + "CustSet.tmp"));
+    EXPECT_FALSE(QFile::exists(m_store.ProgramDir + "CustSet.tmp"));
 }
 
 TEST_F(ConfWriter, SetupConfigurationAndAMissingProfile) {
-    TUseIni profile(ConfsDir + "Gone.prof");
+    TUseIni profile(m_store.ConfsDir + "Gone.prof");
     WriteConf(profile, true);
-    EXPECT_EQ(ReadBytes(ConfsDir + "setup.conf"), QByteArray("[autoexec]\r\n\r\n"));
-    EXPECT_FALSE(QFile::exists(ConfsDir + "Gone.conf"));
+    EXPECT_EQ(ReadBytes(m_store.ConfsDir + "setup.conf"), QByteArray("[autoexec]\r\n\r\n"));
+    EXPECT_FALSE(QFile::exists(m_store.ConfsDir + "Gone.conf"));
 }
 
 TEST_F(ConfWriter, ApplyCustomSettingsToAFile) {
-    WriteBytes(ProgramDir + "target.conf", "[cpu]\r\ncycles=3000\r\ncore=normal\r\n");
+    WriteBytes(m_store.ProgramDir + "target.conf", "[cpu]\r\ncycles=3000\r\ncore=normal\r\n");
     const TUseIni profile(QString{}, "[Extra]\r\nCustomSettings=[CPU][13][10]Cycles=max[13][10]\r\n");
-    ApplyCustomSettings(profile, ProgramDir + "target.conf");
-    EXPECT_EQ(ReadBytes(ProgramDir + "target.conf"), QByteArray("[cpu]\r\nCycles=max\r\ncore=normal\r\n\r\n"));
+    ApplyCustomSettings(profile, m_store.ProgramDir + "target.conf");
+    EXPECT_EQ(ReadBytes(m_store.ProgramDir + "target.conf"), QByteArray("[cpu]\r\nCycles=max\r\ncore=normal\r\n\r\n"));
     const TUseIni empty(QString{}, "[Extra]\r\nCustomSettings=\r\n");
-    ApplyCustomSettings(empty, ProgramDir + "target.conf");
-    EXPECT_FALSE(QFile::exists(ProgramDir + "CustSet.tmp"));
+    ApplyCustomSettings(empty, m_store.ProgramDir + "target.conf");
+    EXPECT_FALSE(QFile::exists(m_store.ProgramDir + "CustSet.tmp"));
 }
 
 } // namespace
@@ -185,19 +185,19 @@ TEST_F(ProfileFiles, NamesBecomeFileNamesOnce) {
     } cases[] = {{"Doom", "Doom"}, {"Doom: Evil? 1/2", "Doom  Evil  1 2"}, {"Doom v1.2", "Doom v1.2"},
                  {"Wolf 3D.", "Wolf 3D."}, {"A;B & \"C\"", "A;B &  C "}};
     for (const auto& c : cases) {
-        const TProfileFiles files = ProfileFilesFor(c.name);
-        EXPECT_EQ(files.ProfFile, ConfsDir + c.base + ".prof");
-        EXPECT_EQ(files.ConfFile, ConfsDir + c.base + ".conf");
+        const TProfileFiles files = ProfileFilesFor(m_store, c.name);
+        EXPECT_EQ(files.ProfFile, m_store.ConfsDir + c.base + ".prof");
+        EXPECT_EQ(files.ConfFile, m_store.ConfsDir + c.base + ".conf");
         EXPECT_EQ(ConfFileFor(files.ProfFile, false), files.ConfFile) << "the writer writes what the index names";
     }
 }
 
 TEST_F(ProfileFiles, RegisteringWritesTheIndexSection) {
-    RegisterProfile("Doom: Evil", ProfileFilesFor("Doom: Evil"));
-    const TUseIni index(ProfilesIndexFile);
+    RegisterProfile(m_store, "Doom: Evil", ProfileFilesFor(m_store, "Doom: Evil"));
+    const TUseIni index(m_store.ProfilesIndexFile);
     EXPECT_EQ(index.ReadSectionValues("doom: evil"),
-              (QStringList{"prof=" + ConfsDir + "Doom  Evil.prof", "conf=" + ConfsDir + "Doom  Evil.conf", "fav=0"}));
-    EXPECT_EQ(WorkProfileFile(), ConfsDir + "WorkProf.prof");
+              (QStringList{"prof=" + m_store.ConfsDir + "Doom  Evil.prof", "conf=" + m_store.ConfsDir + "Doom  Evil.conf", "fav=0"}));
+    EXPECT_EQ(WorkProfileFile(m_store), m_store.ConfsDir + "WorkProf.prof");
 }
 
 } // namespace

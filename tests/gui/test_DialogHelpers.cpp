@@ -60,26 +60,26 @@ TEST_F(MemoFiles, SaveAndLoadTheMemoLines) {
     memo.setPlainText("[sdl]\nfullscreen=true");
     TScriptedInteraction ui;
     ui.AnswerSaveFile(Path("custom")).AnswerOpenFile(Path("custom.txt")).AnswerOpenFile(Path("missing.txt"));
-    SaveMemoAs(&memo, "Save custom settings to file", "Text|*.txt|", CustomConfigsDir, "", "txt");
+    SaveMemoAs(&memo, "Save custom settings to file", "Text|*.txt|", m_store.CustomConfigsDir, "", "txt");
     EXPECT_EQ(ReadBytes(Path("custom.txt")), QByteArray("[sdl]\r\nfullscreen=true\r\n"));
     memo.clear();
-    LoadMemoFrom(&memo, "Load custom settings from file", "Text|*.txt|", CustomConfigsDir, "txt");
+    LoadMemoFrom(&memo, "Load custom settings from file", "Text|*.txt|", m_store.CustomConfigsDir, "txt");
     EXPECT_EQ(memo.toPlainText(), "[sdl]\nfullscreen=true");
-    EXPECT_THROW(LoadMemoFrom(&memo, "Load", "Text|*.txt|", CustomConfigsDir, "txt"), EFileError);
+    EXPECT_THROW(LoadMemoFrom(&memo, "Load", "Text|*.txt|", m_store.CustomConfigsDir, "txt"), EFileError);
     EXPECT_EQ(memo.toPlainText(), "[sdl]\nfullscreen=true");
 }
 
 TEST_F(MemoFiles, BrowseGameExeStartsInTheCurrentFolderOrTheDefaultGameLocation) {
-    TUseIni(SettingsFile).WriteString("ProgramSets", "DefGameLoc", "/games/");
+    TUseIni(m_store.SettingsFile).WriteString("ProgramSets", "DefGameLoc", "/games/");
     QLineEdit edit("unchanged");
     TScriptedInteraction ui;
     ui.AnswerOpenFile("").AnswerOpenFile("/games/doom/doom.exe");
-    BrowseGameExe(&edit, "");
+    BrowseGameExe(m_store, &edit, "");
     EXPECT_EQ(ui.Last().file.startFolder, "/games/");
     EXPECT_EQ(ui.Last().file.title, "Select Game Exe");
     EXPECT_EQ(ui.Last().file.filter, "Executable Files (*.exe *.com *.bat *.cmd)");
     EXPECT_EQ(edit.text(), "unchanged") << "cancel leaves the edit box";
-    BrowseSetupExe(&edit, "/games/keen/setup.exe");
+    BrowseSetupExe(m_store, &edit, "/games/keen/setup.exe");
     EXPECT_EQ(ui.Last().file.startFolder, "/games/keen");
     EXPECT_EQ(ui.Last().file.title, "Select Setup Exe");
     EXPECT_EQ(edit.text(), "/games/doom/doom.exe");

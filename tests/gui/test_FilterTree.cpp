@@ -15,8 +15,8 @@ protected:
         AddGame({"Doom", "Action"});
         AddGame({"Keen", "Platform", "id", "Apogee", "1991"});
         AddGame({"Zork", ""});
-        WriteBytes(ProgramDir + "Genres.dat", "Platform\r\naction\r\n\r\nAction\r\nAction\r\n");
-        WriteBytes(ProgramDir + "Developers.dat", "id\r\n");
+        WriteBytes(m_store.ProgramDir + "Genres.dat", "Platform\r\naction\r\n\r\nAction\r\nAction\r\n");
+        WriteBytes(m_store.ProgramDir + "Developers.dat", "id\r\n");
     }
 
     QStringList Children(const QString& node) const {
@@ -46,7 +46,7 @@ TEST_F(FilterTree, BuiltFromTheCategoryFiles) {
     EXPECT_FALSE(Node("Favorites")->icon(0).isNull());
     EXPECT_TRUE(Node("Genre")->icon(0).isNull());
     EXPECT_FALSE(Node("Genre")->isExpanded());
-    EXPECT_FALSE(QFile::exists(ProgramDir + "Years.dat")) << "reading creates nothing";
+    EXPECT_FALSE(QFile::exists(m_store.ProgramDir + "Years.dat")) << "reading creates nothing";
 }
 
 TEST_F(FilterTree, ClicksFillTheGameListOrShowTheValueList) {
@@ -94,13 +94,13 @@ TEST_F(FilterTree, DropsOnValueNodesAndFavorites) {
     window.FillGameList(fkGenre, "Action");
     Select({"Doom"});
     window.FilterTreeWidget()->dropped(Node("Genre")->child(4)); // "Platform"
-    EXPECT_EQ(TUseIni(ConfsDir + "Doom.prof").ReadString("ExtraInfo", "Genre", ""), "Platform");
+    EXPECT_EQ(TUseIni(m_store.ConfsDir + "Doom.prof").ReadString("ExtraInfo", "Genre", ""), "Platform");
     EXPECT_TRUE(Captions().isEmpty()) << "refreshed: Doom left the Action filter";
 
     window.FillGameList(fkAll, "");
     Select({"Doom", "Zork"});
     window.FilterTreeWidget()->dropped(Node("Favorites"));
-    const TUseIni index(ProfilesIndexFile);
+    const TUseIni index(m_store.ProfilesIndexFile);
     EXPECT_TRUE(index.ReadBool("Doom", "fav", false));
     EXPECT_TRUE(index.ReadBool("Zork", "fav", false));
     EXPECT_FALSE(index.ReadBool("Keen", "fav", false));
@@ -116,7 +116,7 @@ TEST_F(FilterTree, NewAndRemoveFilter) {
     for (int i = 0; i < 4; ++i)
         Trigger("aNewFilter");
     EXPECT_EQ(ui.Last().title, "New Filter Year");
-    EXPECT_EQ(ReadBytes(ProgramDir + "Years.dat"), QByteArray("1990\r\n1993\r\n1993\r\n"));
+    EXPECT_EQ(ReadBytes(m_store.ProgramDir + "Years.dat"), QByteArray("1990\r\n1993\r\n1993\r\n"));
     EXPECT_EQ(Values(), (QStringList{"1990", "1993", "1993"}));
     EXPECT_EQ(Children("Year"), (QStringList{"1993", "1990", "1993"})) << "appended until the next build";
 
@@ -124,7 +124,7 @@ TEST_F(FilterTree, NewAndRemoveFilter) {
     Trigger("aRemoveFilter");
     EXPECT_EQ(Children("Year"), QStringList{"1990"}) << "every node of that value goes";
     EXPECT_EQ(Values(), (QStringList{"1990", "1993"})) << "only the selected row goes";
-    EXPECT_EQ(ReadBytes(ProgramDir + "Years.dat"), QByteArray("1990\r\n1993\r\n"));
+    EXPECT_EQ(ReadBytes(m_store.ProgramDir + "Years.dat"), QByteArray("1990\r\n1993\r\n"));
 }
 
 TEST_F(FilterTree, ManageFiltersWritesSortedFiles) {
@@ -145,8 +145,8 @@ TEST_F(FilterTree, ManageFiltersWritesSortedFiles) {
         filters.btClose->click();
     });
     Trigger("aManageFilters");
-    EXPECT_EQ(ReadBytes(ProgramDir + "Years.dat"), QByteArray(" 1980 \r\n1990\r\n1995\r\n"));
-    EXPECT_EQ(ReadBytes(ProgramDir + "Genres.dat"), QByteArray("Alpha\r\nzeta\r\n"));
+    EXPECT_EQ(ReadBytes(m_store.ProgramDir + "Years.dat"), QByteArray(" 1980 \r\n1990\r\n1995\r\n"));
+    EXPECT_EQ(ReadBytes(m_store.ProgramDir + "Genres.dat"), QByteArray("Alpha\r\nzeta\r\n"));
     EXPECT_EQ(Children("Genre"), (QStringList{"Alpha", "zeta"})) << "the tree was rebuilt";
 }
 
@@ -157,7 +157,7 @@ TEST_F(FilterTree, ManageFiltersClosedWithoutACategoryChangesNothing) {
     ui.AnswerExecute([](QDialog& dialog) { static_cast<TfrmManageFilters&>(dialog).btClose->click(); });
     Trigger("aManageFilters");
     EXPECT_TRUE(Node("Genre")->isExpanded()) << "not rebuilt";
-    EXPECT_FALSE(QFile::exists(ProgramDir + "Years.dat"));
+    EXPECT_FALSE(QFile::exists(m_store.ProgramDir + "Years.dat"));
 }
 
 // Pictures of the window with 50 games in both views, the tree open on Genre, and the dialog.
@@ -166,7 +166,7 @@ TEST_F(FilterTree, Screenshots) {
     for (int i = 0; i < 50; ++i)
         AddGame({QStringLiteral("Game %1 %2").arg(i, 2, 10, QLatin1Char('0')).arg(genres[i % 5]), genres[i % 5], "Studio",
                  "Publisher", QString::number(1985 + i % 10), i % 3 == 0, i % 7 == 0});
-    WriteBytes(ProgramDir + "Genres.dat", "Action\r\nAdventure\r\nPlatform\r\nPuzzle\r\nStrategy\r\n");
+    WriteBytes(m_store.ProgramDir + "Genres.dat", "Action\r\nAdventure\r\nPlatform\r\nPuzzle\r\nStrategy\r\n");
     TfrmMain& window = StartLibrary();
     window.resize(900, 600);
     Node("Genre")->setExpanded(true);
@@ -176,7 +176,7 @@ TEST_F(FilterTree, Screenshots) {
     Trigger("aViewStyleIcons");
     const QImage icons = window.grab().toImage();
     EXPECT_NE(details, icons);
-    TfrmManageFilters dialog([&](const QString& label) { return window.NodeCaption(label); });
+    TfrmManageFilters dialog(m_store, [&](const QString& label) { return window.NodeCaption(label); });
     dialog.lvFilters->setCurrentItem(dialog.lvFilters->topLevelItem(0));
     if (!target.isEmpty()) {
         details.save(target + "/library-details.png");

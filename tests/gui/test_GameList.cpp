@@ -22,7 +22,7 @@ protected:
     // Every file of the store with its bytes.
     QMap<QString, QByteArray> StoreContents() const {
         QMap<QString, QByteArray> contents;
-        QDirIterator it(ProgramDir, QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator it(m_store.ProgramDir, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString file = it.next();
             contents.insert(file, ReadBytes(file));
@@ -73,15 +73,15 @@ TEST_F(GameList, RowsShowTheProfilesValues) {
     EXPECT_TRUE(model->data(model->index(keen, 0), Qt::FontRole).value<QFont>().bold()) << "favourites in bold";
     EXPECT_FALSE(model->data(model->index(model->RowOf("Doom"), 0), Qt::FontRole).value<QFont>().bold());
     EXPECT_EQ(model->Row(model->RowOf("Doom")).SetupText, "No");
-    EXPECT_EQ(model->Row(keen).Data.ProfFile, ConfsDir + "Keen.prof");
-    EXPECT_EQ(model->Row(keen).Data.ConfFile, ConfsDir + "Keen.conf");
+    EXPECT_EQ(model->Row(keen).Data.ProfFile, m_store.ConfsDir + "Keen.prof");
+    EXPECT_EQ(model->Row(keen).Data.ConfFile, m_store.ConfsDir + "Keen.conf");
 }
 
 TEST_F(GameList, BrokenEntriesAreListedEmptyAndNothingIsWritten) {
-    QDir(ProgramDir).mkpath("Confs/folder.prof");
-    m_index = "[No Profile]\r\nprof=\r\n[Missing]\r\nprof=/no/such.prof\r\n[Unreadable]\r\nprof=" + ConfsDir.toUtf8() +
+    QDir(m_store.ProgramDir).mkpath("Confs/folder.prof");
+    m_index = "[No Profile]\r\nprof=\r\n[Missing]\r\nprof=/no/such.prof\r\n[Unreadable]\r\nprof=" + m_store.ConfsDir.toUtf8() +
               "folder.prof\r\n[Semi;colon & Amp]\r\nprof=/x\r\n[Ünïcødé]\r\nfav=true\r\n";
-    WriteBytes(ProfilesIndexFile, m_index);
+    WriteBytes(m_store.ProfilesIndexFile, m_index);
     ConfigureDOSBox();
     const QMap<QString, QByteArray> before = StoreContents();
     TfrmMain& window = Start();
@@ -101,11 +101,11 @@ TEST_F(GameList, BrokenEntriesAreListedEmptyAndNothingIsWritten) {
 TEST_F(GameList, IconsFromTheIconFiles) {
     QImage picture(16, 16, QImage::Format_ARGB32);
     picture.fill(Qt::red);
-    picture.save(ProgramDir + "game.png");
-    WriteBytes(ProgramDir + "notanicon.ico", "plain text");
-    AddGame({"A", "x", "", "", "", false, false, ProgramDir + "game.png"});
-    AddGame({"B", "x", "", "", "", false, false, ProgramDir + "notanicon.ico"});
-    AddGame({"C", "x", "", "", "", false, false, ProgramDir + "game.png"});
+    picture.save(m_store.ProgramDir + "game.png");
+    WriteBytes(m_store.ProgramDir + "notanicon.ico", "plain text");
+    AddGame({"A", "x", "", "", "", false, false, m_store.ProgramDir + "game.png"});
+    AddGame({"B", "x", "", "", "", false, false, m_store.ProgramDir + "notanicon.ico"});
+    AddGame({"C", "x", "", "", "", false, false, m_store.ProgramDir + "game.png"});
     AddGame({"D", "x"});
     TfrmMain& window = StartLibrary();
     const TGameListModel* model = window.GameList()->Model();
@@ -160,12 +160,12 @@ TEST_F(GameList, EnablingRulesFollowTheSelection) {
 
 TEST_F(GameList, KeysReachTheCommandsOfTheFocusedList) {
     AddSample();
-    WriteBytes(ProgramDir + "Genres.dat", "Platform\r\n");
+    WriteBytes(m_store.ProgramDir + "Genres.dat", "Platform\r\n");
     TfrmMain& window = StartLibrary();
     QWidget* details = window.GameList()->DetailsView();
     Select({"Doom"});
     SendKey(details, Qt::Key_Return);
-    EXPECT_EQ(RecordedArguments(DOSBoxFolder()).value(1), ConfsDir + "Doom.conf") << "Enter runs the game";
+    EXPECT_EQ(RecordedArguments(DOSBoxFolder()).value(1), m_store.ConfsDir + "Doom.conf") << "Enter runs the game";
 
     TScriptedInteraction ui;
     ui.AnswerInput("Doom").AnswerMessage(QMessageBox::Cancel);
@@ -195,7 +195,7 @@ TEST_F(GameList, DoubleClickRunsTheGameAndViewStylesKeepTheRows) {
     EXPECT_EQ(Captions().size(), 5);
     Select({"Prince"});
     emit window.GameList()->IconView()->doubleClicked(window.GameList()->Model()->index(3, 0));
-    EXPECT_EQ(RecordedArguments(DOSBoxFolder()).value(1), ConfsDir + "Prince.conf");
+    EXPECT_EQ(RecordedArguments(DOSBoxFolder()).value(1), m_store.ConfsDir + "Prince.conf");
     Trigger("aViewStyleList");
     EXPECT_EQ(SelectedCaptions(), QStringList{"Prince"});
 }
@@ -205,7 +205,7 @@ TEST_F(GameList, RunSetupUsesTheSelectedProfile) {
     StartLibrary();
     Select({"Keen"});
     Trigger("aRunSetup");
-    EXPECT_EQ(RecordedArguments(DOSBoxFolder()).value(1), ConfsDir + "setup.conf");
+    EXPECT_EQ(RecordedArguments(DOSBoxFolder()).value(1), m_store.ConfsDir + "setup.conf");
 }
 
 TEST_F(GameList, HidingTheTreeListsAllGames) {

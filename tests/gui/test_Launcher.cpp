@@ -15,19 +15,22 @@ class LauncherTest : public TMainWindowTest {
 protected:
     void SetUp() override {
         TMainWindowTest::SetUp();
-        DOSBoxDir = DOSBoxFolder();
-        MakeStandInDOSBox(DOSBoxDir);
-        QDir(ProgramDir).mkpath("Confs");
+        m_store.DOSBoxDir = DOSBoxFolder();
+        MakeStandInDOSBox(m_store.DOSBoxDir);
+        QDir(m_store.ProgramDir).mkpath("Confs");
     }
-    QStringList Arguments() const { return RecordedArguments(DOSBoxDir); }
-    void Forget() const { QFile::remove(DOSBoxDir + "args.txt"); }
+    QStringList Arguments() const { return RecordedArguments(m_store.DOSBoxDir); }
+    void Forget() const { QFile::remove(m_store.DOSBoxDir + "args.txt"); }
 };
 
 TEST_F(LauncherTest, APathWithShellCharactersReachesDOSBoxAsOneArgument) {
-    const QString conf = ConfsDir + "Game \"quoted\" $HOME; & `more` 'it'.conf";
+    const QString conf = m_store.ConfsDir + "Game \"quoted\" $HOME; & `more` 'it'.conf";
     WriteBytes(conf, "[sdl]\r\nfullscreen=false\r\n");
-    Launcher::RunGame({"Game", ConfsDir + "Game.prof", conf}, nullptr);
+    Launcher::RunGame(m_store, {"Game", m_store.ConfsDir + "Game.prof", conf}, nullptr);
     EXPECT_EQ(Arguments(), (QStringList{"-conf", conf, "-noconsole"}));
+    EXPECT_EQ(QString::fromUtf8(ReadBytes(m_store.DOSBoxDir + "cwd.txt")).trimmed() + "/",
+              QDir(m_store.DOSBoxDir).canonicalPath() + "/")
+        << "DOSBox runs in its own folder";
 }
 
 TEST_F(LauncherTest, RunGameFollowsFullscreenAndHideconsole) {
@@ -43,12 +46,12 @@ TEST_F(LauncherTest, RunGameFollowsFullscreenAndHideconsole) {
         {"fullscreen=FALSE\r\n", "Hideconsole=0\r\n", {}},
         {"", "", {"-noconsole"}},
     };
-    const QString conf = ConfsDir + "Doom.conf";
+    const QString conf = m_store.ConfsDir + "Doom.conf";
     for (const auto& c : cases) {
         WriteBytes(conf, QByteArray("[sdl]\r\n") + c.sdl);
-        WriteBytes(SettingsFile, QByteArray("[ProgramSets]\r\n") + c.settings);
+        WriteBytes(m_store.SettingsFile, QByteArray("[ProgramSets]\r\n") + c.settings);
         Forget();
-        Launcher::RunGame({"Doom", ConfsDir + "Doom.prof", conf}, nullptr);
+        Launcher::RunGame(m_store, {"Doom", m_store.ConfsDir + "Doom.prof", conf}, nullptr);
         EXPECT_EQ(Arguments(), QStringList({"-conf", conf}) + c.expected) << c.sdl << c.settings;
     }
 }
@@ -56,61 +59,61 @@ TEST_F(LauncherTest, RunGameFollowsFullscreenAndHideconsole) {
 TEST_F(LauncherTest, RunGameLogsTheStartAndMinimizesWhenAsked) {
     ConfigureDOSBox("Minimize=1\r\n");
     TfrmMain& window = Start();
-    DOSBoxDir = DOSBoxFolder();
-    const QString conf = ConfsDir + "A;B.conf";
+    m_store.DOSBoxDir = DOSBoxFolder();
+    const QString conf = m_store.ConfsDir + "A;B.conf";
     WriteBytes(conf, "");
-    Launcher::RunGame({"A;B", ConfsDir + "A;B.prof", conf}, &window);
+    Launcher::RunGame(m_store, {"A;B", m_store.ConfsDir + "A;B.prof", conf}, &window);
     EXPECT_TRUE(window.isMinimized());
-    const std::vector<TRunLogEntry> log = ReadRunLog(HistoryFile);
+    const std::vector<TRunLogEntry> log = ReadRunLog(m_store.HistoryFile);
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0].Game, "A;B");
     EXPECT_EQ(Arguments().value(1), conf);
 }
 
 TEST_F(LauncherTest, AnUnwritableRunLogStopsTheStart) {
-    QDir().mkdir(HistoryFile); // a folder where the log should be
-    const QString conf = ConfsDir + "Doom.conf";
+    QDir().mkdir(m_store.HistoryFile); // a folder where the log should be
+    const QString conf = m_store.ConfsDir + "Doom.conf";
     WriteBytes(conf, "");
-    EXPECT_ANY_THROW(Launcher::RunGame({"Doom", ConfsDir + "Doom.prof", conf}, nullptr));
+    EXPECT_ANY_THROW(Launcher::RunGame(m_store, {"Doom", m_store.ConfsDir + "Doom.prof", conf}, nullptr));
     QThread::msleep(300);
-    EXPECT_FALSE(QFile::exists(DOSBoxDir + "args.txt")) << "DOSBox was not started";
+    EXPECT_FALSE(QFile::exists(m_store.DOSBoxDir + "args.txt")) << "DOSBox was not started";
 }
 
 TEST_F(LauncherTest, RunSetupWritesSetupConfAndFollowsTheProfile) {
-    const QString prof = ConfsDir + "Doom.prof";
+    const QString prof = m_store.ConfsDir + "Doom.prof";
     WriteBytes(prof, "[sdl]\r\nfullscreen=true\r\n[Extra]\r\nSetup=/nowhere/SETUP.EXE\r\n");
-    const QString conf = ConfsDir + "Doom.conf";
+    const QString conf = m_store.ConfsDir + "Doom.conf";
     WriteBytes(conf, "[sdl]\r\nfullscreen=false\r\n");
-    Launcher::RunSetup({"Doom", prof, conf});
-    EXPECT_EQ(Arguments(), (QStringList{"-conf", ConfsDir + "setup.conf", "-noconsole", "-fullscreen"}));
-    EXPECT_TRUE(TUseIni(ConfsDir + "setup.conf").SectionExists("autoexec"));
-    EXPECT_FALSE(QFile::exists(HistoryFile)) << "setup runs are not logged";
+    Launcher::RunSetup(m_store, {"Doom", prof, conf});
+    EXPECT_EQ(Arguments(), (QStringList{"-conf", m_store.ConfsDir + "setup.conf", "-noconsole", "-fullscreen"}));
+    EXPECT_TRUE(TUseIni(m_store.ConfsDir + "setup.conf").SectionExists("autoexec"));
+    EXPECT_FALSE(QFile::exists(m_store.HistoryFile)) << "setup runs are not logged";
 }
 
 TEST_F(LauncherTest, RunWithDefaultConfigUsesTheSettingsFileWithoutProgramSets) {
-    WriteBytes(SettingsFile, "[ProgramSets]\r\nHideconsole=1\r\nLocation=x\r\n[sdl]\r\nfullscreen=true\r\n"
+    WriteBytes(m_store.SettingsFile, "[ProgramSets]\r\nHideconsole=1\r\nLocation=x\r\n[sdl]\r\nfullscreen=true\r\n"
                              "[Extra]\r\nCloseOnExit=1\r\n");
-    Launcher::RunDBWithDefConfig();
-    EXPECT_EQ(Arguments(), (QStringList{"-conf", ConfsDir + "Tempprof.conf"}));
-    EXPECT_FALSE(TUseIni(ConfsDir + "Tempprof.prof").SectionExists("ProgramSets"));
-    const TUseIni conf(ConfsDir + "Tempprof.conf");
+    Launcher::RunDBWithDefConfig(m_store);
+    EXPECT_EQ(Arguments(), (QStringList{"-conf", m_store.ConfsDir + "Tempprof.conf"}));
+    EXPECT_FALSE(TUseIni(m_store.ConfsDir + "Tempprof.prof").SectionExists("ProgramSets"));
+    const TUseIni conf(m_store.ConfsDir + "Tempprof.conf");
     EXPECT_EQ(conf.ReadSections(), (QStringList{"sdl", "autoexec"}));
 }
 
 TEST_F(LauncherTest, RunDOSBoxStartsItInItsOwnFolder) {
-    Launcher::RunDOSBox();
+    Launcher::RunDOSBox(m_store);
     EXPECT_EQ(Arguments(), QStringList{""});
-    EXPECT_EQ(QString::fromUtf8(ReadBytes(DOSBoxDir + "cwd.txt")).trimmed() + "/", QDir(DOSBoxDir).canonicalPath() + "/");
+    EXPECT_EQ(QString::fromUtf8(ReadBytes(m_store.DOSBoxDir + "cwd.txt")).trimmed() + "/", QDir(m_store.DOSBoxDir).canonicalPath() + "/");
 }
 
 TEST_F(LauncherTest, WithoutADOSBoxFolderTheUserIsTold) {
-    DOSBoxDir.clear();
+    m_store.DOSBoxDir.clear();
     TScriptedInteraction ui;
     ui.AnswerMessage(QMessageBox::Ok).AnswerMessage(QMessageBox::Ok);
-    Launcher::RunDOSBox();
+    Launcher::RunDOSBox(m_store);
     EXPECT_EQ(ui.Last().text, "You must first configure DOSBOX's location");
     EXPECT_EQ(ui.Last().messageKind, TMsgKind::Information);
-    Launcher::EditDBConf();
+    Launcher::EditDBConf(m_store);
     EXPECT_EQ(ui.Last().text, "You must first configure DOSBOX's location");
 }
 
@@ -118,26 +121,26 @@ TEST_F(LauncherTest, EditDOSBoxConfOpensTheFileDOSBoxReads) {
     TUrlRecorder desktop;
     TScriptedInteraction ui;
     ui.AnswerMessage(QMessageBox::Ok);
-    Launcher::EditDBConf(); // no dosbox.conf, and DOSBox names none
+    Launcher::EditDBConf(m_store); // no dosbox.conf, and DOSBox names none
     EXPECT_EQ(ui.Last().text, "dosbox.conf not found in DOSBox folder");
 
-    const QString userConf = ProgramDir + "dosbox-0.74-3.conf";
+    const QString userConf = m_store.ProgramDir + "dosbox-0.74-3.conf";
     WriteBytes(userConf, "[sdl]\n");
-    WriteBytes(DOSBoxDir + "printconf.txt", userConf.toUtf8() + "\n");
-    Launcher::EditDBConf();
-    WriteBytes(DOSBoxDir + "dosbox.conf", "[sdl]\n");
-    Launcher::EditDBConf();
+    WriteBytes(m_store.DOSBoxDir + "printconf.txt", userConf.toUtf8() + "\n");
+    Launcher::EditDBConf(m_store);
+    WriteBytes(m_store.DOSBoxDir + "dosbox.conf", "[sdl]\n");
+    Launcher::EditDBConf(m_store);
     ASSERT_EQ(desktop.opened.size(), 2);
     EXPECT_EQ(desktop.opened[0].toLocalFile(), userConf);
-    EXPECT_EQ(desktop.opened[1].toLocalFile(), DOSBoxDir + "dosbox.conf");
+    EXPECT_EQ(desktop.opened[1].toLocalFile(), m_store.DOSBoxDir + "dosbox.conf");
 }
 
 TEST_F(LauncherTest, MainWindowRunCommands) {
     ConfigureDOSBox();
     Start();
-    DOSBoxDir = DOSBoxFolder();
+    m_store.DOSBoxDir = DOSBoxFolder();
     Trigger("aRunDBWithDefConfig");
-    EXPECT_EQ(Arguments().value(1), ConfsDir + "Tempprof.conf");
+    EXPECT_EQ(Arguments().value(1), m_store.ConfsDir + "Tempprof.conf");
     Forget();
     Trigger("aRunDOSBox");
     EXPECT_EQ(Arguments(), QStringList{""});

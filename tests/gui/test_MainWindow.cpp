@@ -177,12 +177,12 @@ TEST_F(MainWindow, ViewStyleCommandsSwitchTheListAndStoreTheStyle) {
     TfrmMain& window = Start();
     Trigger("aViewStyleIcons");
     EXPECT_EQ(window.GameList()->ViewStyle(), TGameListView::TViewStyle::Icons);
-    EXPECT_EQ(TUseIni(SettingsFile).ReadString("ProgramSets", "ILVS", ""), "Icons");
+    EXPECT_EQ(TUseIni(m_store.SettingsFile).ReadString("ProgramSets", "ILVS", ""), "Icons");
     EXPECT_TRUE(window.Action("aViewStyleIcons")->isChecked());
     EXPECT_FALSE(window.Action("aViewStyleList")->isChecked());
     Trigger("aViewStyleList");
     EXPECT_EQ(window.GameList()->ViewStyle(), TGameListView::TViewStyle::Details);
-    EXPECT_EQ(TUseIni(SettingsFile).ReadString("ProgramSets", "ILVS", ""), "List");
+    EXPECT_EQ(TUseIni(m_store.SettingsFile).ReadString("ProgramSets", "ILVS", ""), "List");
 }
 
 TEST_F(MainWindow, ExtraInfoColumnsOffAndOnRestoreTheStoredWidths) {
@@ -190,7 +190,7 @@ TEST_F(MainWindow, ExtraInfoColumnsOffAndOnRestoreTheStoredWidths) {
     TfrmMain& window = Start();
     window.GameList()->SetColumnWidth(2, 150); // changed but not stored
     Trigger("aShowExtraInfo");
-    EXPECT_EQ(TUseIni(SettingsFile).ReadString("ProgramSets", "ShowExtrainfo", ""), "0");
+    EXPECT_EQ(TUseIni(m_store.SettingsFile).ReadString("ProgramSets", "ShowExtrainfo", ""), "0");
     for (int column = 2; column < 6; ++column)
         EXPECT_EQ(window.GameList()->ColumnWidth(column), 0);
     Trigger("aShowExtraInfo");
@@ -206,13 +206,13 @@ TEST_F(MainWindow, FilterTreeAndThumbnailsShowAndHide) {
     QWidget* strip = window.findChild<QWidget*>("sbPreview");
     Trigger("aShowFilterTree");
     EXPECT_FALSE(tree->isVisible());
-    EXPECT_EQ(TUseIni(SettingsFile).ReadString("ProgramSets", "ShowFilterTree", ""), "0");
+    EXPECT_EQ(TUseIni(m_store.SettingsFile).ReadString("ProgramSets", "ShowFilterTree", ""), "0");
     Trigger("aShowFilterTree");
     EXPECT_TRUE(tree->isVisible());
     EXPECT_EQ(tree->width(), 190);
     Trigger("aShowThumbs");
     EXPECT_FALSE(strip->isVisible());
-    EXPECT_EQ(TUseIni(SettingsFile).ReadString("ProgramSets", "ShowThumbNails", ""), "0");
+    EXPECT_EQ(TUseIni(m_store.SettingsFile).ReadString("ProgramSets", "ShowThumbNails", ""), "0");
     Trigger("aShowThumbs");
     EXPECT_TRUE(strip->isVisible());
     EXPECT_EQ(strip->height(), 148);
@@ -229,9 +229,9 @@ TEST_F(MainWindow, HelpCommandsOpenThroughTheDesktop) {
     EXPECT_TRUE(desktop.opened[0].isLocalFile());
     EXPECT_TRUE(desktop.opened[0].toLocalFile().endsWith("/help/vortan.html"));
     EXPECT_EQ(desktop.opened[1].scheme(), "mailto");
-    EXPECT_EQ(desktop.opened[1].path(), ContactMailAddress);
+    EXPECT_EQ(desktop.opened[1].path(), "vortan@vortan.example");
     EXPECT_EQ(QUrlQuery(desktop.opened[1]).queryItemValue("subject"), "Vortan mail");
-    EXPECT_EQ(desktop.opened[2], QUrl(ForumAddress));
+    EXPECT_EQ(desktop.opened[2], QUrl("https://forum.vortan.example/"));
 }
 
 TEST_F(MainWindow, ExitClosesTheWindowAndSavesTheGeometry) {
@@ -239,15 +239,15 @@ TEST_F(MainWindow, ExitClosesTheWindowAndSavesTheGeometry) {
     TfrmMain& window = Start();
     Trigger("aExit");
     EXPECT_FALSE(window.isVisible());
-    EXPECT_TRUE(TUseIni(SettingsFile).ValueExists("ProgramSets", "MainWidth"));
+    EXPECT_TRUE(TUseIni(m_store.SettingsFile).ValueExists("ProgramSets", "MainWidth"));
 }
 
 TEST_F(MainWindow, AFailingCommandShowsTheErrorBoxAndTheWindowGoesOn) {
     ConfigureDOSBox();
     TfrmMain& window = Start();
     // The settings file turned into a folder: storing the view style fails.
-    QFile::remove(SettingsFile);
-    QDir().mkdir(SettingsFile);
+    QFile::remove(m_store.SettingsFile);
+    QDir().mkdir(m_store.SettingsFile);
     TScriptedInteraction ui;
     ui.AnswerMessage(QMessageBox::Ok);
     Trigger("aViewStyleIcons");
@@ -255,7 +255,7 @@ TEST_F(MainWindow, AFailingCommandShowsTheErrorBoxAndTheWindowGoesOn) {
     EXPECT_EQ(ui.Last().messageKind, TMsgKind::Error);
     EXPECT_TRUE(ui.Last().text.contains("vortan.ini"));
     EXPECT_TRUE(window.isVisible());
-    QDir().rmdir(SettingsFile);
+    QDir().rmdir(m_store.SettingsFile);
 }
 
 TEST_F(MainWindow, BringToFrontRestoresAMinimizedWindow) {

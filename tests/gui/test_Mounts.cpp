@@ -44,7 +44,7 @@ class Mounts : public TTempStore {};
 TEST_F(Mounts, LoadAndStoreKeepTheStoredForm) {
     WriteBytes(Path("Doom.prof"), "[Extra]\r\nNrOfMounts=3\r\n0=/z/games;Drive;C;false;;\r\n"
                                   "1=/a/cd;CDROM;D;true;GAMECD;\r\n2=/m/short;Floppy\r\n");
-    TProfile profile(Path("Doom.prof"));
+    TProfile profile(Path("Doom.prof"), m_store);
     TFrameMount frame;
     profile.LoadMounts(frame);
     EXPECT_EQ(folders(frame), (QStringList{"/a/cd", "/m/short", "/z/games"})) << "rows sorted by folder";
@@ -58,7 +58,7 @@ TEST_F(Mounts, LoadAndStoreKeepTheStoredForm) {
     EXPECT_EQ(stored.ReadSectionValues("Extra"), (QStringList{"NrOfMounts=3", "0=/a/cd;CDROM;D;true;GAMECD;",
                                                              "1=/m/short;Floppy;;;;", "2=/z/games;Drive;C;false;;"}));
     TFrameMount empty;
-    TProfile(Path("missing.prof")).LoadMounts(empty);
+    TProfile(Path("missing.prof"), m_store).LoadMounts(empty);
     EXPECT_EQ(empty.lvMounts->topLevelItemCount(), 0);
     EXPECT_FALSE(empty.btEdit->isEnabled());
     EXPECT_FALSE(empty.btRemove->isEnabled());

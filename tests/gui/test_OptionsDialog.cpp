@@ -30,14 +30,14 @@
 namespace {
 
 // Every key of the option pages with a value other than its default, in the order they are stored.
-QByteArray fullProfile() {
+QByteArray fullProfile(const TStore& store) {
     return "[Extra]\r\nCloseOnExit=1\r\nNrOfMounts=1\r\n0=/games;Drive;C;false;;\r\nCustomSettings=[sdl][13][10]x=1\r\n"
            "SyncUpDown=1\r\n\r\n"
            "[sdl]\r\nfullscreen=true\r\nfulldouble=true\r\nfullfixed=true\r\nfullresolution=1024x768\r\noutput=opengl\r\n"
            "hwscale=1.50\r\nautolock=true\r\nsensitivity=150\r\nwaitonerror=true\r\npriority=highest,lowest\r\n"
            "mapperfile=mapper.txt\r\n\r\n"
            "[dosbox]\r\nlanguage=\r\nmachine=tandy\r\ncaptures=" +
-           ProgramDir.toUtf8() +
+           store.ProgramDir.toUtf8() +
            "Capture\r\nmemsize=24\r\n\r\n"
            "[render]\r\nframeskip=3\r\naspect=true\r\nscaler=advmame2x\r\n\r\n"
            "[cpu]\r\ncore=dynamic\r\ncycles=12345\r\ncycleup=700\r\ncycledown=30\r\n\r\n"
@@ -55,13 +55,13 @@ QByteArray fullProfile() {
 }
 
 // What storing a form loaded from an empty file writes: every key with its default.
-QByteArray freshDefaults() {
+QByteArray freshDefaults(const TStore& store) {
     return "[Extra]\r\nCloseOnExit=0\r\nNrOfMounts=0\r\nCustomSettings=\r\nSyncUpDown=0\r\n\r\n"
            "[sdl]\r\nfullscreen=false\r\nfulldouble=false\r\nfullfixed=false\r\nfullresolution=Default\r\n"
            "output=surface\r\nhwscale=1.00\r\nautolock=false\r\nsensitivity=100\r\nwaitonerror=true\r\n"
            "priority=higher,normal\r\nmapperfile=mapper.txt\r\n\r\n"
            "[dosbox]\r\nlanguage=\r\nmachine=vga\r\ncaptures=" +
-           ProgramDir.toUtf8() +
+           store.ProgramDir.toUtf8() +
            "Capture\r\nmemsize=16\r\n\r\n"
            "[render]\r\nframeskip=0\r\naspect=false\r\nscaler=normal2x\r\n\r\n"
            "[cpu]\r\ncore=normal\r\ncycles=3000\r\ncycleup=500\r\ncycledown=20\r\n\r\n"
@@ -83,12 +83,12 @@ class OptionsForm : public TTempStore {
 protected:
     void SetUp() override {
         TTempStore::SetUp();
-        WriteBuiltInOptionLists(ConfOptFile);
+        WriteBuiltInOptionLists(m_store.ConfOptFile);
     }
     // Loads the file into a fresh form, stores it back unchanged and saves.
     QByteArray RoundTrip(const QString& file) {
-        TfrmBaseOptions form;
-        TBaseClassMount settings(file);
+        TfrmBaseOptions form(m_store);
+        TBaseClassMount settings(file, m_store);
         settings.LoadForm(form);
         settings.StoreForm(form, true);
         return ReadBytes(file);
@@ -96,13 +96,13 @@ protected:
 };
 
 TEST_F(OptionsForm, LoadingAndStoringUnchangedKeepsEveryValue) {
-    WriteBytes(Path("full.prof"), fullProfile());
-    EXPECT_EQ(RoundTrip(Path("full.prof")), fullProfile());
+    WriteBytes(Path("full.prof"), fullProfile(m_store));
+    EXPECT_EQ(RoundTrip(Path("full.prof")), fullProfile(m_store));
 }
 
 TEST_F(OptionsForm, AFreshFileShowsTheDefaultsAndStoresThemAll) {
-    TfrmBaseOptions form;
-    TBaseClassMount settings(Path("fresh.prof"));
+    TfrmBaseOptions form(m_store);
+    TBaseClassMount settings(Path("fresh.prof"), m_store);
     settings.LoadForm(form);
     EXPECT_FALSE(QFile::exists(Path("fresh.prof"))) << "loading writes nothing";
     EXPECT_TRUE(form.cbEnableSound->isChecked());
@@ -111,13 +111,13 @@ TEST_F(OptionsForm, AFreshFileShowsTheDefaultsAndStoresThemAll) {
     EXPECT_EQ(form.PriorityIndex(false), 1);
     EXPECT_FALSE(form.gbModem->findChild<QComboBox*>("cbComportModem")->isEnabled());
     settings.StoreForm(form, true);
-    EXPECT_EQ(ReadBytes(Path("fresh.prof")), freshDefaults());
+    EXPECT_EQ(ReadBytes(Path("fresh.prof")), freshDefaults(m_store));
 }
 
 TEST_F(OptionsForm, ControlsShowTheStoredValues) {
-    WriteBytes(Path("full.prof"), fullProfile());
-    TfrmBaseOptions form;
-    TBaseClassMount(Path("full.prof")).LoadForm(form);
+    WriteBytes(Path("full.prof"), fullProfile(m_store));
+    TfrmBaseOptions form(m_store);
+    TBaseClassMount(Path("full.prof"), m_store).LoadForm(form);
     EXPECT_EQ(form.cbMemory->currentText(), "24") << "a value outside the list shows as typed";
     EXPECT_EQ(form.cbRender->currentText(), "opengl");
     EXPECT_FALSE(form.cbEnableSound->isChecked()) << "nosound=true";
@@ -158,8 +158,8 @@ TEST_F(OptionsForm, ValuesOutsideTheListsAndOddPriorities) {
 }
 
 TEST_F(OptionsForm, TheOptionListsComeFromTheListFile) {
-    WriteBytes(ConfOptFile, "[cycles]\r\nvalue=1,2\r\n[memory]\r\nvalue=\r\n[render]\r\nvalue=\"a,b\",c\r\n");
-    TfrmBaseOptions form;
+    WriteBytes(m_store.ConfOptFile, "[cycles]\r\nvalue=1,2\r\n[memory]\r\nvalue=\r\n[render]\r\nvalue=\"a,b\",c\r\n");
+    TfrmBaseOptions form(m_store);
     EXPECT_EQ(form.cbCycles->count(), 2);
     EXPECT_EQ(form.cbMemory->count(), 0) << "an empty list offers nothing";
     EXPECT_EQ(form.cbRender->itemText(0), "a,b");
@@ -187,7 +187,7 @@ void leave(QWidget* control) {
 }
 
 TEST_F(OptionsForm, NumberBoxesTakeDigitsOnlyAndRefillWhenLeftEmpty) {
-    TfrmBaseOptions form;
+    TfrmBaseOptions form(m_store);
     const struct {
         QWidget* control;
         const char* whenEmpty; // nullptr: stays empty
@@ -209,7 +209,7 @@ TEST_F(OptionsForm, NumberBoxesTakeDigitsOnlyAndRefillWhenLeftEmpty) {
 }
 
 TEST_F(OptionsForm, SyncUpDownAndTheCommunicationGroups) {
-    TfrmBaseOptions form;
+    TfrmBaseOptions form(m_store);
     form.EditDown->setText("30");
     form.cbSync->setChecked(true);
     EXPECT_FALSE(form.EditDown->isEnabled());
@@ -235,16 +235,16 @@ TEST_F(OptionsForm, SyncUpDownAndTheCommunicationGroups) {
 }
 
 TEST_F(OptionsForm, CustomSettingsClearSaveAndLoad) {
-    TfrmBaseOptions form;
+    TfrmBaseOptions form(m_store);
     form.mCustomSettings->setPlainText("[cpu]\ncycles=max");
     TScriptedInteraction ui;
-    ui.AnswerSaveFile(CustomConfigsDir + "/fast").AnswerOpenFile(CustomConfigsDir + "/fast.txt");
-    QDir().mkpath(CustomConfigsDir);
+    ui.AnswerSaveFile(m_store.CustomConfigsDir + "/fast").AnswerOpenFile(m_store.CustomConfigsDir + "/fast.txt");
+    QDir().mkpath(m_store.CustomConfigsDir);
     form.btCustomSave->click();
     EXPECT_EQ(ui.Last().file.title, "Save custom settings to file");
     EXPECT_EQ(ui.Last().file.filter, "Text Files (*.txt)");
-    EXPECT_EQ(ui.Last().file.startFolder, CustomConfigsDir);
-    EXPECT_EQ(ReadBytes(CustomConfigsDir + "/fast.txt"), QByteArray("[cpu]\r\ncycles=max\r\n"));
+    EXPECT_EQ(ui.Last().file.startFolder, m_store.CustomConfigsDir);
+    EXPECT_EQ(ReadBytes(m_store.CustomConfigsDir + "/fast.txt"), QByteArray("[cpu]\r\ncycles=max\r\n"));
     form.btCustomClear->click();
     EXPECT_TRUE(form.mCustomSettings->toPlainText().isEmpty());
     form.btCustomLoad->click();
@@ -253,8 +253,8 @@ TEST_F(OptionsForm, CustomSettingsClearSaveAndLoad) {
 }
 
 TEST_F(OptionsForm, CancelAndEscapeStoreNothing) {
-    WriteBytes(SettingsFile, "[ProgramSets]\r\nLocation=/nowhere/\r\n");
-    const QByteArray before = ReadBytes(SettingsFile);
+    WriteBytes(m_store.SettingsFile, "[ProgramSets]\r\nLocation=/nowhere/\r\n");
+    const QByteArray before = ReadBytes(m_store.SettingsFile);
     TScriptedInteraction ui;
     ui.AnswerExecute([](QDialog& dialog) {
           auto& config = static_cast<TfrmConfig&>(dialog);
@@ -266,14 +266,14 @@ TEST_F(OptionsForm, CancelAndEscapeStoreNothing) {
             QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
             QApplication::sendEvent(&dialog, &escape);
         });
-    TConfig(SettingsFile).EditDefaults();
-    TConfig(SettingsFile).EditDefaults();
-    EXPECT_EQ(ReadBytes(SettingsFile), before);
+    TConfig(m_store).EditDefaults();
+    TConfig(m_store).EditDefaults();
+    EXPECT_EQ(ReadBytes(m_store.SettingsFile), before);
 }
 
 TEST_F(OptionsForm, DefaultConfigurationOnAFreshInstallation) {
-    QDir().mkpath(ProgramDir + "dosbox");
-    WriteBytes(ProgramDir + "dosbox/dosbox", "");
+    QDir().mkpath(m_store.ProgramDir + "dosbox");
+    WriteBytes(m_store.ProgramDir + "dosbox/dosbox", "");
     TScriptedInteraction ui;
     ui.AnswerExecute([&](QDialog& dialog) {
         auto& config = static_cast<TfrmConfig&>(dialog);
@@ -286,29 +286,29 @@ TEST_F(OptionsForm, DefaultConfigurationOnAFreshInstallation) {
         EXPECT_TRUE(config.cbDoubleBuffer->toolTip().contains('\n')) << "hints decoded";
         // OK with a folder that holds no DOSBox keeps the dialog open.
         ui.AnswerMessage(QMessageBox::Ok);
-        config.EditDosBoxLocation->setText(ProgramDir);
+        config.EditDosBoxLocation->setText(m_store.ProgramDir);
         config.btOK->click();
         EXPECT_EQ(ui.Last().text, "DOSBox was not found in this folder");
         EXPECT_EQ(ui.Last().messageKind, TMsgKind::Error);
         EXPECT_FALSE(config.Accepted());
-        ui.AnswerFolder(ProgramDir + "dosbox");
+        ui.AnswerFolder(m_store.ProgramDir + "dosbox");
         config.btBrowseForDBLocation->click();
-        EXPECT_EQ(config.EditDosBoxLocation->text(), ProgramDir + "dosbox/");
+        EXPECT_EQ(config.EditDosBoxLocation->text(), m_store.ProgramDir + "dosbox/");
         config.btOK->click();
     });
-    TConfig(SettingsFile).EditDefaults();
-    const TUseIni settings(SettingsFile);
-    EXPECT_EQ(settings.ReadString("ProgramSets", "Location", ""), ProgramDir + "dosbox/");
+    TConfig(m_store).EditDefaults();
+    const TUseIni settings(m_store.SettingsFile);
+    EXPECT_EQ(settings.ReadString("ProgramSets", "Location", ""), m_store.ProgramDir + "dosbox/");
     EXPECT_EQ(settings.ReadString("ProgramSets", "ShowLastTab", ""), "1");
     EXPECT_EQ(settings.ReadString("ProgramSets", "Hideconsole", ""), "0");
     EXPECT_EQ(settings.ReadString("ProgramSets", "Minimize", ""), "0");
     EXPECT_EQ(settings.ReadString("ProgramSets", "DefGameLoc", "?"), "");
     EXPECT_EQ(settings.ReadString("cpu", "cycles", ""), "3000");
-    EXPECT_EQ(DOSBoxDir, ProgramDir + "dosbox/");
+    EXPECT_EQ(m_store.DOSBoxDir, m_store.ProgramDir + "dosbox/");
 }
 
 TEST_F(OptionsForm, DynamicOptionsDialog) {
-    TfrmConfOpt dialog;
+    TfrmConfOpt dialog(m_store.ConfOptFile);
     QStringList sections;
     for (int i = 0; i < dialog.lbOptions->count(); ++i)
         sections << dialog.lbOptions->item(i)->text();
@@ -324,17 +324,17 @@ TEST_F(OptionsForm, DynamicOptionsDialog) {
     dialog.mValues->setPlainText("  640x480  \n\n800 x 600\n\nego,vga");
     EXPECT_TRUE(dialog.btSave->isEnabled());
     dialog.btSave->click();
-    EXPECT_EQ(TUseIni(ConfOptFile).ReadString("video", "value", ""), "640x480,800x600,\"ego,vga\"");
+    EXPECT_EQ(TUseIni(m_store.ConfOptFile).ReadString("video", "value", ""), "640x480,800x600,\"ego,vga\"");
     EXPECT_FALSE(dialog.btSave->isEnabled());
 
     TScriptedInteraction ui;
     ui.AnswerMessage(QMessageBox::Cancel).AnswerMessage(QMessageBox::Ok);
     dialog.btResDef->click();
     EXPECT_EQ(ui.Last().text, "Are you sure you wish to reset the default options?");
-    EXPECT_EQ(TUseIni(ConfOptFile).ReadString("video", "value", ""), "640x480,800x600,\"ego,vga\"");
+    EXPECT_EQ(TUseIni(m_store.ConfOptFile).ReadString("video", "value", ""), "640x480,800x600,\"ego,vga\"");
     dialog.btResDef->click();
-    EXPECT_EQ(TUseIni(ConfOptFile).ReadString("video", "value", ""), "hercules,cga,tandy,vga");
-    EXPECT_EQ(ParseCommaText(TUseIni(ConfOptFile).ReadString("cycles", "value", "")).count("12000"), 2);
+    EXPECT_EQ(TUseIni(m_store.ConfOptFile).ReadString("video", "value", ""), "hercules,cga,tandy,vga");
+    EXPECT_EQ(ParseCommaText(TUseIni(m_store.ConfOptFile).ReadString("cycles", "value", "")).count("12000"), 2);
     EXPECT_TRUE(dialog.mValues->toPlainText().isEmpty());
     EXPECT_EQ(dialog.lbOptions->count(), 11);
 }
@@ -349,7 +349,7 @@ TEST(OptionListSaving, CleaningSteps) {
 // Pictures of every page, each checked to fit its dialog.
 TEST_F(OptionsForm, PagesFitAndScreenshots) {
     const QString target = qEnvironmentVariable("VORTAN_SCREENSHOTS");
-    TfrmConfig config;
+    TfrmConfig config(m_store);
     config.show();
     EXPECT_LE(config.pcOptions->tabBar()->sizeHint().width(), config.pcOptions->tabBar()->width())
         << "every page's tab is in sight";
@@ -366,7 +366,7 @@ TEST_F(OptionsForm, PagesFitAndScreenshots) {
     EXPECT_GE(config.width(), 348);
     EXPECT_GE(config.height(), 459);
     if (!target.isEmpty()) {
-        TfrmConfOpt dialog;
+        TfrmConfOpt dialog(m_store.ConfOptFile);
         dialog.lbOptions->setCurrentRow(3);
         dialog.grab().save(target + "/dynamic-options.png");
     }
@@ -382,14 +382,14 @@ TEST_F(ProfileForm, TheEditorsOwnKeysRoundTripAfterThePages) {
     const QByteArray own = "Setup=/g/doom/SETUP.EXE\r\nExe=/g/doom/DOOM.EXE\r\nLoadhigh=1\r\nTab=0\r\nOverrideMount=1\r\n"
                            "Overridegamestart=0\r\nautoexec=echo one[13][10]echo two\r\nGameParameters=-warp 1 1\r\n"
                            "SetupParameters=/s\r\nLoadFixVal=48\r\n";
-    QByteArray file = fullProfile();
+    QByteArray file = fullProfile(m_store);
     file.replace("SyncUpDown=1\r\n", "SyncUpDown=1\r\n" + own);
-    file.replace("captures=" + ProgramDir.toUtf8() + "Capture", "captures=" + ProgramDir.toUtf8() + "shots/doom");
+    file.replace("captures=" + m_store.ProgramDir.toUtf8() + "Capture", "captures=" + m_store.ProgramDir.toUtf8() + "shots/doom");
     file += "[ExtraInfo]\r\nGenre=Action\r\nDeveloper=id\r\nPublisher=GT\r\nYear=1993\r\nNotes=fast[13][10]loud\r\n\r\n";
     WriteBytes(Path("doom.prof"), file);
 
-    TfrmProfileEditor editor;
-    TProfile profile(Path("doom.prof"));
+    TfrmProfileEditor editor(m_store);
+    TProfile profile(Path("doom.prof"), m_store);
     profile.LoadForm(editor);
     EXPECT_EQ(editor.EditGameExe->text(), "/g/doom/DOOM.EXE");
     EXPECT_TRUE(editor.cbloadfix->isChecked());
@@ -399,16 +399,16 @@ TEST_F(ProfileForm, TheEditorsOwnKeysRoundTripAfterThePages) {
     EXPECT_EQ(editor.FrameGameInfo1->mNotes->toPlainText(), "fast\nloud");
     profile.StoreForm(editor, true);
     EXPECT_EQ(ReadBytes(Path("doom.prof")), file);
-    EXPECT_TRUE(QFileInfo(ProgramDir + "shots/doom").isDir()) << "the capture folder is made";
+    EXPECT_TRUE(QFileInfo(m_store.ProgramDir + "shots/doom").isDir()) << "the capture folder is made";
 }
 
 TEST_F(ProfileForm, AFreshProfileStoresItsOwnDefaultsAndTheShownPage) {
-    TfrmProfileEditor editor;
-    TProfile profile(Path("new.prof"));
+    TfrmProfileEditor editor(m_store);
+    TProfile profile(Path("new.prof"), m_store);
     profile.LoadForm(editor);
     EXPECT_EQ(editor.EditLoadFixMem->text(), "64");
     EXPECT_FALSE(editor.EditLoadFixMem->isEnabled());
-    EXPECT_EQ(editor.EditCaptionFolder->text(), ProgramDir + "Capture");
+    EXPECT_EQ(editor.EditCaptionFolder->text(), m_store.ProgramDir + "Capture");
     editor.pcOptions->setCurrentWidget(editor.tsAutoexec);
     profile.StoreForm(editor, true);
     const TUseIni stored(Path("new.prof"));
@@ -420,8 +420,8 @@ TEST_F(ProfileForm, AFreshProfileStoresItsOwnDefaultsAndTheShownPage) {
 }
 
 TEST_F(ProfileForm, PagesInTheirOrderAndScreenshots) {
-    WriteBytes(ProgramDir + "Genres.dat", "Strategy\r\nAction\r\n");
-    TfrmProfileEditor editor;
+    WriteBytes(m_store.ProgramDir + "Genres.dat", "Strategy\r\nAction\r\n");
+    TfrmProfileEditor editor(m_store);
     QStringList pages;
     for (int i = 0; i < editor.pcOptions->count(); ++i)
         pages << editor.pcOptions->tabText(i);

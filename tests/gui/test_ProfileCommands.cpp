@@ -26,17 +26,17 @@ TEST_F(ProfileCommands, RenameMovesOnlyTheIndexSection) {
     EXPECT_EQ(ui.Last().text, "") << "no prompt";
     EXPECT_EQ(Captions(), (QStringList{"Keen", "Wolf", "Zork"})) << "sorted into place";
     EXPECT_EQ(SelectedCaptions(), QStringList{"Zork"});
-    const TUseIni index(ProfilesIndexFile);
+    const TUseIni index(m_store.ProfilesIndexFile);
     EXPECT_EQ(index.ReadSections(), (QStringList{"Keen", "Wolf", "Zork"}));
-    EXPECT_EQ(index.ReadString("Zork", "prof", ""), ConfsDir + "Doom.prof") << "the files keep their names";
-    EXPECT_TRUE(QFile::exists(ConfsDir + "Doom.prof"));
+    EXPECT_EQ(index.ReadString("Zork", "prof", ""), m_store.ConfsDir + "Doom.prof") << "the files keep their names";
+    EXPECT_TRUE(QFile::exists(m_store.ConfsDir + "Doom.prof"));
     (void)window;
 }
 
 TEST_F(ProfileCommands, RenameRefusesCollisionsAndIgnoresEmptyNames) {
     AddThree();
     StartLibrary();
-    const QByteArray indexBefore = ReadBytes(ProfilesIndexFile);
+    const QByteArray indexBefore = ReadBytes(m_store.ProfilesIndexFile);
     const struct {
         const char* answer;
         bool warned;
@@ -52,7 +52,7 @@ TEST_F(ProfileCommands, RenameRefusesCollisionsAndIgnoresEmptyNames) {
             EXPECT_EQ(ui.Last().text, "A profile with this name already exists") << c.answer;
             EXPECT_EQ(ui.Last().messageKind, TMsgKind::Warning);
         }
-        EXPECT_EQ(ReadBytes(ProfilesIndexFile), indexBefore) << c.answer;
+        EXPECT_EQ(ReadBytes(m_store.ProfilesIndexFile), indexBefore) << c.answer;
         EXPECT_EQ(Captions(), (QStringList{"Doom", "Keen", "Wolf"}));
     }
 }
@@ -71,11 +71,11 @@ TEST_F(ProfileCommands, RemoveThreeRowsAsksOnce) {
     EXPECT_EQ(ui.Last().text, "Remove Profile(s)");
     EXPECT_EQ(ui.Last().buttons, QMessageBox::Ok | QMessageBox::Cancel);
     EXPECT_EQ(Captions(), QStringList{"Wolf"});
-    EXPECT_EQ(TUseIni(ProfilesIndexFile).ReadSections(), QStringList{"Wolf"});
+    EXPECT_EQ(TUseIni(m_store.ProfilesIndexFile).ReadSections(), QStringList{"Wolf"});
     for (const char* game : {"Doom", "Keen", "Zork"})
         for (const char* ext : {".prof", ".conf"})
-            EXPECT_FALSE(QFile::exists(ConfsDir + game + ext)) << game << ext;
-    EXPECT_TRUE(QFile::exists(ConfsDir + "Wolf.prof"));
+            EXPECT_FALSE(QFile::exists(m_store.ConfsDir + game + ext)) << game << ext;
+    EXPECT_TRUE(QFile::exists(m_store.ConfsDir + "Wolf.prof"));
 }
 
 TEST_F(ProfileCommands, MarkAsFavoriteFlipsEachRow) {
@@ -83,7 +83,7 @@ TEST_F(ProfileCommands, MarkAsFavoriteFlipsEachRow) {
     TfrmMain& window = StartLibrary();
     Select({"Doom", "Keen"});
     Trigger("aMarkAsFav");
-    const TUseIni index(ProfilesIndexFile);
+    const TUseIni index(m_store.ProfilesIndexFile);
     EXPECT_TRUE(index.ReadBool("Doom", "fav", false));
     EXPECT_FALSE(index.ReadBool("Keen", "fav", true));
     const TGameListModel* model = window.GameList()->Model();
@@ -93,8 +93,8 @@ TEST_F(ProfileCommands, MarkAsFavoriteFlipsEachRow) {
 
 TEST_F(ProfileCommands, GotoGameFolderOpensTheProgramsFolder) {
     AddThree();
-    WriteBytes(ConfsDir + "Wolf.prof", "[Extra]\r\nExe=\r\nSetup=/games/wolf/setup/SETUP.EXE\r\n");
-    WriteBytes(ConfsDir + "Keen.prof", "[Extra]\r\n");
+    WriteBytes(m_store.ConfsDir + "Wolf.prof", "[Extra]\r\nExe=\r\nSetup=/games/wolf/setup/SETUP.EXE\r\n");
+    WriteBytes(m_store.ConfsDir + "Keen.prof", "[Extra]\r\n");
     StartLibrary();
     TUrlRecorder desktop;
     for (const char* game : {"Doom", "Wolf", "Keen"}) {
@@ -108,8 +108,8 @@ TEST_F(ProfileCommands, GotoGameFolderOpensTheProgramsFolder) {
 
 TEST_F(ProfileCommands, SendToWritesTheValueIntoEverySelectedProfile) {
     AddThree();
-    WriteBytes(ProgramDir + "Genres.dat", "Shooter\r\nR&D\r\n");
-    WriteBytes(ProgramDir + "Years.dat", "1993\r\n");
+    WriteBytes(m_store.ProgramDir + "Genres.dat", "Shooter\r\nR&D\r\n");
+    WriteBytes(m_store.ProgramDir + "Years.dat", "1993\r\n");
     TfrmMain& window = StartLibrary();
     window.FillGameList(fkGenre, "Action");
     Select({"Doom", "Wolf"});
@@ -122,10 +122,10 @@ TEST_F(ProfileCommands, SendToWritesTheValueIntoEverySelectedProfile) {
     EXPECT_TRUE(menus.sendToCategories[1]->actions().isEmpty()) << "no file, nothing to offer";
     genre->actions()[1]->trigger();
     for (const char* game : {"Doom", "Wolf"})
-        EXPECT_EQ(TUseIni(ConfsDir + game + ".prof").ReadString("ExtraInfo", "Genre", ""), "R&D");
-    EXPECT_EQ(TUseIni(ConfsDir + "Keen.prof").ReadString("ExtraInfo", "Genre", ""), "Platform");
+        EXPECT_EQ(TUseIni(m_store.ConfsDir + game + ".prof").ReadString("ExtraInfo", "Genre", ""), "R&D");
+    EXPECT_EQ(TUseIni(m_store.ConfsDir + "Keen.prof").ReadString("ExtraInfo", "Genre", ""), "Platform");
     EXPECT_TRUE(Captions().isEmpty()) << "refreshed: no longer Action";
-    EXPECT_EQ(ReadBytes(ProgramDir + "Genres.dat"), QByteArray("Shooter\r\nR&D\r\n")) << "unchanged";
+    EXPECT_EQ(ReadBytes(m_store.ProgramDir + "Genres.dat"), QByteArray("Shooter\r\nR&D\r\n")) << "unchanged";
 }
 
 TEST_F(ProfileCommands, ContextMenuOfTheGameList) {

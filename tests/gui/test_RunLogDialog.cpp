@@ -14,11 +14,11 @@ QStringList row(const QTableWidget* list, int r) {
 }
 
 TEST_F(RunLogDialog, ShowsTheNewestStartOnTopAndClears) {
-    WriteBytes(HistoryFile, "Doom;01.02.2004;20:15:00\r\n\r\nKeen\r\nA;B;02.02.2004;10:00:00\r\n");
+    WriteBytes(m_store.HistoryFile, "Doom;01.02.2004;20:15:00\r\n\r\nKeen\r\nA;B;02.02.2004;10:00:00\r\n");
     ConfigureDOSBox();
     Start();
     TScriptedInteraction ui;
-    ui.AnswerExecute([&ui](QDialog& dialog) {
+    ui.AnswerExecute([&](QDialog& dialog) {
         auto& log = static_cast<TfrmRunLog&>(dialog);
         EXPECT_EQ(log.windowTitle(), "Run Log");
         ASSERT_EQ(log.lvLog->rowCount(), 4);
@@ -31,10 +31,10 @@ TEST_F(RunLogDialog, ShowsTheNewestStartOnTopAndClears) {
         log.btClear->click();
         EXPECT_EQ(ui.Last().text, "Delete");
         EXPECT_EQ(log.lvLog->rowCount(), 4);
-        EXPECT_TRUE(QFile::exists(HistoryFile));
+        EXPECT_TRUE(QFile::exists(m_store.HistoryFile));
         log.btClear->click();
         EXPECT_EQ(log.lvLog->rowCount(), 0);
-        EXPECT_FALSE(QFile::exists(HistoryFile));
+        EXPECT_FALSE(QFile::exists(m_store.HistoryFile));
         const QString target = qEnvironmentVariable("VORTAN_SCREENSHOTS");
         if (!target.isEmpty())
             log.grab().save(target + "/run-log-cleared.png");
@@ -46,8 +46,8 @@ TEST_F(RunLogDialog, ShowsTheNewestStartOnTopAndClears) {
 
 TEST_F(RunLogDialog, Screenshot) {
     for (const char* game : {"Doom", "Commander Keen 4", "Prince of Persia", "A;B"})
-        AppendRunLog(HistoryFile, game, QDateTime(QDate(2026, 12, 15), QTime(20, 15, 0)));
-    TfrmRunLog dialog;
+        AppendRunLog(m_store.HistoryFile, game, QDateTime(QDate(2026, 12, 15), QTime(20, 15, 0)));
+    TfrmRunLog dialog(m_store.HistoryFile);
     EXPECT_EQ(dialog.lvLog->rowCount(), 4);
     EXPECT_EQ(dialog.lvLog->item(0, 0)->text(), "A;B");
     const QString target = qEnvironmentVariable("VORTAN_SCREENSHOTS");

@@ -29,6 +29,7 @@ using StartUp = TMainWindowTest;
 
 TEST_F(StartUp, FirstStartOnAnEmptyFolder) {
     QSettings().remove("LangDir");
+    const QString currentFolder = QDir::currentPath();
     TScriptedInteraction ui;
     ui.AnswerMessage(QMessageBox::Ok).AnswerFolder(m_dosbox.path());
     TfrmMain& window = Start();
@@ -44,13 +45,13 @@ TEST_F(StartUp, FirstStartOnAnEmptyFolder) {
     EXPECT_EQ(ui.Asked()[0].buttons, QMessageBox::Ok | QMessageBox::Cancel);
     EXPECT_EQ(ui.Asked()[1].title, "Select DOSBox's folder");
 
-    const TUseIni settings(SettingsFile);
+    const TUseIni settings(m_store.SettingsFile);
     EXPECT_EQ(settings.ReadString("ProgramSets", "Location", ""), DOSBoxFolder());
     EXPECT_FALSE(settings.ValueExists("ProgramSets", "Upgradedv2.42"));
-    EXPECT_EQ(DOSBoxDir, DOSBoxFolder());
-    EXPECT_EQ(QDir::currentPath() + "/", DOSBoxFolder());
+    EXPECT_EQ(m_store.DOSBoxDir, DOSBoxFolder());
+    EXPECT_EQ(QDir::currentPath(), currentFolder) << "start-up leaves the current folder alone";
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(QSettings().value("LangDir").toString(), LangFolder);
+    EXPECT_EQ(QSettings().value("LangDir").toString(), m_store.LangFolder);
 }
 
 TEST_F(StartUp, SecondStartResetsTheOptionListsOnceAndThenNothingChanges) {
@@ -58,7 +59,7 @@ TEST_F(StartUp, SecondStartResetsTheOptionListsOnceAndThenNothingChanges) {
     WriteBytes(Path("ConfOpt.dat"), "[cycles]\r\nvalue=1,2\r\n\r\n");
     Start();
     EXPECT_EQ(ReadBytes(Path("ConfOpt.dat")), kBuiltInOptionLists);
-    EXPECT_EQ(TUseIni(SettingsFile).ReadString("ProgramSets", "Upgradedv2.42", ""), "1");
+    EXPECT_EQ(TUseIni(m_store.SettingsFile).ReadString("ProgramSets", "Upgradedv2.42", ""), "1");
     Stop();
 
     WriteBytes(Path("ConfOpt.dat"), "[cycles]\r\nvalue=edited\r\n\r\n");
@@ -72,7 +73,7 @@ TEST_F(StartUp, CancellingTheDOSBoxQuestionEndsTheProgram) {
     TfrmMain& window = Start();
     QCoreApplication::processEvents();
     EXPECT_FALSE(window.isVisible());
-    EXPECT_FALSE(TUseIni(SettingsFile).ValueExists("ProgramSets", "Location"));
+    EXPECT_FALSE(TUseIni(m_store.SettingsFile).ValueExists("ProgramSets", "Location"));
 }
 
 TEST_F(StartUp, AFolderWithoutDOSBoxEndsTheProgramWithoutStoringIt) {
@@ -83,8 +84,8 @@ TEST_F(StartUp, AFolderWithoutDOSBoxEndsTheProgramWithoutStoringIt) {
     EXPECT_EQ(ui.Last().text, "DOSBox was not found in this folder, exiting program");
     EXPECT_EQ(ui.Last().messageKind, TMsgKind::Information);
     EXPECT_FALSE(window.isVisible());
-    EXPECT_FALSE(TUseIni(SettingsFile).ValueExists("ProgramSets", "Location"));
-    EXPECT_TRUE(DOSBoxDir.isEmpty());
+    EXPECT_FALSE(TUseIni(m_store.SettingsFile).ValueExists("ProgramSets", "Location"));
+    EXPECT_TRUE(m_store.DOSBoxDir.isEmpty());
 }
 
 TEST_F(StartUp, CancelledFolderDialogEndsTheProgram) {
@@ -109,7 +110,7 @@ TEST_F(StartUp, FreshSettingsGiveTheDefaultGeometryAndViews) {
         EXPECT_EQ(games->ColumnWidth(column), expectedWidths[column]) << column;
     EXPECT_EQ(window.findChild<QWidget*>("TreePanel")->width(), 170);
     // Running the view actions stored their states.
-    const TUseIni settings(SettingsFile);
+    const TUseIni settings(m_store.SettingsFile);
     for (const char* key : {"ShowExtrainfo", "ShowFilterTree", "ShowThumbNails"})
         EXPECT_EQ(settings.ReadString("ProgramSets", key, ""), "1") << key;
 }
@@ -125,7 +126,7 @@ TEST_F(StartUp, StoredViewsAreApplied) {
     EXPECT_FALSE(window.findChild<QWidget*>("TreePanel")->isVisible());
     EXPECT_FALSE(window.findChild<QWidget*>("sbPreview")->isVisible());
     Stop();
-    const TUseIni settings(SettingsFile);
+    const TUseIni settings(m_store.SettingsFile);
     EXPECT_EQ(settings.ReadString("ProgramSets", "ColGenre", ""), "99") << "hidden columns keep their widths";
     EXPECT_FALSE(settings.ValueExists("ProgramSets", "ColDev"));
 }
@@ -144,7 +145,7 @@ TEST_F(StartUp, GeometryRoundTrip) {
     window.GameList()->SetColumnWidth(3, 120);
     Stop();
 
-    const TUseIni settings(SettingsFile);
+    const TUseIni settings(m_store.SettingsFile);
     const struct {
         const char* key;
         int value;

@@ -17,8 +17,8 @@ class Templates : public TTempStore {
 protected:
     void SetUp() override {
         TTempStore::SetUp();
-        QDir(ProgramDir).mkpath("Templates");
-        WriteBytes(SettingsFile, "[ProgramSets]\r\nLocation=/usr/bin/\r\n[cpu]\r\ncycles=8000\r\n[Extra]\r\nNrOfMounts=1\r\n"
+        QDir(m_store.ProgramDir).mkpath("Templates");
+        WriteBytes(m_store.SettingsFile, "[ProgramSets]\r\nLocation=/usr/bin/\r\n[cpu]\r\ncycles=8000\r\n[Extra]\r\nNrOfMounts=1\r\n"
                                  "0=/games;Drive;C;false;;\r\n");
     }
     // Answers the editor: give it `name` and press OK (or Cancel).
@@ -36,48 +36,48 @@ protected:
 TEST_F(Templates, CreateFromTheDefaultConfiguration) {
     TScriptedInteraction ui;
     ui.AnswerExecute(editor("Fast Games"));
-    EXPECT_TRUE(TTemplate(SettingsFile).CreateTemplate("Fast Games"));
-    const QString file = TemplatesDir + "Fast Games.tmpl";
+    EXPECT_TRUE(TTemplate(m_store.SettingsFile, m_store).CreateTemplate("Fast Games"));
+    const QString file = m_store.TemplatesDir + "Fast Games.tmpl";
     const TUseIni made(file);
     EXPECT_FALSE(made.SectionExists("ProgramSets"));
     EXPECT_EQ(made.ReadString("cpu", "cycles", ""), "8000");
     EXPECT_EQ(made.ReadString("Extra", "0", ""), "/games;Drive;C;false;;");
-    EXPECT_EQ(made.ReadString("dosbox", "captures", ""), ProgramDir + "Capture");
+    EXPECT_EQ(made.ReadString("dosbox", "captures", ""), m_store.ProgramDir + "Capture");
     EXPECT_FALSE(made.ValueExists("Extra", "Exe"));
-    EXPECT_EQ(TUseIni(TemplatesIndexFile).ReadString("Fast Games", "file", ""), file);
+    EXPECT_EQ(TUseIni(m_store.TemplatesIndexFile).ReadString("Fast Games", "file", ""), file);
 }
 
 TEST_F(Templates, CancelLeavesNothing) {
     TScriptedInteraction ui;
     ui.AnswerExecute(editor("Slow", false));
-    EXPECT_FALSE(TTemplate(SettingsFile).CreateTemplate("Slow"));
-    EXPECT_TRUE(QDir(TemplatesDir).entryList(QDir::Files).isEmpty());
-    EXPECT_FALSE(QFile::exists(TemplatesIndexFile));
+    EXPECT_FALSE(TTemplate(m_store.SettingsFile, m_store).CreateTemplate("Slow"));
+    EXPECT_TRUE(QDir(m_store.TemplatesDir).entryList(QDir::Files).isEmpty());
+    EXPECT_FALSE(QFile::exists(m_store.TemplatesIndexFile));
 }
 
 TEST_F(Templates, ANameGivenInTheEditorListsTheTemplateUnderIt) {
     TScriptedInteraction ui;
     ui.AnswerExecute(editor("Second Name"));
-    EXPECT_TRUE(TTemplate(SettingsFile).CreateTemplate("First Name"));
-    const TUseIni index(TemplatesIndexFile);
+    EXPECT_TRUE(TTemplate(m_store.SettingsFile, m_store).CreateTemplate("First Name"));
+    const TUseIni index(m_store.TemplatesIndexFile);
     EXPECT_EQ(index.ReadSections(), QStringList{"Second Name"});
-    EXPECT_EQ(index.ReadString("Second Name", "file", ""), TemplatesDir + "First Name.tmpl");
+    EXPECT_EQ(index.ReadString("Second Name", "file", ""), m_store.TemplatesDir + "First Name.tmpl");
 }
 
 TEST_F(Templates, TakenNamesAreRefusedAndTheOldTemplateStaysWhole) {
     TScriptedInteraction ui;
     ui.AnswerExecute(editor("Doom 2"));
-    ASSERT_TRUE(TTemplate(SettingsFile).CreateTemplate("Doom 2"));
-    const QByteArray templateBefore = ReadBytes(TemplatesDir + "Doom 2.tmpl");
-    const QByteArray indexBefore = ReadBytes(TemplatesIndexFile);
+    ASSERT_TRUE(TTemplate(m_store.SettingsFile, m_store).CreateTemplate("Doom 2"));
+    const QByteArray templateBefore = ReadBytes(m_store.TemplatesDir + "Doom 2.tmpl");
+    const QByteArray indexBefore = ReadBytes(m_store.TemplatesIndexFile);
     // "DOOM 2" is in the index; "Doom:2" has the same file name.
     for (const char* name : {"DOOM 2", "Doom:2"}) {
         ui.AnswerMessage(QMessageBox::Ok);
-        EXPECT_FALSE(TTemplate(SettingsFile).CreateTemplate(name)) << name;
+        EXPECT_FALSE(TTemplate(m_store.SettingsFile, m_store).CreateTemplate(name)) << name;
         EXPECT_EQ(ui.Last().text, "Template name already in use");
     }
     for (const char* blank : {"", "   "})
-        EXPECT_FALSE(TTemplate(SettingsFile).CreateTemplate(blank));
+        EXPECT_FALSE(TTemplate(m_store.SettingsFile, m_store).CreateTemplate(blank));
     // A new template may not take Doom's name in the editor either.
     ui.AnswerExecute([&ui](QDialog& dialog) {
         auto& edit = static_cast<TfrmTemplateEdit&>(dialog);
@@ -87,16 +87,16 @@ TEST_F(Templates, TakenNamesAreRefusedAndTheOldTemplateStaysWhole) {
         EXPECT_EQ(ui.Last().text, "Template name already in use");
         edit.btCancel->click();
     });
-    EXPECT_FALSE(TTemplate(SettingsFile).CreateTemplate("Other"));
-    EXPECT_EQ(ReadBytes(TemplatesDir + "Doom 2.tmpl"), templateBefore);
-    EXPECT_EQ(ReadBytes(TemplatesIndexFile), indexBefore);
-    EXPECT_FALSE(QFile::exists(TemplatesDir + "Other.tmpl"));
+    EXPECT_FALSE(TTemplate(m_store.SettingsFile, m_store).CreateTemplate("Other"));
+    EXPECT_EQ(ReadBytes(m_store.TemplatesDir + "Doom 2.tmpl"), templateBefore);
+    EXPECT_EQ(ReadBytes(m_store.TemplatesIndexFile), indexBefore);
+    EXPECT_FALSE(QFile::exists(m_store.TemplatesDir + "Other.tmpl"));
 }
 
 TEST_F(Templates, EditingStoresThePagesAndRenames) {
     TScriptedInteraction ui;
     ui.AnswerExecute(editor("Doom"));
-    ASSERT_TRUE(TTemplate(SettingsFile).CreateTemplate("Doom"));
+    ASSERT_TRUE(TTemplate(m_store.SettingsFile, m_store).CreateTemplate("Doom"));
     ui.AnswerExecute([](QDialog& dialog) {
         auto& edit = static_cast<TfrmTemplateEdit&>(dialog);
         EXPECT_EQ(edit.EditTemplateName->text(), "Doom");
@@ -104,15 +104,15 @@ TEST_F(Templates, EditingStoresThePagesAndRenames) {
         edit.EditTemplateName->setText("DOOM"); // its own name in other letters is fine
         edit.btOK->click();
     });
-    TTemplate doom(TemplatesDir + "Doom.tmpl");
+    TTemplate doom(m_store.TemplatesDir + "Doom.tmpl", m_store);
     EXPECT_TRUE(doom.EditTemplate("Doom"));
-    EXPECT_EQ(TUseIni(TemplatesDir + "Doom.tmpl").ReadString("sdl", "fullscreen", ""), "true");
-    EXPECT_EQ(TUseIni(TemplatesIndexFile).ReadSections(), QStringList{"Doom"}) << "a change of case only moves nothing";
+    EXPECT_EQ(TUseIni(m_store.TemplatesDir + "Doom.tmpl").ReadString("sdl", "fullscreen", ""), "true");
+    EXPECT_EQ(TUseIni(m_store.TemplatesIndexFile).ReadSections(), QStringList{"Doom"}) << "a change of case only moves nothing";
 }
 
 TEST_F(Templates, Screenshots) {
     const QString target = qEnvironmentVariable("VORTAN_SCREENSHOTS");
-    TfrmTemplateEdit edit;
+    TfrmTemplateEdit edit(m_store);
     edit.show();
     for (int i = 0; i < edit.pcOptions->count(); ++i) {
         edit.pcOptions->setCurrentIndex(i);

@@ -26,25 +26,25 @@ protected:
 
     void SetUp() override {
         TMainWindowTest::SetUp();
-        QDir(ProgramDir).mkpath("Confs");
+        QDir(m_store.ProgramDir).mkpath("Confs");
         MakeStandInDOSBox(DOSBoxFolder());
     }
 
     // Writes the profile file, its configuration file and its index section.
     void AddGame(const TGame& game) {
-        const QString prof = ConfsDir + game.name + ".prof";
+        const QString prof = m_store.ConfsDir + game.name + ".prof";
         QByteArray bytes = "[ExtraInfo]\r\nGenre=" + game.genre.toUtf8() + "\r\nDeveloper=" + game.developer.toUtf8() +
                            "\r\nPublisher=" + game.publisher.toUtf8() + "\r\nYear=" + game.year.toUtf8() + "\r\n";
         bytes += "[Extra]\r\nExe=/games/" + game.name.toUtf8() + "/GAME.EXE\r\n";
         if (game.setup)
             bytes += "Setup=/games/" + game.name.toUtf8() + "/SETUP.EXE\r\n";
         WriteBytes(prof, bytes);
-        WriteBytes(ConfsDir + game.name + ".conf", "[sdl]\r\nfullscreen=false\r\n");
-        m_index += "[" + game.name.toUtf8() + "]\r\nprof=" + prof.toUtf8() + "\r\nconf=" + ConfsDir.toUtf8() +
+        WriteBytes(m_store.ConfsDir + game.name + ".conf", "[sdl]\r\nfullscreen=false\r\n");
+        m_index += "[" + game.name.toUtf8() + "]\r\nprof=" + prof.toUtf8() + "\r\nconf=" + m_store.ConfsDir.toUtf8() +
                    game.name.toUtf8() + ".conf\r\nfav=" + (game.favorite ? "1" : "0") + "\r\n";
         if (!game.icon.isEmpty())
             m_index += "iconfile=" + game.icon.toUtf8() + "\r\n";
-        WriteBytes(ProfilesIndexFile, m_index);
+        WriteBytes(m_store.ProfilesIndexFile, m_index);
     }
 
     TfrmMain& StartLibrary() {

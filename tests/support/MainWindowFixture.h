@@ -32,7 +32,7 @@ protected:
 
     // Starts the program's window on the store as a user would: created, then shown.
     TfrmMain& Start() {
-        m_window = std::make_unique<TfrmMain>();
+        m_window = std::make_unique<TfrmMain>(m_store);
         m_window->show();
         QCoreApplication::processEvents();
         return *m_window;

@@ -1,13 +1,12 @@
 #include "core/launch/DOSBoxStart.h"
 
-#include "core/settings/Store.h"
 
 #include <QFileInfo>
 #include <QProcess>
 
 bool HoldsDOSBox(const QString& folder) { return QFileInfo(folder + DOSBoxExeName).isFile(); }
 
-QString DOSBoxExecutable() { return DOSBoxDir + DOSBoxExeName; }
+QString DOSBoxExecutable(const QString& dosboxFolder) { return dosboxFolder + DOSBoxExeName; }
 
 QStringList DOSBoxArguments(const QString& confFile, bool hideConsole, bool fullscreen) {
     QStringList arguments{QStringLiteral("-conf"), confFile};
@@ -18,9 +17,12 @@ QStringList DOSBoxArguments(const QString& confFile, bool hideConsole, bool full
     return arguments;
 }
 
-void StartDOSBox(const QString& confFile, bool hideConsole, bool fullscreen) {
+void StartDOSBox(const QString& dosboxFolder, const QString& confFile, bool hideConsole, bool fullscreen) {
     // Whether DOSBox starts is DOSBox's business: nothing waits for it or looks at its result.
-    QProcess::startDetached(DOSBoxExecutable(), DOSBoxArguments(confFile, hideConsole, fullscreen));
+    QProcess::startDetached(DOSBoxExecutable(dosboxFolder), DOSBoxArguments(confFile, hideConsole, fullscreen),
+                            dosboxFolder);
 }
 
-void StartPlainDOSBox() { QProcess::startDetached(DOSBoxExecutable(), {}, DOSBoxDir); }
+void StartPlainDOSBox(const QString& dosboxFolder) {
+    QProcess::startDetached(DOSBoxExecutable(dosboxFolder), {}, dosboxFolder);
+}

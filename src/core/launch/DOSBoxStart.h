@@ -17,11 +17,12 @@ bool HoldsDOSBox(const QString& folder);
 // change the command: "-conf", the path, then "-noconsole" and "-fullscreen" when asked for.
 QStringList DOSBoxArguments(const QString& confFile, bool hideConsole, bool fullscreen);
 
-// Starts DOSBox on the configuration file and returns at once; DOSBox runs on its own.
-void StartDOSBox(const QString& confFile, bool hideConsole, bool fullscreen);
+// Starts the DOSBox of `dosboxFolder` on the configuration file, in that folder, and returns at
+// once; DOSBox runs on its own.
+void StartDOSBox(const QString& dosboxFolder, const QString& confFile, bool hideConsole, bool fullscreen);
 
 // Starts DOSBox with no arguments in its own folder, where it reads its own configuration.
-void StartPlainDOSBox();
+void StartPlainDOSBox(const QString& dosboxFolder);
 
-// The DOSBox executable in the configured DOSBox folder.
-QString DOSBoxExecutable();
+// The DOSBox executable in the DOSBox folder.
+QString DOSBoxExecutable(const QString& dosboxFolder);

@@ -3,6 +3,7 @@
 #include "core/settings/AtomicFile.h"
 #include "core/settings/Errors.h"
 #include "core/settings/TextTools.h"
+#include "core/settings/FileTools.h"
 
 #include <QFile>
 #include <QLocale>

@@ -1,6 +1,6 @@
 #include "core/library/Categories.h"
 
-#include "core/settings/TextTools.h"
+#include "core/settings/FileTools.h"
 #include "core/settings/Store.h"
 
 #include <algorithm>
@@ -22,7 +22,7 @@ const TCategory* CategoryNamed(const QString& name) {
     return nullptr;
 }
 
-QString CategoryFile(const TCategory& category) { return ProgramDir + category.fileName; }
+QString CategoryFile(const TStore& store, const TCategory& category) { return store.ProgramDir + category.fileName; }
 
 QStringList ReadCategoryValues(const QString& file) {
     QStringList values;

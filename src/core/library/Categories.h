@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <vector>
 
+struct TStore;
+
 // The four categories of descriptive values, each with its file of known values in the store.
 struct TCategory {
     TFilterKind kind;
@@ -18,7 +20,7 @@ const std::vector<TCategory>& Categories();
 // The category of that fixed name, or nullptr.
 const TCategory* CategoryNamed(const QString& name);
 // The full path of a category's file.
-QString CategoryFile(const TCategory& category);
+QString CategoryFile(const TStore& store, const TCategory& category);
 
 // The lines of a category file, unchanged and in file order; none when it does not exist.
 QStringList ReadCategoryValues(const QString& file);

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+struct TStore;
+
 // The files of a profile and its entry in the profile index ("Profiles.dat").
 
 struct TProfileFiles {
@@ -11,11 +13,11 @@ struct TProfileFiles {
 
 // The files a profile of this name gets in the profile folder: the name with the characters a
 // file name cannot hold made blanks, plus ".prof" and ".conf". Named once, at creation.
-TProfileFiles ProfileFilesFor(const QString& name);
+TProfileFiles ProfileFilesFor(const TStore& store, const QString& name);
 
 // Adds the profile to the index with its two files and no favourite mark, saved at once.
-void RegisterProfile(const QString& name, const TProfileFiles& files);
+void RegisterProfile(const TStore& store, const QString& name, const TProfileFiles& files);
 
 // Working files in the profile folder.
-QString WorkProfileFile();   // a new profile while it is being made
-QString TempProfileFile();   // the default configuration as a profile, for running DOSBox on it
+QString WorkProfileFile(const TStore& store); // a new profile while it is being made
+QString TempProfileFile(const TStore& store); // the default configuration as a profile, for running DOSBox on it

@@ -1,37 +1,26 @@
 #include "core/settings/Store.h"
 
+#include "core/settings/FileTools.h"
 #include "core/settings/TextTools.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QStandardPaths>
 
-QString ProgramDir;
-QString ConfsDir;
-QString TemplatesDir;
-QString IconLibraryDir;
-QString LangFolder;
-QString CustomConfigsDir;
-QString SettingsFile;
-QString ProfilesIndexFile;
-QString TemplatesIndexFile;
-QString ConfOptFile;
-QString HistoryFile;
-QString DOSBoxDir;
-bool DebugMode = false;
-
-void SetProgramDir(const QString& folder) {
-    ProgramDir = IncludeTrailingSeparator(folder);
-    ConfsDir = ProgramDir + QStringLiteral("Confs/");
-    TemplatesDir = ProgramDir + QStringLiteral("Templates/");
-    IconLibraryDir = ProgramDir + QStringLiteral("IconLibrary/");
-    LangFolder = ProgramDir + QStringLiteral("Lang/");
-    CustomConfigsDir = ProgramDir + QStringLiteral("CustomConfigs");
-    SettingsFile = ProgramDir + QStringLiteral("vortan.ini");
-    ProfilesIndexFile = ProgramDir + QStringLiteral("Profiles.dat");
-    TemplatesIndexFile = ProgramDir + QStringLiteral("Templates.dat");
-    ConfOptFile = ProgramDir + QStringLiteral("ConfOpt.dat");
-    HistoryFile = ProgramDir + QStringLiteral("History.dat");
+TStore TStore::In(const QString& folder) {
+    TStore store;
+    store.ProgramDir = IncludeTrailingSeparator(folder);
+    store.ConfsDir = store.ProgramDir + QStringLiteral("Confs/");
+    store.TemplatesDir = store.ProgramDir + QStringLiteral("Templates/");
+    store.IconLibraryDir = store.ProgramDir + QStringLiteral("IconLibrary/");
+    store.LangFolder = store.ProgramDir + QStringLiteral("Lang/");
+    store.CustomConfigsDir = store.ProgramDir + QStringLiteral("CustomConfigs");
+    store.SettingsFile = store.ProgramDir + QStringLiteral("vortan.ini");
+    store.ProfilesIndexFile = store.ProgramDir + QStringLiteral("Profiles.dat");
+    store.TemplatesIndexFile = store.ProgramDir + QStringLiteral("Templates.dat");
+    store.ConfOptFile = store.ProgramDir + QStringLiteral("ConfOpt.dat");
+    store.HistoryFile = store.ProgramDir + QStringLiteral("History.dat");
+    return store;
 }
 
 QString DefaultStoreFolder() {

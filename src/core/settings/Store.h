@@ -2,23 +2,31 @@
 
 #include <QString>
 
-// Paths of the store, set once at start-up. Folders end with "/", except CustomConfigsDir.
-extern QString ProgramDir;
-extern QString ConfsDir;
-extern QString TemplatesDir;
-extern QString IconLibraryDir;
-extern QString LangFolder;
-extern QString CustomConfigsDir;
-extern QString SettingsFile;
-extern QString ProfilesIndexFile;
-extern QString TemplatesIndexFile;
-extern QString ConfOptFile;
-extern QString HistoryFile;
-extern QString DOSBoxDir;
-extern bool DebugMode;
+// The files and folders of one store: the settings file, the profile and template indexes, the
+// option lists, the run log and the folders of profiles, templates, icons, language files and
+// custom settings, all in one folder. Folders end with "/", except CustomConfigsDir.
+struct TStore {
+    QString ProgramDir;
+    QString ConfsDir;
+    QString TemplatesDir;
+    QString IconLibraryDir;
+    QString LangFolder;
+    QString CustomConfigsDir;
+    QString SettingsFile;
+    QString ProfilesIndexFile;
+    QString TemplatesIndexFile;
+    QString ConfOptFile;
+    QString HistoryFile;
+    // Taken from the settings file at start-up; the program settings change it.
+    QString DOSBoxDir;
+    bool DebugMode = false;
 
-// Sets ProgramDir (with its final "/") and every path inside it.
-void SetProgramDir(const QString& folder);
+    // The store in `folder`, every path inside it; DOSBox not yet known.
+    static TStore In(const QString& folder);
+
+    // Where DOSBox saves screenshots and sound recordings when nothing else is chosen.
+    QString CaptureFolder() const { return ProgramDir + QStringLiteral("Capture"); }
+};
 
 // The folder of the executable, where the store lives; the user's data folder instead when the
 // executable's folder cannot be written (a system-wide install).

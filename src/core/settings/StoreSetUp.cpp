@@ -1,28 +1,29 @@
 #include "core/settings/StoreSetUp.h"
 
-#include "core/settings/OptionLists.h"
-#include "core/settings/AppInfo.h"
 #include "core/settings/Errors.h"
-#include "core/settings/IniFile.h"
+#include "core/settings/OptionLists.h"
+#include "core/settings/ProgramSettings.h"
 #include "core/settings/Store.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-void RunUpgradeStep() {
-    if (!QFileInfo::exists(ConfOptFile))
+void RunUpgradeStep(const TStore& store) {
+    if (!QFileInfo::exists(store.ConfOptFile))
         return;
-    TUseIni settings(SettingsFile);
-    if (settings.ReadBool(ProgramSets, Keys::Upgraded, false))
+    TProgramSettings settings(store.SettingsFile);
+    if (settings.OptionListsUpgraded())
         return;
-    if (!QFile::remove(ConfOptFile))
-        throw EFileError(QStringLiteral("Cannot delete file \"%1\".").arg(ConfOptFile));
-    settings.WriteBool(ProgramSets, Keys::Upgraded, true);
+    if (!QFile::remove(store.ConfOptFile))
+        throw EFileError(QStringLiteral("Cannot delete file \"%1\".").arg(store.ConfOptFile));
+    settings.SetOptionListsUpgraded();
+    settings.Save();
 }
 
-void CreateStoreFolders() {
-    for (const QString& folder : {ConfsDir, TemplatesDir, LangFolder, IconLibraryDir, CustomConfigsDir}) {
+void CreateStoreFolders(const TStore& store) {
+    for (const QString& folder :
+         {store.ConfsDir, store.TemplatesDir, store.LangFolder, store.IconLibraryDir, store.CustomConfigsDir}) {
         if (QFileInfo(folder).isDir())
             continue;
         if (!QDir().mkdir(folder))
@@ -30,7 +31,7 @@ void CreateStoreFolders() {
     }
 }
 
-void EnsureOptionLists() {
-    if (!QFileInfo::exists(ConfOptFile))
-        WriteBuiltInOptionLists(ConfOptFile);
+void EnsureOptionLists(const TStore& store) {
+    if (!QFileInfo::exists(store.ConfOptFile))
+        WriteBuiltInOptionLists(store.ConfOptFile);
 }

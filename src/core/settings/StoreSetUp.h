@@ -1,15 +1,15 @@
 #pragma once
 
-#include <QString>
+struct TStore;
 
 // Steps of the start-up sequence that need no window.
 
 // Resets the option lists once for a store made by an older release: when the option-list file
 // exists and the settings file has no upgrade marker, the file goes and the marker is set.
-void RunUpgradeStep();
+void RunUpgradeStep(const TStore& store);
 
 // Creates the store's missing folders; throws EFileError when one cannot be made.
-void CreateStoreFolders();
+void CreateStoreFolders(const TStore& store);
 
 // Writes the built-in option lists when the option-list file is missing.
-void EnsureOptionLists();
+void EnsureOptionLists(const TStore& store);

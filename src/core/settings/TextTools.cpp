@@ -1,16 +1,7 @@
 #include "core/settings/TextTools.h"
 
-#include "core/settings/AtomicFile.h"
-
-#include <QDir>
-#include <QFileInfo>
 #include <QRegularExpression>
 
-#include <algorithm>
-
-#ifndef VORTAN_VERSION_MAJOR
-#error "The build defines the program's version"
-#endif
 
 bool TextToBool(const QString& text) { return text.compare(QLatin1String("FALSE"), Qt::CaseInsensitive) != 0; }
 
@@ -61,21 +52,6 @@ QStringList SplitLines(const QString& text) {
     return body.split(lineEnd);
 }
 
-bool ReadTextLines(const QString& fileName, QStringList& lines) {
-    QByteArray bytes;
-    if (!ReadWholeFile(fileName, bytes))
-        return false;
-    lines = SplitLines(QString::fromUtf8(bytes));
-    return true;
-}
-
-void WriteTextLines(const QString& fileName, const QStringList& lines) {
-    QByteArray bytes;
-    for (const QString& line : lines)
-        bytes += line.toUtf8() + "\r\n";
-    WriteFileAtomically(fileName, bytes);
-}
-
 QString MakeValidFileName(const QString& name) {
     static const QString forbidden = QStringLiteral("\"*/:<>?\\|");
     QString result = name;
@@ -84,16 +60,6 @@ QString MakeValidFileName(const QString& name) {
             c = QLatin1Char(' ');
     return result;
 }
-
-QString VersionText() {
-    return QStringLiteral("%1.%2.%3  (Build %4)")
-        .arg(VORTAN_VERSION_MAJOR)
-        .arg(VORTAN_VERSION_MINOR)
-        .arg(VORTAN_VERSION_PATCH)
-        .arg(VORTAN_VERSION_TWEAK);
-}
-
-void AppendLines(const QStringList& source, QStringList& target) { target.append(source); }
 
 void RemoveDuplicateLines(QStringList& lines) {
     QStringList kept;
@@ -111,79 +77,4 @@ QChar NumericKeyFilter(QChar key) {
 
 QString IncludeTrailingSeparator(const QString& folder) {
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-}
-
-namespace {
-
-// A Windows mask, matched without regard to case; "*.*" matches names without a dot too.
-QRegularExpression maskExpression(const QString& mask) {
-    const QString pattern = mask == QLatin1String("*.*") ? QStringLiteral("*") : mask;
-    return QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern),
-                              QRegularExpression::CaseInsensitiveOption);
-}
-
-QStringList entriesOf(const QString& folder, const QString& mask, bool fullPaths) {
-    QStringList result;
-    QDir dir(folder);
-    if (!dir.exists())
-        return result;
-    const QRegularExpression expression = maskExpression(mask);
-    const QStringList names =
-        dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System, QDir::Unsorted);
-    for (const QString& name : names)
-        if (expression.match(name).hasMatch())
-            result.append(fullPaths ? folder + name : name);
-    return result;
-}
-
-bool isDotEntry(const QString& path) {
-    const QString name = QFileInfo(path).fileName();
-    return name == QLatin1String(".") || name == QLatin1String("..") || path.endsWith(QLatin1String("/.")) ||
-           path.endsWith(QLatin1String("/.."));
-}
-
-} // namespace
-
-void ListFiles(QStringList& list, const QString& folder, const QString& mask, bool clear, bool fullPaths) {
-    if (clear)
-        list.clear();
-    if (folder.isEmpty())
-        return;
-    list.append(entriesOf(IncludeTrailingSeparator(folder), mask, fullPaths));
-}
-
-void FindFilesByText(const QString& folder, const QString& text, QStringList& result) {
-    QStringList paths;
-    ListFiles(paths, folder, QStringLiteral("*.*"), true, true);
-    paths.erase(std::remove_if(paths.begin(), paths.end(), isDotEntry), paths.end());
-    const QStringList firstLevel = paths;
-    for (const QString& path : firstLevel) {
-        if (!QFileInfo(path).isDir())
-            continue;
-        QStringList inner;
-        ListFiles(inner, path, QStringLiteral("*.*"), true, true);
-        for (const QString& entry : inner)
-            if (!isDotEntry(entry))
-                paths.append(entry);
-    }
-    for (const QString& path : paths)
-        if (path.contains(text, Qt::CaseInsensitive))
-            result.append(path);
-}
-
-bool ForceFolder(const QString& path) {
-    if (path.isEmpty())
-        return false;
-    QString visited;
-    for (const QString& part : SplitText(path, QLatin1Char('/'))) {
-        if (part.isEmpty() && !visited.isEmpty())
-            continue; // a doubled or final "/"
-        visited += part + QLatin1Char('/');
-        const QFileInfo info(visited);
-        if (info.isDir())
-            continue;
-        if (info.exists() || !QDir().mkdir(visited))
-            return false;
-    }
-    return true;
 }

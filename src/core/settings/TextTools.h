@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-// Text, file-name and folder helpers shared by every part of the program. None holds state.
+// Text and file-name helpers shared by every part of the program. None holds state.
 
 using TDynStrArray = QStringList;
 
@@ -28,18 +28,9 @@ TDynStrArray SplitText(const QString& text, QChar separator);
 // The lines of a text, whatever its line ends; a final line end makes no empty last line.
 QStringList SplitLines(const QString& text);
 
-// Reads a plain text file as lines; false when the file does not exist.
-bool ReadTextLines(const QString& fileName, QStringList& lines);
-// Writes the lines, each ended by CR LF, replacing the file atomically.
-void WriteTextLines(const QString& fileName, const QStringList& lines);
-
 // The characters that are not allowed in a file name on Windows each become one blank.
 QString MakeValidFileName(const QString& name);
 
-// "2.0.62  (Build 42)" for the program's version 2.0.62.42.
-QString VersionText();
-
-void AppendLines(const QStringList& source, QStringList& target);
 // Keeps the last occurrence of every line; the survivors keep their order.
 void RemoveDuplicateLines(QStringList& lines);
 // Digits, "." and backspace pass; every other key becomes the character 0, which swallows it.
@@ -47,11 +38,3 @@ QChar NumericKeyFilter(QChar key);
 
 // Folder text with its final "/".
 QString IncludeTrailingSeparator(const QString& folder);
-
-// Names in `folder` matching the mask (letter case ignored, "*.*" matching every name), in the
-// order the file system gives them; "." and ".." too when the mask matches them.
-void ListFiles(QStringList& list, const QString& folder, const QString& mask, bool clear, bool fullPaths);
-// Paths in `folder` and its direct subfolders that contain `text`, letter case ignored.
-void FindFilesByText(const QString& folder, const QString& text, QStringList& result);
-// Creates every missing folder of the path; false when the path is empty or a folder cannot be made.
-bool ForceFolder(const QString& path);

@@ -1,11 +1,10 @@
 #include "gui/common/DialogHelpers.h"
 
-#include "core/settings/AtomicFile.h"
-#include "core/settings/AppInfo.h"
 #include "core/settings/Errors.h"
 #include "gui/common/Interaction.h"
 #include "core/settings/TextTools.h"
-#include "core/settings/IniFile.h"
+#include "core/settings/FileTools.h"
+#include "core/settings/ProgramSettings.h"
 #include "core/settings/Store.h"
 #include "gui/common/MessageCatalogue.h"
 
@@ -38,12 +37,12 @@ TFileQuestion question(const QString& title, const QString& filter, const QStrin
     return q;
 }
 
-void browseExe(QLineEdit* edit, const QString& currentPath, TMsg title) {
+void browseExe(const TStore& store, QLineEdit* edit, const QString& currentPath, TMsg title) {
     QString startFolder;
     if (!currentPath.isEmpty())
         startFolder = QFileInfo(currentPath).absolutePath();
     else
-        startFolder = TUseIni(SettingsFile).ReadString(ProgramSets, QStringLiteral("DefGameLoc"), QString());
+        startFolder = TProgramSettings(store.SettingsFile).DefaultGameFolder();
     const QString chosen = AskOpenFileName(Misc().Text(title), QStringLiteral("Executable Files|*.exe;*.com;*.bat;*.cmd|"),
                                            QString(), startFolder);
     if (!chosen.isEmpty())
@@ -97,10 +96,12 @@ bool BrowseForFolder(const QString& title, QString& folder) {
     return true;
 }
 
-void BrowseGameExe(QLineEdit* edit, const QString& currentPath) { browseExe(edit, currentPath, TMsg::Title_SelectGameExe); }
+void BrowseGameExe(const TStore& store, QLineEdit* edit, const QString& currentPath) {
+    browseExe(store, edit, currentPath, TMsg::Title_SelectGameExe);
+}
 
-void BrowseSetupExe(QLineEdit* edit, const QString& currentPath) {
-    browseExe(edit, currentPath, TMsg::Title_SelectSetupExe);
+void BrowseSetupExe(const TStore& store, QLineEdit* edit, const QString& currentPath) {
+    browseExe(store, edit, currentPath, TMsg::Title_SelectSetupExe);
 }
 
 void OpenThroughDesktop(const QUrl& url) {

@@ -5,6 +5,7 @@
 class QLineEdit;
 class QUrl;
 class QPlainTextEdit;
+struct TStore;
 
 // Dialog helpers. Filters come in the "Desc|*.a;*.b|" form used throughout the program.
 
@@ -27,9 +28,10 @@ void LoadMemoFrom(QPlainTextEdit* memo, const QString& title, const QString& fil
 // A folder dialog. Returns false when cancelled; `folder` then stays as it was.
 bool BrowseForFolder(const QString& title, QString& folder);
 
-// Let the user choose the game's or the setup's executable into the edit box.
-void BrowseGameExe(QLineEdit* edit, const QString& currentPath);
-void BrowseSetupExe(QLineEdit* edit, const QString& currentPath);
+// Let the user choose the game's or the setup's executable into the edit box; the dialog starts
+// in the current path's folder, else in the store's default game folder.
+void BrowseGameExe(const TStore& store, QLineEdit* edit, const QString& currentPath);
+void BrowseSetupExe(const TStore& store, QLineEdit* edit, const QString& currentPath);
 
 // Opens a local file, a web or a mail address through the desktop; tells the user when the
 // desktop has nothing to open it with.

@@ -34,10 +34,10 @@ TFrameGameInfo::TFrameGameInfo(QWidget* parent) : QWidget(parent) {
     layout->addWidget(group);
 }
 
-void TFrameGameInfo::LoadCategoryValues() {
+void TFrameGameInfo::LoadCategoryValues(const TStore& store) {
     QComboBox* boxes[] = {cbGenre, cbDev, cbPub, cbYear};
     for (size_t i = 0; i < Categories().size(); ++i) {
-        const QString file = CategoryFile(Categories()[i]);
+        const QString file = CategoryFile(store, Categories()[i]);
         if (!QFile::exists(file))
             continue;
         QStringList values = ReadCategoryValues(file);

@@ -4,6 +4,7 @@
 
 class QComboBox;
 class QPlainTextEdit;
+struct TStore;
 
 // Genre, developer, publisher, year and notes of a profile.
 class TFrameGameInfo : public QWidget {
@@ -11,8 +12,8 @@ class TFrameGameInfo : public QWidget {
 public:
     explicit TFrameGameInfo(QWidget* parent = nullptr);
 
-    // Offers each category's known values (the lines of its file), sorted.
-    void LoadCategoryValues();
+    // Offers each category's known values (the lines of its file in the store), sorted.
+    void LoadCategoryValues(const TStore& store);
 
     QComboBox* cbGenre;
     QComboBox* cbDev;

@@ -20,7 +20,7 @@
 
 using namespace FormBuilder;
 
-TfrmProfileEditor::TfrmProfileEditor(QWidget* parent) : TfrmBaseOptions(parent) {
+TfrmProfileEditor::TfrmProfileEditor(const TStore& store, QWidget* parent) : TfrmBaseOptions(store, parent) {
     setObjectName(QStringLiteral("frmProfileEditor"));
     SetTitleLabel(TitleProfileEditor);
     buildProfileSettings();
@@ -28,7 +28,7 @@ TfrmProfileEditor::TfrmProfileEditor(QWidget* parent) : TfrmBaseOptions(parent) 
     tsGameInfo = InsertPage(1, "tsGameInfo", "Game Info");
     FrameGameInfo1 = new TFrameGameInfo(tsGameInfo);
     FrameGameInfo1->setObjectName(QStringLiteral("FrameGameInfo1"));
-    FrameGameInfo1->LoadCategoryValues();
+    FrameGameInfo1->LoadCategoryValues(Store());
     auto* infoLayout = new QVBoxLayout(tsGameInfo);
     infoLayout->addWidget(FrameGameInfo1);
 

@@ -13,7 +13,7 @@ class TFrameGameInfo;
 class TfrmProfileEditor : public TfrmBaseOptions {
     Q_OBJECT
 public:
-    explicit TfrmProfileEditor(QWidget* parent = nullptr);
+    explicit TfrmProfileEditor(const TStore& store, QWidget* parent = nullptr);
 
     QWidget* tsProfileSettings;
     QWidget* tsGameInfo;

@@ -10,7 +10,7 @@
 
 QString TemplateNameInUseText() { return QStringLiteral("Template name already in use"); }
 
-TfrmTemplateEdit::TfrmTemplateEdit(QWidget* parent) : TfrmBaseOptions(parent) {
+TfrmTemplateEdit::TfrmTemplateEdit(const TStore& store, QWidget* parent) : TfrmBaseOptions(store, parent) {
     setObjectName(QStringLiteral("frmTemplateEdit"));
     SetTitleLabel(TitleTemplateEditor);
     tsTemplateInfo = InsertPage(0, "tsTemplateInfo", "Template information");

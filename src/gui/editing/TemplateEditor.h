@@ -10,7 +10,7 @@ class QLineEdit;
 class TfrmTemplateEdit : public TfrmBaseOptions {
     Q_OBJECT
 public:
-    explicit TfrmTemplateEdit(QWidget* parent = nullptr);
+    explicit TfrmTemplateEdit(const TStore& store, QWidget* parent = nullptr);
 
     // Names the editor must not accept (those of other templates).
     std::function<bool(const QString& name)> nameTaken;

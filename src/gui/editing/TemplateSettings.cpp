@@ -1,6 +1,6 @@
 #include "gui/editing/TemplateSettings.h"
 
-#include "core/settings/AppInfo.h"
+#include "core/settings/ProgramSettings.h"
 #include "core/settings/AtomicFile.h"
 #include "core/settings/Store.h"
 #include "core/settings/TextTools.h"
@@ -16,29 +16,29 @@ namespace {
 
 const QString kTemplateFile = QStringLiteral("file");
 
-QString templateFileFor(const QString& name) {
-    return TemplatesDir + MakeValidFileName(name) + QStringLiteral(".tmpl");
+QString templateFileFor(const TStore& store, const QString& name) {
+    return store.TemplatesDir + MakeValidFileName(name) + QStringLiteral(".tmpl");
 }
 
 } // namespace
 
-bool TemplateNameFree(const QString& name) {
-    return !TUseIni(TemplatesIndexFile).SectionExists(name) && !QFileInfo::exists(templateFileFor(name));
+bool TemplateNameFree(const TStore& store, const QString& name) {
+    return !TUseIni(store.TemplatesIndexFile).SectionExists(name) && !QFileInfo::exists(templateFileFor(store, name));
 }
 
-TTemplate::TTemplate(const QString& fileName)
-    : TBaseClassMount(fileName), m_editForm(std::make_unique<TfrmTemplateEdit>()) {}
+TTemplate::TTemplate(const QString& fileName, const TStore& store)
+    : TBaseClassMount(fileName, store), m_editForm(std::make_unique<TfrmTemplateEdit>(store)) {}
 
 TTemplate::~TTemplate() = default;
 
 bool TTemplate::CreateTemplate(const QString& name) {
     if (name.trimmed().isEmpty())
         return false;
-    if (!TemplateNameFree(name)) {
+    if (!TemplateNameFree(Store(), name)) {
         Ui().Message(TMsgKind::Warning, MessageKindTitle(TMsgKind::Warning), TemplateNameInUseText(), QMessageBox::Ok);
         return false;
     }
-    const QString target = templateFileFor(name);
+    const QString target = templateFileFor(Store(), name);
     QByteArray source;
     ReadWholeFile(FileName(), source);
     WriteFileAtomically(target, source);
@@ -48,7 +48,7 @@ bool TTemplate::CreateTemplate(const QString& name) {
         QFile::remove(target);
         return false;
     }
-    TUseIni(TemplatesIndexFile).WriteString(m_editForm->EditTemplateName->text(), kTemplateFile, target);
+    TUseIni(Store().TemplatesIndexFile).WriteString(m_editForm->EditTemplateName->text(), kTemplateFile, target);
     return true;
 }
 
@@ -57,15 +57,14 @@ bool TTemplate::EditTemplate(const QString& name) {
     m_editForm->EditTemplateName->setText(name);
     const QString originalName = name;
     // Another template's name may not be taken; this one's own may stay, in any letter case.
-    m_editForm->nameTaken = [originalName](const QString& candidate) {
-        return candidate.compare(originalName, Qt::CaseInsensitive) != 0 &&
-               TUseIni(TemplatesIndexFile).SectionExists(candidate);
+    m_editForm->nameTaken = [originalName, index = Store().TemplatesIndexFile](const QString& candidate) {
+        return candidate.compare(originalName, Qt::CaseInsensitive) != 0 && TUseIni(index).SectionExists(candidate);
     };
     m_editForm->pcOptions->setCurrentWidget(m_editForm->tsTemplateInfo);
     if (!m_editForm->Execute())
         return false;
     StoreForm(*m_editForm, true);
-    TUseIni index(TemplatesIndexFile);
+    TUseIni index(Store().TemplatesIndexFile);
     index.RenameSection(originalName, m_editForm->EditTemplateName->text(), true);
     index.UpdateFile();
     return true;

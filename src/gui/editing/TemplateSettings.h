@@ -7,7 +7,7 @@ class TfrmTemplateEdit;
 // A template file, edited in its own template editor.
 class TTemplate : public TBaseClassMount {
 public:
-    explicit TTemplate(const QString& fileName);
+    TTemplate(const QString& fileName, const TStore& store);
     ~TTemplate() override;
 
     // Makes a new template named `name` as a copy of this object's file, edited in the template
@@ -25,4 +25,4 @@ private:
 
 // "Template name already in use" unless `name` is free for a new template: no index entry of that
 // name (letter case ignored) and no template file of its file name.
-bool TemplateNameFree(const QString& name);
+bool TemplateNameFree(const TStore& store, const QString& name);

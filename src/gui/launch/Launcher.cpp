@@ -1,17 +1,15 @@
 #include "gui/launch/Launcher.h"
 
-#include "core/profiles/ProfileIndex.h"
-
-#include "core/settings/AtomicFile.h"
-#include "gui/common/DialogHelpers.h"
-#include "core/profiles/ConfWriter.h"
-#include "core/settings/AppInfo.h"
 #include "core/launch/DOSBoxStart.h"
-#include "core/profiles/ProfileIndex.h"
 #include "core/launch/RunLog.h"
-#include "core/settings/TextTools.h"
+#include "core/profiles/ConfWriter.h"
+#include "core/profiles/ProfileIndex.h"
+#include "core/settings/AtomicFile.h"
 #include "core/settings/IniFile.h"
+#include "core/settings/ProgramSettings.h"
 #include "core/settings/Store.h"
+#include "core/settings/TextTools.h"
+#include "gui/common/DialogHelpers.h"
 #include "gui/common/MessageCatalogue.h"
 
 #include <QDateTime>
@@ -26,10 +24,8 @@ bool fullscreenIn(const QString& file) {
     return TextToBool(TUseIni(file).ReadString(QStringLiteral("sdl"), QStringLiteral("fullscreen"), QStringLiteral("false")));
 }
 
-bool hideConsole() { return TUseIni(SettingsFile).ReadBool(ProgramSets, QStringLiteral("Hideconsole"), true); }
-
-bool dosboxConfigured() {
-    if (!DOSBoxDir.isEmpty())
+bool dosboxConfigured(const TStore& store) {
+    if (!store.DOSBoxDir.isEmpty())
         return true;
     ShowMessage(TMsgKind::Information, TMsg::inf_DosboxLocationNotConfigured);
     return false;
@@ -37,45 +33,43 @@ bool dosboxConfigured() {
 
 } // namespace
 
-void Launcher::RunGame(const TGameEntry& game, QWidget* window) {
+void Launcher::RunGame(const TStore& store, const TGameEntry& game, QWidget* window) {
     const bool fullscreen = fullscreenIn(game.ConfFile);
-    const TUseIni settings(SettingsFile);
-    const bool hide = settings.ReadBool(ProgramSets, QStringLiteral("Hideconsole"), true);
-    const bool minimize = settings.ReadBool(ProgramSets, QStringLiteral("Minimize"), false);
-    AppendRunLog(HistoryFile, game.Name, QDateTime::currentDateTime());
-    StartDOSBox(game.ConfFile, hide, fullscreen);
-    if (minimize && window)
+    const TProgramSettings settings(store.SettingsFile);
+    AppendRunLog(store.HistoryFile, game.Name, QDateTime::currentDateTime());
+    StartDOSBox(store.DOSBoxDir, game.ConfFile, settings.HideConsoleOnStart(), fullscreen);
+    if (settings.Minimize() && window)
         window->showMinimized();
 }
 
-void Launcher::RunSetup(const TGameEntry& game) {
+void Launcher::RunSetup(const TStore& store, const TGameEntry& game) {
     const bool fullscreen = fullscreenIn(game.ProfFile);
-    const bool hide = hideConsole();
+    const bool hide = TProgramSettings(store.SettingsFile).HideConsoleOnStart();
     TUseIni profile(game.ProfFile);
     WriteConf(profile, true);
-    StartDOSBox(ConfFileFor(game.ProfFile, true), hide, fullscreen);
+    StartDOSBox(store.DOSBoxDir, ConfFileFor(game.ProfFile, true), hide, fullscreen);
 }
 
-void Launcher::RunDBWithDefConfig() {
+void Launcher::RunDBWithDefConfig(const TStore& store) {
     QByteArray settings;
-    ReadWholeFile(SettingsFile, settings);
-    TUseIni profile(TempProfileFile(), settings);
+    ReadWholeFile(store.SettingsFile, settings);
+    TUseIni profile(TempProfileFile(store), settings);
     profile.EraseSection(ProgramSets);
     WriteConf(profile, false);
-    StartDOSBox(ConfFileFor(profile.FileName(), false), false, false);
+    StartDOSBox(store.DOSBoxDir, ConfFileFor(profile.FileName(), false), false, false);
 }
 
-void Launcher::RunDOSBox() {
-    if (dosboxConfigured())
-        StartPlainDOSBox();
+void Launcher::RunDOSBox(const TStore& store) {
+    if (dosboxConfigured(store))
+        StartPlainDOSBox(store.DOSBoxDir);
 }
 
-QString Launcher::DOSBoxConfFile() {
-    const QString own = DOSBoxDir + QStringLiteral("dosbox.conf");
+QString Launcher::DOSBoxConfFile(const QString& dosboxFolder) {
+    const QString own = dosboxFolder + QStringLiteral("dosbox.conf");
     if (QFileInfo::exists(own))
         return own;
     QProcess dosbox;
-    dosbox.start(DOSBoxExecutable(), {QStringLiteral("-printconf")});
+    dosbox.start(DOSBoxExecutable(dosboxFolder), {QStringLiteral("-printconf")});
     if (!dosbox.waitForFinished(5000)) {
         dosbox.kill();
         dosbox.waitForFinished();
@@ -84,10 +78,10 @@ QString Launcher::DOSBoxConfFile() {
     return QString::fromLocal8Bit(dosbox.readAllStandardOutput()).section(QLatin1Char('\n'), 0, 0).trimmed();
 }
 
-void Launcher::EditDBConf() {
-    if (!dosboxConfigured())
+void Launcher::EditDBConf(const TStore& store) {
+    if (!dosboxConfigured(store))
         return;
-    const QString file = DOSBoxConfFile();
+    const QString file = DOSBoxConfFile(store.DOSBoxDir);
     if (file.isEmpty() || !QFileInfo(file).isFile()) {
         ShowMessage(TMsgKind::Information, TMsg::inf_dosboxConfNotFound);
         return;

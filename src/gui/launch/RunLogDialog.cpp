@@ -4,7 +4,6 @@
 #include "gui/common/FormBuilder.h"
 #include "core/launch/RunLog.h"
 #include "gui/common/MessageCatalogue.h"
-#include "core/settings/Store.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -12,7 +11,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-TfrmRunLog::TfrmRunLog(QWidget* parent) : QDialog(parent) {
+TfrmRunLog::TfrmRunLog(const QString& historyFile, QWidget* parent) : QDialog(parent), m_historyFile(historyFile) {
     setObjectName(QStringLiteral("frmRunLog"));
     setWindowTitle(QStringLiteral("Run Log"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -50,13 +49,13 @@ TfrmRunLog::TfrmRunLog(QWidget* parent) : QDialog(parent) {
     FormShow();
 }
 
-void TfrmRunLog::ShowRunLog(QWidget* parent) {
-    TfrmRunLog dialog(parent);
+void TfrmRunLog::ShowRunLog(const QString& historyFile, QWidget* parent) {
+    TfrmRunLog dialog(historyFile, parent);
     Ui().Execute(dialog);
 }
 
 void TfrmRunLog::FormShow() {
-    const std::vector<TRunLogEntry> entries = ReadRunLog(HistoryFile);
+    const std::vector<TRunLogEntry> entries = ReadRunLog(m_historyFile);
     lvLog->setRowCount(static_cast<int>(entries.size()));
     for (int row = 0; row < lvLog->rowCount(); ++row) {
         const TRunLogEntry& entry = entries[static_cast<size_t>(row)];
@@ -69,6 +68,6 @@ void TfrmRunLog::FormShow() {
 void TfrmRunLog::btClearClick() {
     if (ShowMessage(TMsgKind::Information, TMsg::txt_Delete, QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
         return;
-    ClearRunLog(HistoryFile);
+    ClearRunLog(m_historyFile);
     lvLog->setRowCount(0);
 }

@@ -9,10 +9,11 @@ class QTableWidget;
 class TfrmRunLog : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmRunLog(QWidget* parent = nullptr);
+    // Shows the run log `historyFile`.
+    explicit TfrmRunLog(const QString& historyFile, QWidget* parent = nullptr);
 
-    // Shows the log of the program's store modally.
-    static void ShowRunLog(QWidget* parent);
+    // Shows the run log modally.
+    static void ShowRunLog(const QString& historyFile, QWidget* parent);
 
     QTableWidget* lvLog;
     QPushButton* btClear;
@@ -21,4 +22,6 @@ public:
 private:
     void FormShow();
     void btClearClick();
+
+    QString m_historyFile;
 };

@@ -56,9 +56,9 @@ void TFilterTreeWidget::dropEvent(QDropEvent* event) {
         dropped(target);
 }
 
-TFilterTree::TFilterTree(TFilterTreeWidget* tree, QTreeWidget* values, std::function<QString(const QString&)> nodeCaption,
-                         QIcon favoritesIcon, QObject* parent)
-    : QObject(parent), m_tree(tree), m_values(values), m_nodeCaption(std::move(nodeCaption)),
+TFilterTree::TFilterTree(const TStore& store, TFilterTreeWidget* tree, QTreeWidget* values,
+                         std::function<QString(const QString&)> nodeCaption, QIcon favoritesIcon, QObject* parent)
+    : QObject(parent), m_store(store), m_tree(tree), m_values(values), m_nodeCaption(std::move(nodeCaption)),
       m_favoritesIcon(std::move(favoritesIcon)) {
     m_tree->acceptsDrop = [this](QObject* source, QTreeWidgetItem* target) { return AcceptsDrop(source, target); };
     connect(m_tree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { tvFilterClick(item); });
@@ -73,7 +73,7 @@ void TFilterTree::BuildFilterTree() {
         topNode(m_tree, m_nodeCaption(QStringLiteral("NodeFavorites")), QStringLiteral("Favorites"), fkFavorites);
     for (const TCategory& category : Categories()) {
         QTreeWidgetItem* node = topNode(m_tree, m_nodeCaption(category.nodeLabel), category.name, category.kind);
-        QStringList values = ReadCategoryValues(CategoryFile(category));
+        QStringList values = ReadCategoryValues(CategoryFile(m_store, category));
         SortCategoryValues(values);
         for (const QString& value : std::as_const(values))
             new QTreeWidgetItem(node, {value});
@@ -120,7 +120,7 @@ void TFilterTree::tvFilterClick(QTreeWidgetItem* item) {
         return;
     }
     if (const TCategory* category = CategoryOf(item)) {
-        FillValueList(item->text(0), CategoryFile(*category));
+        FillValueList(item->text(0), CategoryFile(m_store, *category));
         emit valueListRequested();
         return;
     }
@@ -150,7 +150,7 @@ void TFilterTree::aNewFilterExecute(const QString& menuCaption) {
     const QString value = Ui().InputBox(title, QString(), QString());
     if (value.isEmpty())
         return;
-    const QString file = CategoryFile(*category);
+    const QString file = CategoryFile(m_store, *category);
     QStringList values = ReadCategoryValues(file);
     values.append(value);
     WriteCategoryValues(file, values);
@@ -168,7 +168,7 @@ void TFilterTree::aRemoveFilterExecute() {
     for (int i = 0; i < m_values->topLevelItemCount(); ++i)
         if (m_values->topLevelItem(i) != row)
             remaining.append(m_values->topLevelItem(i)->text(0));
-    WriteCategoryValues(CategoryFile(*category), remaining); // a failure here leaves tree and list as they were
+    WriteCategoryValues(CategoryFile(m_store, *category), remaining); // a failure here leaves tree and list as they were
 
     const QString value = row->text(0);
     QTreeWidgetItem* node = m_tree->currentItem();

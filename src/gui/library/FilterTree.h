@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/library/Categories.h"
+#include "core/settings/Store.h"
 
 #include <QIcon>
 #include <QObject>
@@ -29,9 +30,10 @@ protected:
 class TFilterTree : public QObject {
     Q_OBJECT
 public:
-    // `nodeCaption` gives the caption of one of the main window's hidden node labels.
-    TFilterTree(TFilterTreeWidget* tree, QTreeWidget* values, std::function<QString(const QString&)> nodeCaption,
-                QIcon favoritesIcon, QObject* parent = nullptr);
+    // The categories' files are the store's; `nodeCaption` gives the caption of one of the main
+    // window's hidden node labels.
+    TFilterTree(const TStore& store, TFilterTreeWidget* tree, QTreeWidget* values,
+                std::function<QString(const QString&)> nodeCaption, QIcon favoritesIcon, QObject* parent = nullptr);
 
     // Rebuilds the tree from the four category files; every node starts collapsed.
     void BuildFilterTree();
@@ -67,6 +69,7 @@ signals:
 private:
     void addValueRow(const QString& value);
 
+    TStore m_store;
     TFilterTreeWidget* m_tree;
     QTreeWidget* m_values;
     std::function<QString(const QString&)> m_nodeCaption;

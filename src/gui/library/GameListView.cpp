@@ -1,7 +1,6 @@
 #include "gui/library/GameListView.h"
 
 #include "gui/common/Icons.h"
-#include "core/settings/Store.h"
 
 #include <QFont>
 #include <QImage>
@@ -237,11 +236,11 @@ std::optional<QIcon> iconFrom(const QString& file) {
 
 } // namespace
 
-void FillGameList(TGameListView* view, TFilterKind kind, const QString& value) {
+void FillGameList(TGameListView* view, const QString& indexFile, TFilterKind kind, const QString& value) {
     const QList<int> selected = view->SelectedRows();
     const QString remembered = selected.isEmpty() ? QString() : view->Model()->Row(selected.first()).Caption;
 
-    std::vector<TGameRecord> records = ReadGameList(ProfilesIndexFile, kind, value);
+    std::vector<TGameRecord> records = ReadGameList(indexFile, kind, value);
     QList<QIcon> icons{Icons::Application()};
     std::vector<TGameRow> rows;
     rows.reserve(records.size());

@@ -5,6 +5,7 @@
 #include "gui/common/FormBuilder.h"
 #include "gui/common/Interaction.h"
 #include "core/settings/TextTools.h"
+#include "core/settings/FileTools.h"
 
 #include <QFile>
 #include <QHeaderView>
@@ -20,8 +21,9 @@ bool isBlank(const QString& line) { return line.trimmed().isEmpty(); }
 
 } // namespace
 
-TfrmManageFilters::TfrmManageFilters(std::function<QString(const QString&)> nodeCaption, QWidget* parent)
-    : QDialog(parent), m_nodeCaption(std::move(nodeCaption)) {
+TfrmManageFilters::TfrmManageFilters(const TStore& store, std::function<QString(const QString&)> nodeCaption,
+                                     QWidget* parent)
+    : QDialog(parent), m_store(store), m_nodeCaption(std::move(nodeCaption)) {
     setObjectName(QStringLiteral("frmManageFilters"));
     setWindowTitle(QStringLiteral("Manage Filters"));
     setFixedSize(471, 317);
@@ -50,8 +52,9 @@ TfrmManageFilters::TfrmManageFilters(std::function<QString(const QString&)> node
     FormShow();
 }
 
-bool TfrmManageFilters::Execute(std::function<QString(const QString&)> nodeCaption, QWidget* parent) {
-    TfrmManageFilters dialog(std::move(nodeCaption), parent);
+bool TfrmManageFilters::Execute(const TStore& store, std::function<QString(const QString&)> nodeCaption,
+                                QWidget* parent) {
+    TfrmManageFilters dialog(store, std::move(nodeCaption), parent);
     Ui().Execute(dialog);
     return dialog.Changed();
 }
@@ -59,7 +62,7 @@ bool TfrmManageFilters::Execute(std::function<QString(const QString&)> nodeCapti
 void TfrmManageFilters::FormShow() {
     for (const TCategory& category : Categories()) {
         auto* row = new QTreeWidgetItem(lvFilters, {m_nodeCaption(category.nodeLabel)});
-        row->setData(0, kFileRole, CategoryFile(category));
+        row->setData(0, kFileRole, CategoryFile(m_store, category));
     }
     m_currentFile.clear();
 }

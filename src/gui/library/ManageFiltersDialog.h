@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/settings/Store.h"
+
 #include <QDialog>
 #include <functional>
 
@@ -12,11 +14,13 @@ class QTreeWidgetItem;
 class TfrmManageFilters : public QDialog {
     Q_OBJECT
 public:
-    // `nodeCaption` gives the captions of the main window's category node labels.
-    explicit TfrmManageFilters(std::function<QString(const QString&)> nodeCaption, QWidget* parent = nullptr);
+    // Edits the store's category files; `nodeCaption` gives the captions of the main window's
+    // category node labels.
+    TfrmManageFilters(const TStore& store, std::function<QString(const QString&)> nodeCaption,
+                      QWidget* parent = nullptr);
 
     // Shows the dialog modally; true when a category's values may have changed.
-    static bool Execute(std::function<QString(const QString&)> nodeCaption, QWidget* parent);
+    static bool Execute(const TStore& store, std::function<QString(const QString&)> nodeCaption, QWidget* parent);
 
     bool Changed() const { return m_changed; }
 
@@ -31,6 +35,7 @@ private:
     // Drops blank lines from the text and writes the rest, sorted, over `file`.
     void saveValues(const QString& file);
 
+    TStore m_store;
     std::function<QString(const QString&)> m_nodeCaption;
     QString m_currentFile;
     bool m_changed = false;

@@ -32,8 +32,9 @@ QString folderOf(const QString& path) { return path.left(path.lastIndexOf(QLatin
 
 } // namespace
 
-TProfileCommands::TProfileCommands(TGameListView* games, std::function<void()> refresh, QObject* parent)
-    : QObject(parent), m_games(games), m_refresh(std::move(refresh)) {}
+TProfileCommands::TProfileCommands(const TStore& store, TGameListView* games, std::function<void()> refresh,
+                                   QObject* parent)
+    : QObject(parent), m_store(store), m_games(games), m_refresh(std::move(refresh)) {}
 
 TGameEntry TProfileCommands::SelectedGame() const {
     const QList<int> rows = m_games->SelectedRows();
@@ -51,7 +52,7 @@ void TProfileCommands::aRenameProfileExecute() {
     const QString newName = sectionNameOf(Ui().InputBox(Misc().Text(TMsg::Title_RenameProfile), QString(), oldName));
     if (newName.isEmpty() || newName == oldName)
         return; // nothing to name the profile: as if cancelled
-    TUseIni index(ProfilesIndexFile);
+    TUseIni index(m_store.ProfilesIndexFile);
     if (!index.RenameSection(oldName, newName, true)) {
         ShowMessage(TMsgKind::Warning, TMsg::war_NameAlreadyExists);
         return;
@@ -62,7 +63,7 @@ void TProfileCommands::aRenameProfileExecute() {
 
 void TProfileCommands::RemoveProfileEntry(int row) {
     const TGameRow& game = m_games->Model()->Row(row);
-    TUseIni index(ProfilesIndexFile);
+    TUseIni index(m_store.ProfilesIndexFile);
     index.EraseSection(game.Caption);
     index.UpdateFile();
     for (const QString& file : {game.Data.ProfFile, game.Data.ConfFile})
@@ -84,7 +85,7 @@ void TProfileCommands::aRemoveProfileExecute() {
 
 void TProfileCommands::aMarkAsFavExecute() {
     const QList<int> rows = m_games->SelectedRows();
-    TUseIni index(ProfilesIndexFile);
+    TUseIni index(m_store.ProfilesIndexFile);
     for (auto row = rows.crbegin(); row != rows.crend(); ++row) {
         const TGameRow& game = m_games->Model()->Row(*row);
         index.PutBool(game.Caption, QStringLiteral("fav"), !game.Data.Favorite);
@@ -121,7 +122,7 @@ void TProfileCommands::FillCategoryMenu(const QStringList& values, QMenu* menu, 
 void TProfileCommands::FillSendToMenus(const QList<QMenu*>& menus) {
     for (int i = 0; i < menus.size() && i < static_cast<int>(Categories().size()); ++i) {
         const TCategory& category = Categories()[static_cast<size_t>(i)];
-        const QString file = CategoryFile(category);
+        const QString file = CategoryFile(m_store, category);
         if (QFile::exists(file))
             FillCategoryMenu(ReadCategoryValues(file), menus[i], category.name);
     }
@@ -141,7 +142,7 @@ void TProfileCommands::DropOn(const QTreeWidgetItem* target) {
     for (auto row = rows.crbegin(); row != rows.crend(); ++row) {
         const TGameRow& game = m_games->Model()->Row(*row);
         if (TFilterTree::IsFavoritesNode(target)) {
-            TUseIni(ProfilesIndexFile).WriteBool(game.Caption, QStringLiteral("Fav"), true);
+            TUseIni(m_store.ProfilesIndexFile).WriteBool(game.Caption, QStringLiteral("Fav"), true);
             m_games->Model()->SetFavorite(*row, true);
         } else if (TFilterTree::IsValueNode(target) && !game.Data.ProfFile.isEmpty()) {
             TUseIni(game.Data.ProfFile).WriteString(kExtraInfo, TFilterTree::CategoryOf(target)->name, target->text(0));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/library/GameList.h"
+#include "core/settings/Store.h"
 
 #include <QObject>
 #include <functional>
@@ -14,8 +15,9 @@ class TGameListView;
 class TProfileCommands : public QObject {
     Q_OBJECT
 public:
-    // `refresh` fills the game list again with its current filter.
-    TProfileCommands(TGameListView* games, std::function<void()> refresh, QObject* parent);
+    // Works on the store's index and category files; `refresh` fills the game list again with its
+    // current filter.
+    TProfileCommands(const TStore& store, TGameListView* games, std::function<void()> refresh, QObject* parent);
 
     // The first selected game; empty when none is.
     TGameEntry SelectedGame() const;
@@ -37,6 +39,7 @@ private:
     void FillCategoryMenu(const QStringList& values, QMenu* menu, const QString& key);
     void RemoveProfileEntry(int row);
 
+    TStore m_store;
     TGameListView* m_games;
     std::function<void()> m_refresh;
 };

@@ -14,7 +14,7 @@
 #include "gui/library/ProfileCommands.h"
 #include "core/settings/StoreSetUp.h"
 #include "core/settings/TextTools.h"
-#include "core/settings/IniFile.h"
+#include "core/settings/ProgramSettings.h"
 #include "core/settings/Store.h"
 #include "gui/common/WidgetTools.h"
 #include "gui/options/DefaultConfiguration.h"
@@ -25,7 +25,7 @@
 #include "gui/launch/RunLogDialog.h"
 
 #include <QCoreApplication>
-#include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListView>
@@ -40,7 +40,18 @@
 #include <QUrlQuery>
 #include <QVBoxLayout>
 
-TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), m_actions(this) {
+namespace {
+
+const QString kManualFile = QStringLiteral("help/vortan.html");
+
+// Where "Send me a mail" and "Visit Forum" lead.
+const QString kContactMailAddress = QStringLiteral("vortan@vortan.example");
+const QString kContactMailSubject = QStringLiteral("Vortan mail");
+const QString kForumAddress = QStringLiteral("https://forum.vortan.example/");
+
+} // namespace
+
+TfrmMain::TfrmMain(TStore& store, QWidget* parent) : QMainWindow(parent), m_store(store), m_actions(this) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(AppTitle);
     setWindowIcon(Icons::Application());
@@ -108,9 +119,9 @@ void TfrmMain::buildLayout() {
 
 // The filter tree, the value list and the game list: their clicks, menus, keys and drops.
 void TfrmMain::connectLists() {
-    m_filterTree = new TFilterTree(m_tree, m_values, [this](const QString& label) { return NodeCaption(label); },
-                                   Icons::Favorite(), this);
-    m_commands = new TProfileCommands(m_games, [this] { Refresh(); }, this);
+    m_filterTree = new TFilterTree(
+        m_store, m_tree, m_values, [this](const QString& label) { return NodeCaption(label); }, Icons::Favorite(), this);
+    m_commands = new TProfileCommands(m_store, m_games, [this] { Refresh(); }, this);
     m_filterTree->isGameList = [this](QObject* source) {
         return source && (source == m_games->DetailsView() || source == m_games->IconView());
     };
@@ -176,7 +187,7 @@ void TfrmMain::FillGameList(TFilterKind kind, const QString& value) {
     m_games->show();
     m_filterKind = kind;
     m_filterValue = value;
-    ::FillGameList(m_games, kind, value);
+    ::FillGameList(m_games, m_store.ProfilesIndexFile, kind, value);
     UpdateActions();
 }
 
@@ -200,12 +211,12 @@ void TfrmMain::bindCommands() {
     m_actions.Bind(QStringLiteral("aShowFilterTree"), [this] { aShowFilterTreeExecute(); });
     m_actions.Bind(QStringLiteral("aShowThumbs"), [this] { aShowThumbsExecute(); });
     m_actions.Bind(QStringLiteral("miCreateLangFile"), [this] { miCreateLangFileClick(); });
-    m_actions.Bind(QStringLiteral("aRunDOSBox"), [] { Launcher::RunDOSBox(); });
-    m_actions.Bind(QStringLiteral("aRunDBWithDefConfig"), [] { Launcher::RunDBWithDefConfig(); });
-    m_actions.Bind(QStringLiteral("aEditDBConf"), [] { Launcher::EditDBConf(); });
-    m_actions.Bind(QStringLiteral("aRunLog"), [this] { TfrmRunLog::ShowRunLog(this); });
-    m_actions.Bind(QStringLiteral("aRunGame"), [this] { Launcher::RunGame(m_commands->SelectedGame(), this); });
-    m_actions.Bind(QStringLiteral("aRunSetup"), [this] { Launcher::RunSetup(m_commands->SelectedGame()); });
+    m_actions.Bind(QStringLiteral("aRunDOSBox"), [this] { Launcher::RunDOSBox(m_store); });
+    m_actions.Bind(QStringLiteral("aRunDBWithDefConfig"), [this] { Launcher::RunDBWithDefConfig(m_store); });
+    m_actions.Bind(QStringLiteral("aEditDBConf"), [this] { Launcher::EditDBConf(m_store); });
+    m_actions.Bind(QStringLiteral("aRunLog"), [this] { TfrmRunLog::ShowRunLog(m_store.HistoryFile, this); });
+    m_actions.Bind(QStringLiteral("aRunGame"), [this] { Launcher::RunGame(m_store, m_commands->SelectedGame(), this); });
+    m_actions.Bind(QStringLiteral("aRunSetup"), [this] { Launcher::RunSetup(m_store, m_commands->SelectedGame()); });
     m_actions.Bind(QStringLiteral("aRenameProfile"), [this] { m_commands->aRenameProfileExecute(); });
     m_actions.Bind(QStringLiteral("aRemoveProfile"), [this] { m_commands->aRemoveProfileExecute(); });
     m_actions.Bind(QStringLiteral("aMarkAsFav"), [this] { m_commands->aMarkAsFavExecute(); });
@@ -215,8 +226,8 @@ void TfrmMain::bindCommands() {
                    [this] { m_filterTree->aNewFilterExecute(Action(QStringLiteral("aNewFilter"))->text()); });
     m_actions.Bind(QStringLiteral("aRemoveFilter"), [this] { m_filterTree->aRemoveFilterExecute(); });
     m_actions.Bind(QStringLiteral("aManageFilters"), [this] { aManageFiltersExecute(); });
-    m_actions.Bind(QStringLiteral("miConfigureDefaults"), [] { TConfig(SettingsFile).EditDefaults(); });
-    m_actions.Bind(QStringLiteral("aConfigOptions"), [this] { TfrmConfOpt::ShowConfOpt(this); });
+    m_actions.Bind(QStringLiteral("miConfigureDefaults"), [this] { TConfig(m_store).EditDefaults(); });
+    m_actions.Bind(QStringLiteral("aConfigOptions"), [this] { TfrmConfOpt::ShowConfOpt(m_store.ConfOptFile, this); });
     m_actions.MarkUsable(QStringLiteral("aViewStyle"));
     m_actions.MarkUsable(QStringLiteral("aSendTo"));
     m_actions.MarkUsable(QStringLiteral("aShortCutAllowed"));
@@ -255,20 +266,18 @@ void TfrmMain::showEvent(QShowEvent* event) {
 
 void TfrmMain::hideEvent(QHideEvent* event) {
     QMainWindow::hideEvent(event);
-    if (!event->spontaneous() && !ProgramDir.isEmpty())
+    if (!event->spontaneous())
         RunGuarded([this] { FormHide(); });
 }
 
 void TfrmMain::FormShow() {
     DecodeHints(this);
-    if (ProgramDir.isEmpty())
-        SetProgramDir(DefaultStoreFolder());
-    RunUpgradeStep();
+    RunUpgradeStep(m_store);
     applyStoredViews();
-    m_actions.Action(QStringLiteral("miCreateLangFile"))->setVisible(DebugMode);
-    CreateStoreFolders();
-    EnsureOptionLists();
-    RestoreMainGeometry(TUseIni(SettingsFile), {this, m_games, m_split});
+    m_actions.Action(QStringLiteral("miCreateLangFile"))->setVisible(m_store.DebugMode);
+    CreateStoreFolders(m_store);
+    EnsureOptionLists(m_store);
+    RestoreMainGeometry(TProgramSettings(m_store.SettingsFile), {this, m_games, m_split});
     m_filterTree->BuildFilterTree();
     FillGameList(fkAll, QString());
     // Asked once the window is on the screen, so the question has the window behind it.
@@ -284,23 +293,20 @@ void TfrmMain::FormShow() {
 }
 
 void TfrmMain::applyStoredViews() {
-    const TUseIni settings(SettingsFile);
-    DOSBoxDir = settings.ReadString(ProgramSets, Keys::Location, QString());
-    DebugMode = settings.ReadBool(ProgramSets, Keys::Debug, false);
+    const TProgramSettings settings(m_store.SettingsFile);
+    m_store.DOSBoxDir = settings.Location();
+    m_store.DebugMode = settings.Debug();
     const struct {
         const char* action;
-        const QString& key;
-    } views[] = {{"aShowExtraInfo", Keys::ShowExtraInfo},
-                 {"aShowFilterTree", Keys::ShowFilterTree},
-                 {"aShowThumbs", Keys::ShowThumbNails}};
-    const bool stored[] = {settings.ReadBool(ProgramSets, Keys::ShowExtraInfo, true),
-                           settings.ReadBool(ProgramSets, Keys::ShowFilterTree, true),
-                           settings.ReadBool(ProgramSets, Keys::ShowThumbNails, true)};
-    const QString viewStyle = settings.ReadString(ProgramSets, Keys::ViewStyle, QStringLiteral("List"));
+        bool stored;
+    } views[] = {{"aShowExtraInfo", settings.ShowExtraInfo()},
+                 {"aShowFilterTree", settings.ShowFilterTree()},
+                 {"aShowThumbs", settings.ShowThumbNails()}};
+    const QString viewStyle = settings.ViewStyle();
     // Set to the opposite, then run once: running flips the state back, applies it and stores it.
-    for (size_t i = 0; i < std::size(views); ++i) {
-        QAction* action = Action(QString::fromLatin1(views[i].action));
-        action->setChecked(!stored[i]);
+    for (const auto& view : views) {
+        QAction* action = Action(QString::fromLatin1(view.action));
+        action->setChecked(!view.stored);
         action->trigger();
     }
     const bool details = viewStyle == QLatin1String("List");
@@ -309,9 +315,10 @@ void TfrmMain::applyStoredViews() {
 }
 
 void TfrmMain::configureDOSBoxFolder() {
-    if (!DOSBoxDir.isEmpty()) {
-        if (!QDir::setCurrent(DOSBoxDir))
-            throw EFileError(QStringLiteral("Cannot change to folder \"%1\".").arg(DOSBoxDir));
+    if (!m_store.DOSBoxDir.isEmpty()) {
+        // Whether it still holds DOSBox is not asked here; a folder that is gone is an error.
+        if (!QFileInfo(m_store.DOSBoxDir).isDir())
+            throw EFileError(QStringLiteral("Cannot open folder \"%1\". No such file or directory").arg(m_store.DOSBoxDir));
         return;
     }
     const auto quit = [this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); };
@@ -324,9 +331,10 @@ void TfrmMain::configureDOSBoxFolder() {
     if (BrowseForFolder(Misc().Text(TMsg::Title_DOSBoxInstallFolder), folder)) {
         folder = IncludeTrailingSeparator(folder);
         if (HoldsDOSBox(folder)) {
-            TUseIni(SettingsFile).WriteString(ProgramSets, Keys::Location, folder);
-            DOSBoxDir = folder;
-            QDir::setCurrent(DOSBoxDir);
+            TProgramSettings settings(m_store.SettingsFile);
+            settings.SetLocation(folder);
+            settings.Save();
+            m_store.DOSBoxDir = folder;
             return;
         }
     }
@@ -338,73 +346,84 @@ void TfrmMain::configureDOSBoxFolder() {
 void TfrmMain::writeLangDirValue() {
     QSettings settings;
     if (!settings.contains(QStringLiteral("LangDir")))
-        settings.setValue(QStringLiteral("LangDir"), LangFolder);
+        settings.setValue(QStringLiteral("LangDir"), m_store.LangFolder);
 }
 
 void TfrmMain::FormHide() {
-    TUseIni settings(SettingsFile);
+    TProgramSettings settings(m_store.SettingsFile);
     SaveMainGeometry(settings, {this, m_games, m_split}, Action(QStringLiteral("aShowExtraInfo"))->isChecked());
+    settings.Save();
+}
+
+void TfrmMain::storeViewStyle(const QString& style) {
+    TProgramSettings settings(m_store.SettingsFile);
+    settings.SetViewStyle(style);
+    settings.Save();
 }
 
 void TfrmMain::aViewStyleListExecute() {
     m_games->SetViewStyle(TGameListView::TViewStyle::Details);
     Refresh();
     Action(QStringLiteral("aViewStyleList"))->setChecked(true);
-    TUseIni(SettingsFile).WriteString(ProgramSets, Keys::ViewStyle, QStringLiteral("List"));
+    storeViewStyle(QStringLiteral("List"));
 }
 
 void TfrmMain::aViewStyleIconsExecute() {
     m_games->SetViewStyle(TGameListView::TViewStyle::Icons);
     Refresh();
     Action(QStringLiteral("aViewStyleIcons"))->setChecked(true);
-    TUseIni(SettingsFile).WriteString(ProgramSets, Keys::ViewStyle, QStringLiteral("Icons"));
+    storeViewStyle(QStringLiteral("Icons"));
 }
 
 // The action's checked state has already been flipped by triggering it.
 void TfrmMain::aShowExtraInfoExecute() {
     const bool shown = Action(QStringLiteral("aShowExtraInfo"))->isChecked();
-    TUseIni settings(SettingsFile);
-    settings.WriteBool(ProgramSets, Keys::ShowExtraInfo, shown);
+    TProgramSettings settings(m_store.SettingsFile);
+    settings.SetShowExtraInfo(shown);
+    settings.Save();
     for (const TColumnKey& extra : ExtraColumns())
-        m_games->SetColumnWidth(extra.column, shown ? settings.ReadInteger(ProgramSets, extra.key, 70) : 0);
+        m_games->SetColumnWidth(extra.column, shown ? settings.ColumnWidth(extra.key) : 0);
 }
 
 void TfrmMain::aShowFilterTreeExecute() {
     const bool shown = Action(QStringLiteral("aShowFilterTree"))->isChecked();
     m_treePanel->setVisible(shown);
-    TUseIni settings(SettingsFile);
-    settings.WriteBool(ProgramSets, Keys::ShowFilterTree, shown);
+    TProgramSettings settings(m_store.SettingsFile);
+    settings.SetShowFilterTree(shown);
+    settings.Save();
     ApplyTreeWidth(settings, m_split);
     if (!shown)
         FillGameList(fkAll, QString()); // no tree is left to filter with
 }
 
 void TfrmMain::aManageFiltersExecute() {
-    if (TfrmManageFilters::Execute([this](const QString& label) { return NodeCaption(label); }, this))
+    if (TfrmManageFilters::Execute(m_store, [this](const QString& label) { return NodeCaption(label); }, this))
         m_filterTree->BuildFilterTree();
 }
 
 void TfrmMain::aShowThumbsExecute() {
     const bool shown = Action(QStringLiteral("aShowThumbs"))->isChecked();
     m_preview->setVisible(shown);
-    TUseIni(SettingsFile).WriteBool(ProgramSets, Keys::ShowThumbNails, shown);
+    TProgramSettings settings(m_store.SettingsFile);
+    settings.SetShowThumbNails(shown);
+    settings.Save();
 }
 
 void TfrmMain::aOpenManualExecute() {
-    OpenThroughDesktop(QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QLatin1Char('/') + ManualFileName));
+    OpenThroughDesktop(QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QLatin1Char('/') + kManualFile));
 }
 
 void TfrmMain::aSendEmailExecute() {
-    QUrl mail(QStringLiteral("mailto:") + ContactMailAddress);
+    QUrl mail(QStringLiteral("mailto:") + kContactMailAddress);
     QUrlQuery query;
-    query.addQueryItem(QStringLiteral("subject"), ContactMailSubject);
+    query.addQueryItem(QStringLiteral("subject"), kContactMailSubject);
     mail.setQuery(query);
     OpenThroughDesktop(mail);
 }
 
-void TfrmMain::aVisitForumExecute() { OpenThroughDesktop(QUrl(ForumAddress)); }
+void TfrmMain::aVisitForumExecute() { OpenThroughDesktop(QUrl(kForumAddress)); }
 
 void TfrmMain::miCreateLangFileClick() {
-    CreateLangFile(LangFolder + QStringLiteral("English.lang"), m_languageForms.isEmpty() ? QList<QWidget*>{this} : m_languageForms,
-                   this);
+    CreateLangFile(m_store.LangFolder + QStringLiteral("English.lang"),
+                   m_languageForms.isEmpty() ? QList<QWidget*>{this} : m_languageForms, this);
 }

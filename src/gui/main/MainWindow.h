@@ -3,6 +3,7 @@
 #include "core/library/GameList.h"
 #include "gui/main/MainActions.h"
 #include "gui/main/MainMenus.h"
+#include "core/settings/Store.h"
 
 #include <QMainWindow>
 
@@ -18,7 +19,10 @@ class TProfileCommands;
 class TfrmMain : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TfrmMain(QWidget* parent = nullptr);
+    // The window of the store the program runs on; start-up fills in where DOSBox is.
+    explicit TfrmMain(TStore& store, QWidget* parent = nullptr);
+
+    const TStore& Store() const { return m_store; }
 
     QAction* Action(const QString& name) const { return m_actions.Action(name); }
     TGameListView* GameList() const { return m_games; }
@@ -61,6 +65,7 @@ private:
     void configureDOSBoxFolder();
     void writeLangDirValue();
     void showValueList();
+    void storeViewStyle(const QString& style);
 
     void aViewStyleListExecute();
     void aViewStyleIconsExecute();
@@ -73,6 +78,7 @@ private:
     void aManageFiltersExecute();
     void miCreateLangFileClick();
 
+    TStore& m_store;
     TMainActions m_actions;
     TMainMenus m_menus;
     TContextMenus m_contextMenus;

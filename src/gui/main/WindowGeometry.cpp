@@ -1,8 +1,7 @@
 #include "gui/main/WindowGeometry.h"
 
-#include "core/settings/AppInfo.h"
+#include "core/settings/ProgramSettings.h"
 #include "gui/library/GameListView.h"
-#include "core/settings/IniFile.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -10,22 +9,21 @@
 
 namespace {
 
-constexpr int kDesignWidth = 782;
+const QString kColGames = QStringLiteral("ColGames");
+const QString kColSetup = QStringLiteral("ColSetup");
 
 } // namespace
 
 const std::vector<TColumnKey>& ExtraColumns() {
-    static const std::vector<TColumnKey> columns = {{TGameListModel::colGenre, Keys::ColGenre},
-                                                    {TGameListModel::colDeveloper, Keys::ColDev},
-                                                    {TGameListModel::colPublisher, Keys::ColPub},
-                                                    {TGameListModel::colYear, Keys::ColYear}};
+    static const std::vector<TColumnKey> columns = {{TGameListModel::colGenre, QStringLiteral("ColGenre")},
+                                                    {TGameListModel::colDeveloper, QStringLiteral("ColDev")},
+                                                    {TGameListModel::colPublisher, QStringLiteral("ColPub")},
+                                                    {TGameListModel::colYear, QStringLiteral("ColYear")}};
     return columns;
 }
 
-int DefaultMainLeft(int screenWidth) { return screenWidth / 2 - kDesignWidth / 2; }
-
-void ApplyTreeWidth(const TUseIni& settings, QSplitter* split) {
-    const int treeWidth = settings.ReadInteger(ProgramSets, Keys::TreeWidth, 170);
+void ApplyTreeWidth(const TProgramSettings& settings, QSplitter* split) {
+    const int treeWidth = settings.TreeWidth();
     const QList<int> sizes = split->sizes();
     int total = 0;
     for (int size : sizes)
@@ -34,32 +32,25 @@ void ApplyTreeWidth(const TUseIni& settings, QSplitter* split) {
     split->widget(0)->resize(treeWidth, split->widget(0)->height());
 }
 
-void RestoreMainGeometry(const TUseIni& settings, const TMainWindowParts& parts) {
+void RestoreMainGeometry(const TProgramSettings& settings, const TMainWindowParts& parts) {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const int screenWidth = screen ? screen->geometry().width() : 0;
-    const int left = settings.ReadInteger(ProgramSets, Keys::MainLeft, DefaultMainLeft(screenWidth));
-    const int top = settings.ReadInteger(ProgramSets, Keys::MainTop, 0);
-    const int width = settings.ReadInteger(ProgramSets, Keys::MainWidth, 780);
-    const int height = settings.ReadInteger(ProgramSets, Keys::MainHeight, 530);
-    parts.window->move(left, top);
-    parts.window->resize(width, height);
-    parts.games->SetColumnWidth(TGameListModel::colGames, settings.ReadInteger(ProgramSets, Keys::ColGames, 290));
-    parts.games->SetColumnWidth(TGameListModel::colSetup, settings.ReadInteger(ProgramSets, Keys::ColSetup, 50));
+    const QRect geometry = settings.MainGeometry(screen ? screen->geometry().width() : 0);
+    parts.window->move(geometry.topLeft());
+    parts.window->resize(geometry.size());
+    parts.games->SetColumnWidth(TGameListModel::colGames, settings.ColumnWidth(kColGames));
+    parts.games->SetColumnWidth(TGameListModel::colSetup, settings.ColumnWidth(kColSetup));
     ApplyTreeWidth(settings, parts.split);
 }
 
-void SaveMainGeometry(TUseIni& settings, const TMainWindowParts& parts, bool extraColumnsShown) {
+void SaveMainGeometry(TProgramSettings& settings, const TMainWindowParts& parts, bool extraColumnsShown) {
     const QRect frame = parts.window->isMaximized() ? parts.window->normalGeometry() : parts.window->geometry();
     const QPoint position = parts.window->isMaximized() ? frame.topLeft() : parts.window->pos();
-    settings.WriteInteger(ProgramSets, Keys::MainLeft, position.x());
-    settings.WriteInteger(ProgramSets, Keys::MainTop, position.y());
-    settings.WriteInteger(ProgramSets, Keys::MainWidth, frame.width());
-    settings.WriteInteger(ProgramSets, Keys::MainHeight, frame.height());
-    settings.WriteInteger(ProgramSets, Keys::ColGames, parts.games->ColumnWidth(TGameListModel::colGames));
-    settings.WriteInteger(ProgramSets, Keys::ColSetup, parts.games->ColumnWidth(TGameListModel::colSetup));
+    settings.SetMainGeometry(QRect(position, frame.size()));
+    settings.SetColumnWidth(kColGames, parts.games->ColumnWidth(TGameListModel::colGames));
+    settings.SetColumnWidth(kColSetup, parts.games->ColumnWidth(TGameListModel::colSetup));
     if (extraColumnsShown) {
         for (const TColumnKey& extra : ExtraColumns())
-            settings.WriteInteger(ProgramSets, extra.key, parts.games->ColumnWidth(extra.column));
+            settings.SetColumnWidth(extra.key, parts.games->ColumnWidth(extra.column));
     }
-    settings.WriteInteger(ProgramSets, Keys::TreeWidth, parts.split->widget(0)->width());
+    settings.SetTreeWidth(parts.split->widget(0)->width());
 }

@@ -6,7 +6,7 @@
 class QSplitter;
 class QWidget;
 class TGameListView;
-class TUseIni;
+class TProgramSettings;
 
 // The parts of the main window whose size and place are kept in the settings file.
 struct TMainWindowParts {
@@ -23,12 +23,9 @@ struct TColumnKey {
 const std::vector<TColumnKey>& ExtraColumns();
 
 // Position and size of the window, the first two game-list columns and the tree panel's width.
-void RestoreMainGeometry(const TUseIni& settings, const TMainWindowParts& parts);
-// The same, each value saved at once; the four extra columns only while they are shown.
-void SaveMainGeometry(TUseIni& settings, const TMainWindowParts& parts, bool extraColumnsShown);
+void RestoreMainGeometry(const TProgramSettings& settings, const TMainWindowParts& parts);
+// The same, into the settings; the four extra columns only while they are shown.
+void SaveMainGeometry(TProgramSettings& settings, const TMainWindowParts& parts, bool extraColumnsShown);
 
 // The stored width of the tree panel given to it.
-void ApplyTreeWidth(const TUseIni& settings, QSplitter* split);
-
-// The left edge of a window of the design width centred on the screen.
-int DefaultMainLeft(int screenWidth);
+void ApplyTreeWidth(const TProgramSettings& settings, QSplitter* split);

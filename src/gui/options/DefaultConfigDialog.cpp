@@ -30,7 +30,7 @@ void browseInto(QLineEdit* edit, TMsg title) {
 
 } // namespace
 
-TfrmConfig::TfrmConfig(QWidget* parent) : TfrmBaseOptions(parent) {
+TfrmConfig::TfrmConfig(const TStore& store, QWidget* parent) : TfrmBaseOptions(store, parent) {
     setObjectName(QStringLiteral("frmConfig"));
     TitleDefaultConfig->setText(QStringLiteral("Default Configuration"));
     SetTitleLabel(TitleDefaultConfig);

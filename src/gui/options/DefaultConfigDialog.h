@@ -11,7 +11,7 @@ class QPushButton;
 class TfrmConfig : public TfrmBaseOptions {
     Q_OBJECT
 public:
-    explicit TfrmConfig(QWidget* parent = nullptr);
+    explicit TfrmConfig(const TStore& store, QWidget* parent = nullptr);
 
     QWidget* tsProgramOptions;
     QLineEdit* EditDosBoxLocation;

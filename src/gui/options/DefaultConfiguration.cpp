@@ -1,15 +1,16 @@
 #include "gui/options/DefaultConfiguration.h"
 
-#include "core/settings/AppInfo.h"
-#include "core/settings/Store.h"
+#include "core/settings/ProgramSettings.h"
 #include "gui/options/DefaultConfigDialog.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTabWidget>
 
+TConfig::TConfig(TStore& store) : TBaseClassMount(store.SettingsFile, store), m_programStore(store) {}
+
 void TConfig::EditDefaults() {
-    TfrmConfig form;
+    TfrmConfig form(Store());
     LoadForm(form);
     form.pcOptions->setCurrentWidget(form.tsProgramOptions);
     if (form.Execute())
@@ -19,24 +20,24 @@ void TConfig::EditDefaults() {
 void TConfig::LoadForm(TfrmBaseOptions& form) {
     TBaseClassMount::LoadForm(form);
     auto& config = static_cast<TfrmConfig&>(form);
-    const TUseIni settings(FileName());
-    config.EditDosBoxLocation->setText(settings.ReadString(ProgramSets, QStringLiteral("Location"), QString()));
-    config.EditDefaultGameFolder->setText(settings.ReadString(ProgramSets, QStringLiteral("DefGameLoc"), QString()));
-    config.cbRememberLastTab->setChecked(settings.ReadBool(ProgramSets, QStringLiteral("ShowLastTab"), true));
-    config.cbHideDBConsole->setChecked(settings.ReadBool(ProgramSets, QStringLiteral("Hideconsole"), false));
-    config.cbMinimizeVortan->setChecked(settings.ReadBool(ProgramSets, QStringLiteral("Minimize"), false));
+    const TProgramSettings settings(Ini());
+    config.EditDosBoxLocation->setText(settings.Location());
+    config.EditDefaultGameFolder->setText(settings.DefaultGameFolder());
+    config.cbRememberLastTab->setChecked(settings.ShowLastTab());
+    config.cbHideDBConsole->setChecked(settings.HideConsoleShown());
+    config.cbMinimizeVortan->setChecked(settings.Minimize());
 }
 
 void TConfig::StoreForm(TfrmBaseOptions& form, bool save) {
     TBaseClassMount::StoreForm(form, false);
     auto& config = static_cast<TfrmConfig&>(form);
-    TUseIni& ini = Ini();
-    ini.PutString(ProgramSets, QStringLiteral("Location"), config.EditDosBoxLocation->text());
-    ini.PutBool(ProgramSets, QStringLiteral("Hideconsole"), config.cbHideDBConsole->isChecked());
-    ini.PutBool(ProgramSets, QStringLiteral("ShowLastTab"), config.cbRememberLastTab->isChecked());
-    ini.PutString(ProgramSets, QStringLiteral("DefGameLoc"), config.EditDefaultGameFolder->text());
-    ini.PutBool(ProgramSets, QStringLiteral("Minimize"), config.cbMinimizeVortan->isChecked());
-    DOSBoxDir = config.EditDosBoxLocation->text();
+    TProgramSettings settings(Ini());
+    settings.SetLocation(config.EditDosBoxLocation->text());
+    settings.SetHideConsole(config.cbHideDBConsole->isChecked());
+    settings.SetShowLastTab(config.cbRememberLastTab->isChecked());
+    settings.SetDefaultGameFolder(config.EditDefaultGameFolder->text());
+    settings.SetMinimize(config.cbMinimizeVortan->isChecked());
+    m_programStore.DOSBoxDir = config.EditDosBoxLocation->text();
     if (save)
-        ini.UpdateFile();
+        settings.Save();
 }

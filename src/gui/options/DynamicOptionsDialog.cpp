@@ -6,7 +6,6 @@
 #include "core/settings/TextTools.h"
 #include "gui/common/MessageCatalogue.h"
 #include "core/settings/IniFile.h"
-#include "core/settings/Store.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -38,7 +37,8 @@ QString OptionListValueOf(const QString& memoText) {
     return value;
 }
 
-TfrmConfOpt::TfrmConfOpt(QWidget* parent) : QDialog(parent) {
+TfrmConfOpt::TfrmConfOpt(const QString& optionListFile, QWidget* parent)
+    : QDialog(parent), m_optionListFile(optionListFile) {
     setObjectName(QStringLiteral("frmConfOpt"));
     setWindowTitle(QStringLiteral("Change Dynamic Options"));
     QLabel* label = FormBuilder::Label(this, "lblOptions", "Options");
@@ -76,8 +76,8 @@ TfrmConfOpt::TfrmConfOpt(QWidget* parent) : QDialog(parent) {
     FormShow();
 }
 
-void TfrmConfOpt::ShowConfOpt(QWidget* parent) {
-    TfrmConfOpt dialog(parent);
+void TfrmConfOpt::ShowConfOpt(const QString& optionListFile, QWidget* parent) {
+    TfrmConfOpt dialog(optionListFile, parent);
     Ui().Execute(dialog);
     dialog.mValues->clear();
 }
@@ -85,7 +85,7 @@ void TfrmConfOpt::ShowConfOpt(QWidget* parent) {
 void TfrmConfOpt::FormShow() {
     const QSignalBlocker quiet(lbOptions);
     lbOptions->clear();
-    lbOptions->addItems(TUseIni(ConfOptFile).ReadSections());
+    lbOptions->addItems(TUseIni(m_optionListFile).ReadSections());
     btSave->setEnabled(false);
 }
 
@@ -93,7 +93,7 @@ void TfrmConfOpt::lbOptionsClick() {
     QListWidgetItem* item = lbOptions->currentItem();
     if (!item)
         return;
-    const QString value = TUseIni(ConfOptFile).ReadString(item->text(), kValue, QString());
+    const QString value = TUseIni(m_optionListFile).ReadString(item->text(), kValue, QString());
     mValues->setPlainText(ParseCommaText(value).join(QLatin1Char('\n')));
     btSave->setEnabled(false);
 }
@@ -106,15 +106,15 @@ void TfrmConfOpt::btSaveClick() {
     mValues->setPlainText(text.remove(QLatin1Char(' ')));
     const QString value = OptionListValueOf(mValues->toPlainText());
     btSave->setEnabled(false);
-    TUseIni(ConfOptFile).WriteString(item->text(), kValue, value);
+    TUseIni(m_optionListFile).WriteString(item->text(), kValue, value);
 }
 
 void TfrmConfOpt::btResDefClick() {
     if (ShowMessage(TMsgKind::Confirmation, TMsg::con_OptionsResetConfirm, QMessageBox::Ok | QMessageBox::Cancel) !=
         QMessageBox::Ok)
         return;
-    QFile::remove(ConfOptFile);
-    WriteBuiltInOptionLists(ConfOptFile);
+    QFile::remove(m_optionListFile);
+    WriteBuiltInOptionLists(m_optionListFile);
     FormShow();
     mValues->clear();
     btSave->setEnabled(false);

@@ -11,10 +11,10 @@ class QPushButton;
 class TfrmConfOpt : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmConfOpt(QWidget* parent = nullptr);
+    // Edits the lists of the option-list file `optionListFile`.
+    explicit TfrmConfOpt(const QString& optionListFile, QWidget* parent = nullptr);
 
-    // Shows the dialog on the store's option-list file.
-    static void ShowConfOpt(QWidget* parent);
+    static void ShowConfOpt(const QString& optionListFile, QWidget* parent);
 
     QListWidget* lbOptions;
     QPlainTextEdit* mValues;
@@ -31,6 +31,8 @@ private:
     void lbOptionsClick();
     void btSaveClick();
     void btResDefClick();
+
+    QString m_optionListFile;
 };
 
 // The text a list is saved as, from the memo's text: blanks and empty lines dropped, the entries

@@ -183,7 +183,7 @@ const std::vector<TBinding>& GameInfoBindings() {
     return bindings;
 }
 
-void LoadBindings(QWidget* root, const TUseIni& ini, const std::vector<TBinding>& bindings) {
+void LoadBindings(QWidget* root, const TUseIni& ini, const std::vector<TBinding>& bindings, const TStore& store) {
     for (const TBinding& binding : bindings) {
         const QString section = QString::fromLatin1(binding.section);
         const QString key = QString::fromLatin1(binding.key);
@@ -222,7 +222,7 @@ void LoadBindings(QWidget* root, const TUseIni& ini, const std::vector<TBinding>
             break;
         }
         case TWay::CaptureFolder:
-            setBoxText(root, binding, ini.ReadString(section, key, ProgramDir + QStringLiteral("Capture")));
+            setBoxText(root, binding, ini.ReadString(section, key, store.CaptureFolder()));
             break;
         case TWay::Constant:
         case TWay::Captures:
@@ -232,7 +232,7 @@ void LoadBindings(QWidget* root, const TUseIni& ini, const std::vector<TBinding>
     }
 }
 
-void StoreBindings(QWidget* root, TUseIni& ini, const std::vector<TBinding>& bindings) {
+void StoreBindings(QWidget* root, TUseIni& ini, const std::vector<TBinding>& bindings, const TStore& store) {
     for (const TBinding& binding : bindings) {
         const QString section = QString::fromLatin1(binding.section);
         const QString key = QString::fromLatin1(binding.key);
@@ -263,7 +263,7 @@ void StoreBindings(QWidget* root, TUseIni& ini, const std::vector<TBinding>& bin
             ini.PutString(section, key, QString::fromLatin1(binding.absent));
             break;
         case TWay::Captures:
-            ini.PutString(section, key, ProgramDir + QStringLiteral("Capture"));
+            ini.PutString(section, key, store.CaptureFolder());
             break;
         case TWay::RealPort:
             ini.PutInteger(section, key, control<QComboBox>(root, binding)->currentIndex() + 1);

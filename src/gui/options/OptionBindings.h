@@ -5,6 +5,7 @@
 
 class QWidget;
 class TUseIni;
+struct TStore;
 
 // How one control of the option pages meets one key of a settings file.
 enum class TWay {
@@ -42,9 +43,10 @@ const std::vector<TBinding>& PageBindingsAfterSound();
 const std::vector<TBinding>& ProfileBindings();
 const std::vector<TBinding>& GameInfoBindings();
 
-// Moves the bound values between the file and the controls found below `root`.
-void LoadBindings(QWidget* root, const TUseIni& ini, const std::vector<TBinding>& bindings);
-void StoreBindings(QWidget* root, TUseIni& ini, const std::vector<TBinding>& bindings);
+// Moves the bound values between the file and the controls found below `root`; a capture folder
+// left unchosen is the store's.
+void LoadBindings(QWidget* root, const TUseIni& ini, const std::vector<TBinding>& bindings, const TStore& store);
+void StoreBindings(QWidget* root, TUseIni& ini, const std::vector<TBinding>& bindings, const TStore& store);
 
 // "lowest" 0, "normal" 1, "higher" 2, "highest" 3 (exact words); any other word: the default.
 int PriorityIndex(const QString& word, int defaultIndex);

@@ -68,7 +68,7 @@ QLineEdit* editorOf(QWidget* control) {
 
 } // namespace
 
-TfrmBaseOptions::TfrmBaseOptions(QWidget* parent) : QDialog(parent) {
+TfrmBaseOptions::TfrmBaseOptions(const TStore& store, QWidget* parent) : QDialog(parent), m_store(store) {
     setObjectName(QStringLiteral("frmBaseOptions"));
     setWindowTitle(QStringLiteral("BaseOption"));
     TitleTemplateEditor = titleLabel(this, "TitleTemplateEditor", "Template Editor");
@@ -321,13 +321,13 @@ void TfrmBaseOptions::buildCustomSettings() {
     connect(btCustomClear, &QPushButton::clicked, mCustomSettings, &QPlainTextEdit::clear);
     connect(btCustomSave, &QPushButton::clicked, this, [this, filter] {
         RunGuarded([&] {
-            SaveMemoAs(mCustomSettings, Misc().Text(TMsg::Title_SaveCustomSettings), filter, CustomConfigsDir, QString(),
+            SaveMemoAs(mCustomSettings, Misc().Text(TMsg::Title_SaveCustomSettings), filter, m_store.CustomConfigsDir, QString(),
                        QStringLiteral("txt"));
         });
     });
     connect(btCustomLoad, &QPushButton::clicked, this, [this, filter] {
         RunGuarded([&] {
-            LoadMemoFrom(mCustomSettings, Misc().Text(TMsg::Title_LoadCustomSettings), filter, CustomConfigsDir,
+            LoadMemoFrom(mCustomSettings, Misc().Text(TMsg::Title_LoadCustomSettings), filter, m_store.CustomConfigsDir,
                          QStringLiteral("txt"));
         });
     });
@@ -409,7 +409,7 @@ bool TfrmBaseOptions::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TfrmBaseOptions::LoadOptionLists() {
-    const TUseIni lists(ConfOptFile);
+    const TUseIni lists(m_store.ConfOptFile);
     const struct {
         const char* section;
         QComboBox* box;

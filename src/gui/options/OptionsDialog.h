@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/settings/Store.h"
+
 #include <QDialog>
 
 class QButtonGroup;
@@ -18,12 +20,14 @@ class TFrameSoundBlaster;
 class TFrameSpeakers;
 
 // The DOSBox option pages shared by the profile editor, the template editor and the default
-// configuration dialog. It knows no files: a settings object fills it before it is shown and reads
-// it back after OK.
+// configuration dialog. It reads only the store's option lists and custom settings: a settings
+// object fills it before it is shown and reads it back after OK.
 class TfrmBaseOptions : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmBaseOptions(QWidget* parent = nullptr);
+    explicit TfrmBaseOptions(const TStore& store, QWidget* parent = nullptr);
+
+    const TStore& Store() const { return m_store; }
 
     // Shows the dialog modally, titled from its title label; true when OK closed it.
     bool Execute();
@@ -133,6 +137,7 @@ private:
     void followUp();
     void fitTabs();
 
+    TStore m_store;
     bool m_accepted = false;
     QLabel* m_titleLabel = nullptr;
     QButtonGroup* m_priorityActive = nullptr;

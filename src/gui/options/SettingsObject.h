@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/settings/IniFile.h"
+#include "core/settings/Store.h"
 
 #include <QString>
 #include <memory>
@@ -13,10 +14,11 @@ class TFrameSpeakers;
 class TfrmBaseOptions;
 
 // One settings file (profile, template or the settings file) opened for one task: it moves the
-// DOSBox settings and the mounts between the file and the options pages.
+// DOSBox settings and the mounts between the file and the options pages. The store names the
+// capture folder a file without one gets.
 class TBaseClassMount {
 public:
-    explicit TBaseClassMount(const QString& fileName);
+    TBaseClassMount(const QString& fileName, const TStore& store);
     virtual ~TBaseClassMount();
     TBaseClassMount(const TBaseClassMount&) = delete;
     TBaseClassMount& operator=(const TBaseClassMount&) = delete;
@@ -24,6 +26,7 @@ public:
     TUseIni& Ini() { return *m_ini; }
     const TUseIni& Ini() const { return *m_ini; }
     const QString& FileName() const { return m_fileName; }
+    const TStore& Store() const { return m_store; }
 
     // Fills the option pages from the file.
     virtual void LoadForm(TfrmBaseOptions& form);
@@ -52,6 +55,7 @@ protected:
     void Rebind(const QString& fileName);
 
 private:
+    TStore m_store;
     QString m_fileName;
     std::unique_ptr<TUseIni> m_ini;
 };

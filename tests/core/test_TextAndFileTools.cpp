@@ -1,4 +1,6 @@
+#include "core/settings/AppInfo.h"
 #include "core/settings/TextTools.h"
+#include "core/settings/FileTools.h"
 #include "support/FileUtil.h"
 
 #include <QDir>
@@ -68,11 +70,9 @@ TEST(Tools, MakeValidFileNameReplacesEachForbiddenCharacterByOneBlank) {
 }
 
 TEST(Tools, VersionTextHasTwoBlanksBeforeTheBuild) {
-    EXPECT_EQ(VersionText(), QStringLiteral("%1.%2.%3  (Build %4)")
-                                 .arg(VORTAN_VERSION_MAJOR)
-                                 .arg(VORTAN_VERSION_MINOR)
-                                 .arg(VORTAN_VERSION_PATCH)
-                                 .arg(VORTAN_VERSION_TWEAK));
+    const QStringList parts = VersionNumber().split('.');
+    ASSERT_EQ(parts.size(), 4);
+    EXPECT_EQ(VersionText(), parts[0] + "." + parts[1] + "." + parts[2] + "  (Build " + parts[3] + ")");
 }
 
 TEST(Tools, RemoveDuplicateLinesKeepsTheLastOccurrence) {
@@ -85,12 +85,6 @@ TEST(Tools, RemoveDuplicateLinesKeepsTheLastOccurrence) {
     QStringList cased{"A", "a", "A", "b", "a"};
     RemoveDuplicateLines(cased);
     EXPECT_EQ(cased, (QStringList{"A", "b", "a"}));
-}
-
-TEST(Tools, AppendLines) {
-    QStringList target{"x"};
-    AppendLines({"a", "b"}, target);
-    EXPECT_EQ(target, (QStringList{"x", "a", "b"}));
 }
 
 TEST(Tools, NumericKeyFilter) {

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Plain text files and folders. None holds state.
+
+// Reads a plain text file as lines; false when the file does not exist.
+bool ReadTextLines(const QString& fileName, QStringList& lines);
+// Writes the lines, each ended by CR LF, replacing the file atomically.
+void WriteTextLines(const QString& fileName, const QStringList& lines);
+
+// Names in `folder` matching the mask (letter case ignored, "*.*" matching every name), in the
+// order the file system gives them; "." and ".." too when the mask matches them.
+void ListFiles(QStringList& list, const QString& folder, const QString& mask, bool clear, bool fullPaths);
+// Paths in `folder` and its direct subfolders that contain `text`, letter case ignored.
+void FindFilesByText(const QString& folder, const QString& text, QStringList& result);
+// Creates every missing folder of the path; false when the path is empty or a folder cannot be made.
+bool ForceFolder(const QString& path);

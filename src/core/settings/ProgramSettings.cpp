@@ -1,0 +1,93 @@
+#include "core/settings/ProgramSettings.h"
+
+#include "core/settings/IniFile.h"
+
+namespace {
+
+const QString kLocation = QStringLiteral("Location");
+const QString kDefGameLoc = QStringLiteral("DefGameLoc");
+const QString kHideconsole = QStringLiteral("Hideconsole");
+const QString kMinimize = QStringLiteral("Minimize");
+const QString kShowLastTab = QStringLiteral("ShowLastTab");
+const QString kDebug = QStringLiteral("Debug");
+const QString kShowExtraInfo = QStringLiteral("ShowExtrainfo");
+const QString kShowFilterTree = QStringLiteral("ShowFilterTree");
+const QString kShowThumbNails = QStringLiteral("ShowThumbNails");
+const QString kViewStyle = QStringLiteral("ILVS");
+const QString kUpgraded = QStringLiteral("Upgradedv2.42");
+const QString kMainLeft = QStringLiteral("MainLeft");
+const QString kMainTop = QStringLiteral("MainTop");
+const QString kMainWidth = QStringLiteral("MainWidth");
+const QString kMainHeight = QStringLiteral("MainHeight");
+const QString kTreeWidth = QStringLiteral("TreeWidth");
+
+// The width the main window was designed at; a window without a stored place is centred for it.
+constexpr int kDesignWidth = 782;
+
+} // namespace
+
+TProgramSettings::TProgramSettings(const QString& settingsFile)
+    : m_owned(std::make_unique<TUseIni>(settingsFile)), m_ini(*m_owned) {}
+
+TProgramSettings::TProgramSettings(TUseIni& settings) : m_ini(settings) {}
+
+TProgramSettings::~TProgramSettings() = default;
+
+void TProgramSettings::Save() { m_ini.UpdateFile(); }
+
+QString TProgramSettings::Location() const { return m_ini.ReadString(ProgramSets, kLocation, QString()); }
+void TProgramSettings::SetLocation(const QString& folder) { m_ini.PutString(ProgramSets, kLocation, folder); }
+
+QString TProgramSettings::DefaultGameFolder() const { return m_ini.ReadString(ProgramSets, kDefGameLoc, QString()); }
+void TProgramSettings::SetDefaultGameFolder(const QString& folder) { m_ini.PutString(ProgramSets, kDefGameLoc, folder); }
+
+bool TProgramSettings::HideConsoleOnStart() const { return m_ini.ReadBool(ProgramSets, kHideconsole, true); }
+bool TProgramSettings::HideConsoleShown() const { return m_ini.ReadBool(ProgramSets, kHideconsole, false); }
+void TProgramSettings::SetHideConsole(bool hide) { m_ini.PutBool(ProgramSets, kHideconsole, hide); }
+
+bool TProgramSettings::Minimize() const { return m_ini.ReadBool(ProgramSets, kMinimize, false); }
+void TProgramSettings::SetMinimize(bool minimize) { m_ini.PutBool(ProgramSets, kMinimize, minimize); }
+
+bool TProgramSettings::ShowLastTab() const { return m_ini.ReadBool(ProgramSets, kShowLastTab, true); }
+void TProgramSettings::SetShowLastTab(bool show) { m_ini.PutBool(ProgramSets, kShowLastTab, show); }
+
+bool TProgramSettings::Debug() const { return m_ini.ReadBool(ProgramSets, kDebug, false); }
+
+bool TProgramSettings::ShowExtraInfo() const { return m_ini.ReadBool(ProgramSets, kShowExtraInfo, true); }
+void TProgramSettings::SetShowExtraInfo(bool shown) { m_ini.PutBool(ProgramSets, kShowExtraInfo, shown); }
+
+bool TProgramSettings::ShowFilterTree() const { return m_ini.ReadBool(ProgramSets, kShowFilterTree, true); }
+void TProgramSettings::SetShowFilterTree(bool shown) { m_ini.PutBool(ProgramSets, kShowFilterTree, shown); }
+
+bool TProgramSettings::ShowThumbNails() const { return m_ini.ReadBool(ProgramSets, kShowThumbNails, true); }
+void TProgramSettings::SetShowThumbNails(bool shown) { m_ini.PutBool(ProgramSets, kShowThumbNails, shown); }
+
+QString TProgramSettings::ViewStyle() const {
+    return m_ini.ReadString(ProgramSets, kViewStyle, QStringLiteral("List"));
+}
+void TProgramSettings::SetViewStyle(const QString& style) { m_ini.PutString(ProgramSets, kViewStyle, style); }
+
+bool TProgramSettings::OptionListsUpgraded() const { return m_ini.ReadBool(ProgramSets, kUpgraded, false); }
+void TProgramSettings::SetOptionListsUpgraded() { m_ini.PutBool(ProgramSets, kUpgraded, true); }
+
+QRect TProgramSettings::MainGeometry(int screenWidth) const {
+    return QRect(m_ini.ReadInteger(ProgramSets, kMainLeft, screenWidth / 2 - kDesignWidth / 2),
+                 m_ini.ReadInteger(ProgramSets, kMainTop, 0), m_ini.ReadInteger(ProgramSets, kMainWidth, 780),
+                 m_ini.ReadInteger(ProgramSets, kMainHeight, 530));
+}
+
+void TProgramSettings::SetMainGeometry(const QRect& geometry) {
+    m_ini.PutInteger(ProgramSets, kMainLeft, geometry.left());
+    m_ini.PutInteger(ProgramSets, kMainTop, geometry.top());
+    m_ini.PutInteger(ProgramSets, kMainWidth, geometry.width());
+    m_ini.PutInteger(ProgramSets, kMainHeight, geometry.height());
+}
+
+int TProgramSettings::ColumnWidth(const QString& key) const {
+    const int defaultWidth = key == QLatin1String("ColGames") ? 290 : key == QLatin1String("ColSetup") ? 50 : 70;
+    return m_ini.ReadInteger(ProgramSets, key, defaultWidth);
+}
+void TProgramSettings::SetColumnWidth(const QString& key, int width) { m_ini.PutInteger(ProgramSets, key, width); }
+
+int TProgramSettings::TreeWidth() const { return m_ini.ReadInteger(ProgramSets, kTreeWidth, 170); }
+void TProgramSettings::SetTreeWidth(int width) { m_ini.PutInteger(ProgramSets, kTreeWidth, width); }

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+#include <memory>
+
+class TUseIni;
+
+// The section of the settings file that holds the program's own settings; the rest of the file is
+// the default DOSBox configuration.
+inline const QString ProgramSets = QStringLiteral("ProgramSets");
+
+// The program's own settings: every key of [ProgramSets] with its default. Reads see the file as
+// it was loaded; the setters change it in memory and Save() writes it.
+class TProgramSettings {
+public:
+    // Loads the settings file; a missing one reads as all defaults.
+    explicit TProgramSettings(const QString& settingsFile);
+    // Works on a settings file opened elsewhere, which saves it (the default configuration shares
+    // the file with these keys).
+    explicit TProgramSettings(TUseIni& settings);
+    ~TProgramSettings();
+    TProgramSettings(const TProgramSettings&) = delete;
+    TProgramSettings& operator=(const TProgramSettings&) = delete;
+
+    void Save();
+
+    // The DOSBox folder, with its final "/"; empty until configured.
+    QString Location() const;
+    void SetLocation(const QString& folder);
+    // Where the executable-selection dialogs start.
+    QString DefaultGameFolder() const;
+    void SetDefaultGameFolder(const QString& folder);
+    // Whether DOSBox starts without its console. The two defaults differ on purpose: until the
+    // user saves the settings page once, games start with the console hidden while the page
+    // offers it unchecked.
+    bool HideConsoleOnStart() const;
+    bool HideConsoleShown() const;
+    void SetHideConsole(bool hide);
+    // Minimize the program when a game starts.
+    bool Minimize() const;
+    void SetMinimize(bool minimize);
+    // Open the profile editor on the page used last; checked on the settings page when absent.
+    bool ShowLastTab() const;
+    void SetShowLastTab(bool show);
+    // Shows the language-file command; set by hand only.
+    bool Debug() const;
+
+    bool ShowExtraInfo() const;
+    void SetShowExtraInfo(bool shown);
+    bool ShowFilterTree() const;
+    void SetShowFilterTree(bool shown);
+    bool ShowThumbNails() const;
+    void SetShowThumbNails(bool shown);
+    // "List" for the detailed list; anything else is the icon view.
+    QString ViewStyle() const;
+    void SetViewStyle(const QString& style);
+
+    // The option lists have been reset once after an upgrade.
+    bool OptionListsUpgraded() const;
+    void SetOptionListsUpgraded();
+
+    // The main window's place and size; left of a window centred on a screen this wide when none
+    // is stored.
+    QRect MainGeometry(int screenWidth) const;
+    void SetMainGeometry(const QRect& geometry);
+    // A game-list column's width under its key ("ColGames", "ColGenre", ...).
+    int ColumnWidth(const QString& key) const;
+    void SetColumnWidth(const QString& key, int width);
+    int TreeWidth() const;
+    void SetTreeWidth(int width);
+
+private:
+    std::unique_ptr<TUseIni> m_owned;
+    TUseIni& m_ini;
+};
