@@ -1,5 +1,4 @@
 #include "core/settings/OptionLists.h"
-#include "gui/options/OptionBindings.h"
 #include "gui/options/DefaultConfigDialog.h"
 #include "core/settings/IniFile.h"
 #include "gui/editing/ProfileSettings.h"

@@ -1,7 +1,6 @@
 #include "gui/common/FormBuilder.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,16 +13,6 @@ QCheckBox* Check(QWidget* parent, const char* name, const char* caption, const c
     check->setObjectName(QString::fromLatin1(name));
     check->setToolTip(QString::fromUtf8(hint));
     return check;
-}
-
-QComboBox* Combo(QWidget* parent, const char* name, TComboKind kind, const char* hint, const QStringList& entries) {
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(QString::fromLatin1(name));
-    combo->setEditable(kind == TComboKind::Editable);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->setToolTip(QString::fromUtf8(hint));
-    combo->addItems(entries);
-    return combo;
 }
 
 QLineEdit* Edit(QWidget* parent, const char* name, const char* hint) {
@@ -52,22 +41,6 @@ QLabel* Row(QFormLayout* layout, const char* caption, QWidget* control) {
     label->setBuddy(control);
     layout->addRow(label, control);
     return label;
-}
-
-QStringList Rates() { return {QStringLiteral("11025"), QStringLiteral("22050"), QStringLiteral("44100")}; }
-
-QStringList Addresses() {
-    return {QStringLiteral("210"), QStringLiteral("220"), QStringLiteral("240"), QStringLiteral("260"), QStringLiteral("280")};
-}
-
-QStringList Irqs() {
-    return {QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("7"), QStringLiteral("10"), QStringLiteral("11")};
-}
-
-QStringList Dmas() { return {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("3")}; }
-
-QStringList Comports() {
-    return {QStringLiteral("COM1"), QStringLiteral("COM2"), QStringLiteral("COM3"), QStringLiteral("COM4")};
 }
 
 } // namespace FormBuilder

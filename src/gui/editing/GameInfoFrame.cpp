@@ -1,7 +1,6 @@
 #include "gui/editing/GameInfoFrame.h"
 
 #include "core/library/Categories.h"
-#include "gui/common/FormBuilder.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -11,24 +10,19 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-using namespace FormBuilder;
-
-TFrameGameInfo::TFrameGameInfo(QWidget* parent) : QWidget(parent) {
+TFrameGameInfo::TFrameGameInfo(QWidget* parent) : TOptionFrame(parent) {
     setObjectName(QStringLiteral("FrameGameInfo"));
     auto* group = new QGroupBox(QStringLiteral("Game information"), this);
     group->setObjectName(QStringLiteral("gbGameInfo"));
-    cbGenre = Combo(group, "cbGenre", TComboKind::Editable, "Select or type a genre");
-    cbDev = Combo(group, "cbDev", TComboKind::Editable, "Select or type a developer");
-    cbPub = Combo(group, "cbPub", TComboKind::Editable, "Select or type a publisher");
-    cbYear = Combo(group, "cbYear", TComboKind::Editable, "Select or type a year of publication ");
-    mNotes = new QPlainTextEdit(group);
-    mNotes->setObjectName(QStringLiteral("mNotes"));
+    cbGenre = m_options.Combo(TOptionId::cbGenre, group);
+    cbDev = m_options.Combo(TOptionId::cbDev, group);
+    cbPub = m_options.Combo(TOptionId::cbPub, group);
+    cbYear = m_options.Combo(TOptionId::cbYear, group);
+    mNotes = m_options.Memo(TOptionId::mNotes, group);
     auto* form = new QFormLayout(group);
-    Row(form, "Genre:", cbGenre);
-    Row(form, "Developer:", cbDev);
-    Row(form, "Publisher", cbPub);
-    Row(form, "Year:", cbYear);
-    Row(form, "Notes", mNotes);
+    for (TOptionId control :
+         {TOptionId::cbGenre, TOptionId::cbDev, TOptionId::cbPub, TOptionId::cbYear, TOptionId::mNotes})
+        m_options.AddRow(form, control);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(group);

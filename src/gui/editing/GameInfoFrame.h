@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QWidget>
+#include "gui/common/OptionControls.h"
 
 class QComboBox;
 class QPlainTextEdit;
 struct TStore;
 
 // Genre, developer, publisher, year and notes of a profile.
-class TFrameGameInfo : public QWidget {
+class TFrameGameInfo : public TOptionFrame {
     Q_OBJECT
 public:
     explicit TFrameGameInfo(QWidget* parent = nullptr);

@@ -33,6 +33,7 @@ TfrmProfileEditor::TfrmProfileEditor(const TStore& store, QWidget* parent) : Tfr
     infoLayout->addWidget(FrameGameInfo1);
 
     buildAutoexec();
+    OwnOptions().Register(TOptionId::pcOptions, pcOptions);
     FrameMount1->btAutoCreate->show();
     EditUp->setToolTip(QStringLiteral("The amount of cycles that is added to Cycles when you press CTRL-F12 in "
                                       "DOSBox[13]If set below 100 cycles will be increased using this numbe as a percentage"));
@@ -49,17 +50,18 @@ void TfrmProfileEditor::buildProfileSettings() {
     btChangeIcon = Button(page, "btChangeIcon", "Change Icon...", "Change the profile's icon");
     btClearIcon = Button(page, "btClearIcon", "Clear Icon", "Clear the profile's icon");
     EditProfileName = Edit(page, "EditProfileName", "The profile's name");
-    EditGameExe = Edit(page, "EditGameExe", "A game's main executable");
+    TOptionControls& options = OwnOptions();
+    EditGameExe = options.Edit(TOptionId::EditGameExe, page);
     btBrowseGame = Button(page, "btBrowseGame", "Browse");
-    EditGamePara = Edit(page, "EditGamePara", "Command line parameters for the game");
-    EditSetupEXE = Edit(page, "EditSetupEXE", "A game's setup executable");
+    EditGamePara = options.Edit(TOptionId::EditGamePara, page);
+    EditSetupEXE = options.Edit(TOptionId::EditSetupEXE, page);
     btBrowseSetup = Button(page, "btBrowseSetup", "Browse");
-    EditSetupPara = Edit(page, "EditSetupPara", "Command line parameters for the setup");
-    cbloadfix = Check(page, "cbloadfix", "Game needs loadfix", "Run loadfix with game");
-    EditLoadFixMem = Edit(page, "EditLoadFixMem", "");
+    EditSetupPara = options.Edit(TOptionId::EditSetupPara, page);
+    cbloadfix = options.Check(TOptionId::cbloadfix, page);
+    EditLoadFixMem = options.Edit(TOptionId::EditLoadFixMem, page);
     EditLoadFixMem->setText(QStringLiteral("64"));
     EditLoadFixMem->setEnabled(false);
-    EditCaptionFolder = Edit(page, "EditCaptionFolder", "The Folder where DOSBox stores screenshots and soundrecordings");
+    EditCaptionFolder = options.Edit(TOptionId::EditCaptionFolder, page);
     EditCaptionFolder->setText(QStringLiteral("captions"));
     btGenerateFolder = Button(page, "btGenerateFolder", "Generate Folder name");
     btBrowseCapture = Button(page, "btBrowseCapture", "Browse");
@@ -104,12 +106,10 @@ void TfrmProfileEditor::buildProfileSettings() {
 
 void TfrmProfileEditor::buildAutoexec() {
     tsAutoexec = InsertPage(pcOptions->indexOf(TabSheet2), "tsAutoexec", "Autoexec");
-    cbOverrideGameStart = Check(tsAutoexec, "cbOverrideGameStart", "Override game start",
-                                "Vortan will not start your game automatically");
-    cbOverrideMounting = Check(tsAutoexec, "cbOverrideMounting", "Override mounting",
-                               "Vortan will not create mounts automatically");
-    mAutoexec = new QPlainTextEdit(tsAutoexec);
-    mAutoexec->setObjectName(QStringLiteral("mAutoexec"));
+    TOptionControls& options = OwnOptions();
+    cbOverrideGameStart = options.Check(TOptionId::cbOverrideGameStart, tsAutoexec);
+    cbOverrideMounting = options.Check(TOptionId::cbOverrideMounting, tsAutoexec);
+    mAutoexec = options.Memo(TOptionId::mAutoexec, tsAutoexec);
     mAutoexec->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     btClearAutoexec = Button(tsAutoexec, "btClearAutoexec", "Clear");
     auto* layout = new QVBoxLayout(tsAutoexec);

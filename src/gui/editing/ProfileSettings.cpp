@@ -5,7 +5,6 @@
 #include "core/settings/FileTools.h"
 #include "gui/editing/GameInfoFrame.h"
 #include "gui/editing/ProfileEditor.h"
-#include "gui/options/OptionBindings.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
@@ -15,14 +14,14 @@ void TProfile::LoadForm(TfrmBaseOptions& form) {
     auto* editor = qobject_cast<TfrmProfileEditor*>(&form);
     if (!editor)
         return;
-    LoadBindings(editor, Ini(), ProfileBindings(), Store());
+    editor->Options().Load(TRowGroup::ProfileEditor, Ini(), Store());
     LoadGameInfo(*editor->FrameGameInfo1);
 }
 
 void TProfile::StoreForm(TfrmBaseOptions& form, bool save) {
     TBaseClassMount::StoreForm(form, false);
     if (auto* editor = qobject_cast<TfrmProfileEditor*>(&form)) {
-        StoreBindings(editor, Ini(), ProfileBindings(), Store());
+        editor->Options().Store(TRowGroup::ProfileEditor, Ini(), Store());
         StoreGameInfo(*editor->FrameGameInfo1);
         const QString captures = editor->EditCaptionFolder->text();
         if (!captures.isEmpty() && !QFileInfo(captures).isDir())
@@ -32,9 +31,9 @@ void TProfile::StoreForm(TfrmBaseOptions& form, bool save) {
         Ini().UpdateFile();
 }
 
-void TProfile::LoadGameInfo(TFrameGameInfo& frame) const { LoadBindings(&frame, Ini(), GameInfoBindings(), Store()); }
+void TProfile::LoadGameInfo(TFrameGameInfo& frame) const { frame.Options().Load(TRowGroup::GameInfo, Ini(), Store()); }
 
-void TProfile::StoreGameInfo(TFrameGameInfo& frame) { StoreBindings(&frame, Ini(), GameInfoBindings(), Store()); }
+void TProfile::StoreGameInfo(TFrameGameInfo& frame) { frame.Options().Store(TRowGroup::GameInfo, Ini(), Store()); }
 
 void TProfile::WriteConf(bool forSetup) { ::WriteConf(Ini(), forSetup); }
 

@@ -57,15 +57,6 @@ QLabel* titleLabel(QWidget* parent, const char* name, const char* caption) {
     return label;
 }
 
-// The text a number box takes when it is left empty.
-const char* const kEmptyDefault = "emptyDefault";
-
-QLineEdit* editorOf(QWidget* control) {
-    if (auto* combo = qobject_cast<QComboBox*>(control))
-        return combo->lineEdit();
-    return qobject_cast<QLineEdit*>(control);
-}
-
 } // namespace
 
 TfrmBaseOptions::TfrmBaseOptions(const TStore& store, QWidget* parent) : QDialog(parent), m_store(store) {
@@ -110,29 +101,23 @@ TfrmBaseOptions::TfrmBaseOptions(const TStore& store, QWidget* parent) : QDialog
         m_accepted = false;
         reject();
     });
-    watchNumbers();
+    m_options.Register(TOptionId::sdlPriority, this);
     LoadOptionLists();
 }
 
 void TfrmBaseOptions::buildGeneral() {
     tsGeneral = page(pcOptions, "tsGeneral", "General");
-    cbCloseDBAfterExit = Check(tsGeneral, "cbCloseDBAfterExit", "Close DOSBox after game exit", "Close DOSBox after you quit a game");
-    cbFullscreen = Check(tsGeneral, "cbFullscreen", "Start fullscreen", "Starts DOSBox in fullscreen mode");
-    cbAutoLock = Check(tsGeneral, "cbAutoLock", "Auto lock mouse", "Automatically locks the mouse when you click on the DOSBox window.");
-    cbDoubleBuffer = Check(tsGeneral, "cbDoubleBuffer", "Use doublebuffering",
-                           "Use doublebuffering (only in fullscreen).[13]Doublebuffering should result in a smoother transition between frames.");
-    cbFullfixed = Check(tsGeneral, "cbFullfixed", "Fullfixed", "Keeps the aspect ration of a resolution");
-    cbAspect = Check(tsGeneral, "cbAspect", "Aspect Correction", "Aspect correction forces DOSBox to fill out the[13]resultion you selected.");
-    cbMouseSense = Combo(tsGeneral, "cbMouseSense", TComboKind::Editable, "Mouse sensitivity[13]Can be set to any value.",
-                         {"10", "20", "30", "40", "50", "60", "70", "80", "90", "100", "125", "150", "175", "200", "250",
-                          "300", "450", "500", "550", "600", "700", "800", "900", "1000"});
-    cbRender = Combo(tsGeneral, "cbRender", TComboKind::List,
-                     "Render method[13]Experiment with this setting[13]to find which works best for you");
-    cbResolution = Combo(tsGeneral, "cbResolution", TComboKind::List, "Resolution");
-    cbScale = Combo(tsGeneral, "cbScale", TComboKind::List,
-                    "Scaler[13]Advanced scalers are more cpu intensive[13]and will result in speed loss");
-    cbHwscaling = Combo(tsGeneral, "cbHwscaling", TComboKind::Editable,
-                        "Hardware scaling[13]If your hardware supports it you can use[13]this settings to enhance the image size.[13]1.00 is normal size");
+    cbCloseDBAfterExit = m_options.Check(TOptionId::cbCloseDBAfterExit, tsGeneral);
+    cbFullscreen = m_options.Check(TOptionId::cbFullscreen, tsGeneral);
+    cbAutoLock = m_options.Check(TOptionId::cbAutoLock, tsGeneral);
+    cbDoubleBuffer = m_options.Check(TOptionId::cbDoubleBuffer, tsGeneral);
+    cbFullfixed = m_options.Check(TOptionId::cbFullfixed, tsGeneral);
+    cbAspect = m_options.Check(TOptionId::cbAspect, tsGeneral);
+    cbMouseSense = m_options.Combo(TOptionId::cbMouseSense, tsGeneral);
+    cbRender = m_options.Combo(TOptionId::cbRender, tsGeneral);
+    cbResolution = m_options.Combo(TOptionId::cbResolution, tsGeneral);
+    cbScale = m_options.Combo(TOptionId::cbScale, tsGeneral);
+    cbHwscaling = m_options.Combo(TOptionId::cbHwscaling, tsGeneral);
     auto* layout = new QFormLayout(tsGeneral);
     layout->addRow(cbCloseDBAfterExit);
     auto* rule = new QFrame(tsGeneral);
@@ -142,49 +127,38 @@ void TfrmBaseOptions::buildGeneral() {
     layout->addRow(rule);
     for (QCheckBox* check : {cbFullscreen, cbAutoLock, cbDoubleBuffer, cbFullfixed, cbAspect})
         layout->addRow(check);
-    Row(layout, "Mouse Sensitivity", cbMouseSense);
-    Row(layout, "Render method", cbRender);
-    Row(layout, "Resolution", cbResolution);
-    Row(layout, "Scale", cbScale);
-    Row(layout, "Hardware scaling", cbHwscaling);
+    for (TOptionId box : {TOptionId::cbMouseSense, TOptionId::cbRender, TOptionId::cbResolution, TOptionId::cbScale,
+                          TOptionId::cbHwscaling})
+        m_options.AddRow(layout, box);
 }
 
 void TfrmBaseOptions::buildEnvironment() {
     tsEnv = page(pcOptions, "tsEnv", "Environment");
     QGroupBox* memory = group(tsEnv, "gbMemory", "Memory Settings");
-    cbMemory = Combo(memory, "cbMemory", TComboKind::Editable,
-                     "Memory[13]Select the amount of memory or type a value. DOSBox has a limit of 63 mb");
-    cbXMS = Check(memory, "cbXMS", "Enable XMS", "Enable XMS[13]Required for some games. (Some games won't run with this on)");
-    cbEMS = Check(memory, "cbEMS", "Enable EMS", "Enable EMS[13]Required for some games. (Some games won't run with this on)");
+    cbMemory = m_options.Combo(TOptionId::cbMemory, memory);
+    cbXMS = m_options.Check(TOptionId::cbXMS, memory);
+    cbEMS = m_options.Check(TOptionId::cbEMS, memory);
     auto* memoryLayout = new QFormLayout(memory);
-    Row(memoryLayout, "Amount of dos memory (MB)", cbMemory);
-    memoryLayout->addRow(cbXMS);
-    memoryLayout->addRow(cbEMS);
+    for (TOptionId control : {TOptionId::cbMemory, TOptionId::cbXMS, TOptionId::cbEMS})
+        m_options.AddRow(memoryLayout, control);
 
     QGroupBox* cpu = group(tsEnv, "gbCPU", "CPU Settings");
-    cbCycles = Combo(cpu, "cbCycles", TComboKind::Editable,
-                     "Select the amount of cycles or type a value. Highter is faster but costs more CPU power");
+    cbCycles = m_options.Combo(TOptionId::cbCycles, cpu);
     cbCycles->setMaxVisibleItems(15);
-    EditUp = Edit(cpu, "EditUp",
-                  "The amount of cycles that is added to Cycles when you press CTRL-F12 in DOSBox[13]Values bellow 100 will be treaded as a percentage");
-    EditDown = Edit(cpu, "EditDown",
-                    "The amount of cycles that are subtracted when you press CTRL-F11 in DOSBox[13]Values bellow 100 will be treaded as a percentage");
-    cbSync = Check(cpu, "cbSync", "Sync Up/Down", "The value in Down will always be equal to Up when this is enabled");
-    cbCore = Combo(cpu, "cbCore", TComboKind::List, "CPU Core[13]Normal = stable[13]Dynamic = fastest");
-    cbFrameSkip = Combo(cpu, "cbFrameSkip", TComboKind::Editable,
-                        "The amount of frames that DOSBox skips[13]Settings this higher then 0 will result in a speed boots[13]Settings this value to high will make a game stutter");
+    EditUp = m_options.Edit(TOptionId::EditUp, cpu);
+    EditDown = m_options.Edit(TOptionId::EditDown, cpu);
+    cbSync = m_options.Check(TOptionId::cbSync, cpu);
+    cbCore = m_options.Combo(TOptionId::cbCore, cpu);
+    cbFrameSkip = m_options.Combo(TOptionId::cbFrameSkip, cpu);
     auto* cpuLayout = new QFormLayout(cpu);
-    Row(cpuLayout, "Cycles", cbCycles);
-    Row(cpuLayout, "Up", EditUp);
-    Row(cpuLayout, "Down", EditDown);
-    cpuLayout->addRow(cbSync);
-    Row(cpuLayout, "CPU Core", cbCore);
-    Row(cpuLayout, "Frame Skip", cbFrameSkip);
+    for (TOptionId control : {TOptionId::cbCycles, TOptionId::EditUp, TOptionId::EditDown, TOptionId::cbSync,
+                              TOptionId::cbCore, TOptionId::cbFrameSkip})
+        m_options.AddRow(cpuLayout, control);
 
     QGroupBox* display = group(tsEnv, "gbDisplay", "Display");
-    cbMachine = Combo(display, "cbMachine", TComboKind::List, "Videocard[13]Unless a game gives you trouble leave this[13]on vga.");
+    cbMachine = m_options.Combo(TOptionId::cbMachine, display);
     auto* displayLayout = new QFormLayout(display);
-    Row(displayLayout, "Video Card", cbMachine);
+    m_options.AddRow(displayLayout, TOptionId::cbMachine);
 
     auto* layout = new QVBoxLayout(tsEnv);
     layout->addWidget(memory);
@@ -214,18 +188,15 @@ void TfrmBaseOptions::buildSound() {
     tsSoundMain = page(pcOptions, "tsSoundMain", "Sound");
     auto* panel = new QWidget(tsSoundMain);
     panel->setObjectName(QStringLiteral("pnlSound"));
-    cbEnableSound = Check(panel, "cbEnableSound", "Enable Sound", "Disable this to mute audio (does disable audio emulation)");
-    cbMainRate = Combo(panel, "cbMainRate", TComboKind::List, "Setup the mixer rate.", Rates());
-    cbBlockSize = Combo(panel, "cbBlockSize", TComboKind::List,
-                        "Select a blocksize. A high value will give a 'smoother' playback but will cause sound lag.",
-                        {"512", "1024", "2048", "3072", "4096"});
-    EditPrebuffer = Edit(panel, "EditPrebuffer", "The amount of millisecond that DOSBox reserves before playing a sound.");
+    cbEnableSound = m_options.Check(TOptionId::cbEnableSound, panel);
+    cbMainRate = m_options.Combo(TOptionId::cbMainRate, panel);
+    cbBlockSize = m_options.Combo(TOptionId::cbBlockSize, panel);
+    EditPrebuffer = m_options.Edit(TOptionId::EditPrebuffer, panel);
     auto* panelLayout = new QFormLayout(panel);
     panelLayout->setContentsMargins(0, 0, 0, 0);
-    panelLayout->addRow(cbEnableSound);
-    Row(panelLayout, "Sample Rate", cbMainRate);
-    Row(panelLayout, "Block Size", cbBlockSize);
-    Row(panelLayout, "Prebuffer", EditPrebuffer);
+    for (TOptionId control :
+         {TOptionId::cbEnableSound, TOptionId::cbMainRate, TOptionId::cbBlockSize, TOptionId::EditPrebuffer})
+        m_options.AddRow(panelLayout, control);
 
     pcSoundEX = new QTabWidget(tsSoundMain);
     pcSoundEX->setObjectName(QStringLiteral("pcSoundEX"));
@@ -260,37 +231,28 @@ void TfrmBaseOptions::buildSound() {
 
 void TfrmBaseOptions::buildCommunication() {
     tsCommunication = page(pcOptions, "tsCommunication", "Communication");
-    cbEnableModem = Check(tsCommunication, "cbEnableModem", "Enable Modem",
-                          "Enables model emulation (disabled is recommended unless you plan on multiplaying)");
+    cbEnableModem = m_options.Check(TOptionId::cbEnableModem, tsCommunication);
     gbModem = group(tsCommunication, "gbModem", "Modem");
-    cbComportModem = Combo(gbModem, "cbComportModem", TComboKind::List, "Select the virual modem's comport", Comports());
-    EditPortNr = Edit(gbModem, "EditPortNr", "Enter a TCP/IP port numer on which DOSBox listens for incoling modem calls");
+    cbComportModem = m_options.Combo(TOptionId::cbComportModem, gbModem);
+    EditPortNr = m_options.Edit(TOptionId::EditPortNr, gbModem);
     auto* modemLayout = new QFormLayout(gbModem);
-    Row(modemLayout, "Comport", cbComportModem);
-    Row(modemLayout, "Port number", EditPortNr);
+    for (TOptionId control : {TOptionId::cbComportModem, TOptionId::EditPortNr})
+        m_options.AddRow(modemLayout, control);
 
-    cbEnableDirectSerial = Check(tsCommunication, "cbEnableDirectSerial", "Enable Directserial connection",
-                                 "Enables a direct cable connection");
+    cbEnableDirectSerial = m_options.Check(TOptionId::cbEnableDirectSerial, tsCommunication);
     gbDirectConnect = group(tsCommunication, "gbDirectConnect", "Direct connection");
-    cbComportDC = Combo(gbDirectConnect, "cbComportDC", TComboKind::List, "The comport the direct connection is connected to", Comports());
-    cbComportDCReal = Combo(gbDirectConnect, "cbComportDCReal", TComboKind::List,
-                            "The comport the direct connection is connected to", Comports());
-    cbBPS = Combo(gbDirectConnect, "cbBPS", TComboKind::List, "The communication speed of the directconnection",
-                  {"1200", "1800", "2400", "4800", "7200", "9600", "14400", "19200", "38400", "57600", "115200", "128000"});
-    cbParity = Combo(gbDirectConnect, "cbParity", TComboKind::List, "The parity the direct connection (N=None, E=Even, O=Odd)",
-                     {"N", "E", "O"});
-    cbByteSize = Combo(gbDirectConnect, "cbByteSize", TComboKind::List, "The size of each packed", {"5", "8"});
-    cbStopBit = Combo(gbDirectConnect, "cbStopBit", TComboKind::List, "The number of stopbits", {"1", "2"});
+    cbComportDC = m_options.Combo(TOptionId::cbComportDC, gbDirectConnect);
+    cbComportDCReal = m_options.Combo(TOptionId::cbComportDCReal, gbDirectConnect);
+    cbBPS = m_options.Combo(TOptionId::cbBPS, gbDirectConnect);
+    cbParity = m_options.Combo(TOptionId::cbParity, gbDirectConnect);
+    cbByteSize = m_options.Combo(TOptionId::cbByteSize, gbDirectConnect);
+    cbStopBit = m_options.Combo(TOptionId::cbStopBit, gbDirectConnect);
     auto* directLayout = new QFormLayout(gbDirectConnect);
-    Row(directLayout, "Virtual Comport", cbComportDC);
-    Row(directLayout, "Physical Comport", cbComportDCReal);
-    Row(directLayout, "Bits Per Second", cbBPS);
-    Row(directLayout, "Parity", cbParity);
-    Row(directLayout, "Bytesize", cbByteSize);
-    Row(directLayout, "Stopbit", cbStopBit);
+    for (TOptionId control : {TOptionId::cbComportDC, TOptionId::cbComportDCReal, TOptionId::cbBPS,
+                              TOptionId::cbParity, TOptionId::cbByteSize, TOptionId::cbStopBit})
+        m_options.AddRow(directLayout, control);
 
-    cbEnableIPX = Check(tsCommunication, "cbEnableIPX", "Enable IPX",
-                        "Enables IPX network emulation (recommened is disabled unless you plan on multiplaying)");
+    cbEnableIPX = m_options.Check(TOptionId::cbEnableIPX, tsCommunication);
     auto* layout = new QVBoxLayout(tsCommunication);
     layout->addWidget(cbEnableModem);
     layout->addWidget(gbModem);
@@ -304,8 +266,7 @@ void TfrmBaseOptions::buildCommunication() {
 
 void TfrmBaseOptions::buildCustomSettings() {
     tsCustomSettings = page(pcOptions, "tsCustomSettings", "Custom Sets");
-    mCustomSettings = new QPlainTextEdit(tsCustomSettings);
-    mCustomSettings->setObjectName(QStringLiteral("mCustomSettings"));
+    mCustomSettings = m_options.Memo(TOptionId::mCustomSettings, tsCustomSettings);
     mCustomSettings->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     btCustomClear = Button(tsCustomSettings, "btCustomClear", "&Clear");
     btCustomLoad = Button(tsCustomSettings, "btCustomLoad", "&Load from File");
@@ -373,54 +334,10 @@ void TfrmBaseOptions::SetPriorityIndex(bool active, int index) {
     buttons->setExclusive(true);
 }
 
-// The number boxes take digits only, and give back their usual value when left empty.
-void TfrmBaseOptions::watchNumbers() {
-    const struct {
-        QWidget* control;
-        const char* whenEmpty;
-    } numbers[] = {{cbMouseSense, nullptr}, {cbHwscaling, "1.00"}, {cbMemory, "32"},      {cbCycles, "2500"},
-                   {cbFrameSkip, "0"},      {EditUp, "500"},       {EditDown, "20"},      {EditPortNr, nullptr},
-                   {EditPrebuffer, nullptr}};
-    for (const auto& number : numbers) {
-        QLineEdit* editor = editorOf(number.control);
-        editor->installEventFilter(this);
-        if (number.whenEmpty)
-            editor->setProperty(kEmptyDefault, QString::fromLatin1(number.whenEmpty));
-    }
-}
-
-bool TfrmBaseOptions::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const QString text = key->text();
-        const bool control = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
-        if (!control && !text.isEmpty() && text[0].isPrint() && NumericKeyFilter(text[0]) != text[0])
-            return true; // swallowed
-        if (!control && !text.isEmpty() && text[0] == QLatin1Char('.'))
-            return true; // a decimal point is not a digit here
-    }
-    if (event->type() == QEvent::FocusOut) {
-        auto* editor = qobject_cast<QLineEdit*>(watched);
-        const QVariant whenEmpty = editor ? editor->property(kEmptyDefault) : QVariant();
-        if (whenEmpty.isValid() && editor->text().isEmpty())
-            editor->setText(whenEmpty.toString());
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
 void TfrmBaseOptions::LoadOptionLists() {
     const TUseIni lists(m_store.ConfOptFile);
-    const struct {
-        const char* section;
-        QComboBox* box;
-    } boxes[] = {{"cycles", cbCycles},     {"render", cbRender},       {"video", cbMachine},
-                 {"resolution", cbResolution}, {"scale", cbScale},     {"memory", cbMemory},
-                 {"core", cbCore},         {"frameskip", cbFrameSkip}, {"Hardware Scaling", cbHwscaling},
-                 {"sblaster", FrameSoundBlaster1->cbSBType}, {"oplmode", FrameSoundBlaster1->cbOPLMode}};
-    for (const auto& entry : boxes) {
-        entry.box->clear();
-        entry.box->addItems(ReadOptionList(lists, QString::fromLatin1(entry.section)));
-    }
+    m_options.LoadOptionLists(lists);
+    FrameSoundBlaster1->Options().LoadOptionLists(lists);
 }
 
 void TfrmBaseOptions::UpdateDependentControls() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/settings/Store.h"
+#include "gui/common/OptionControls.h"
 
 #include <QDialog>
 
@@ -22,7 +23,7 @@ class TFrameSpeakers;
 // The DOSBox option pages shared by the profile editor, the template editor and the default
 // configuration dialog. It reads only the store's option lists and custom settings: a settings
 // object fills it before it is shown and reads it back after OK.
-class TfrmBaseOptions : public QDialog {
+class TfrmBaseOptions : public QDialog, public TPriorityControl {
     Q_OBJECT
 public:
     explicit TfrmBaseOptions(const TStore& store, QWidget* parent = nullptr);
@@ -39,8 +40,11 @@ public:
     void UpdateDependentControls();
 
     // Priority groups: 0 lowest, 1 normal, 2 higher, 3 highest; -1 when none is chosen.
-    int PriorityIndex(bool active) const;
-    void SetPriorityIndex(bool active, int index);
+    int PriorityIndex(bool active) const override;
+    void SetPriorityIndex(bool active, int index) override;
+
+    // The option controls of the pages, and of the derived dialog's own pages.
+    const TOptionControls& Options() const { return m_options; }
 
     QTabWidget* pcOptions;
     QWidget* tsGeneral;
@@ -116,7 +120,7 @@ public:
     QPushButton* btCancel;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    TOptionControls& OwnOptions() { return m_options; }
     // OK closes the dialog only when this holds; a dialog that says no tells the user why.
     virtual bool CanAccept() { return true; }
     // The hidden label whose caption is the dialog's title.
@@ -133,11 +137,11 @@ private:
     void buildCustomSettings();
     void buildPriority();
     QGroupBox* priorityGroup(const char* name, const char* caption, QButtonGroup*& buttons);
-    void watchNumbers();
     void followUp();
     void fitTabs();
 
     TStore m_store;
+    TOptionControls m_options;
     bool m_accepted = false;
     QLabel* m_titleLabel = nullptr;
     QButtonGroup* m_priorityActive = nullptr;

@@ -2,7 +2,6 @@
 
 #include "core/profiles/ConfWriter.h"
 #include "core/profiles/MountEntry.h"
-#include "gui/options/OptionBindings.h"
 #include "gui/options/OptionsDialog.h"
 #include "gui/options/mounts/MountFrame.h"
 #include "gui/options/sound/GusFrame.h"
@@ -21,24 +20,24 @@ void TBaseClassMount::Rebind(const QString& fileName) {
 }
 
 void TBaseClassMount::LoadForm(TfrmBaseOptions& form) {
-    LoadBindings(&form, *m_ini, PageBindingsBeforeSound(), m_store);
+    form.Options().Load(TRowGroup::BeforeSound, *m_ini, m_store);
     LoadMIDI(*form.FrameMIDI1);
     LoadSoundBlaster(*form.FrameSoundBlaster1);
     LoadGUS(*form.FrameGUS1);
     LoadSpeakers(*form.FrameSpeakers1);
     LoadMounts(*form.FrameMount1);
-    LoadBindings(&form, *m_ini, PageBindingsAfterSound(), m_store);
+    form.Options().Load(TRowGroup::AfterMounts, *m_ini, m_store);
     form.UpdateDependentControls(); // as the check boxes' clicks would
 }
 
 void TBaseClassMount::StoreForm(TfrmBaseOptions& form, bool save) {
-    StoreBindings(&form, *m_ini, PageBindingsBeforeSound(), m_store);
+    form.Options().Store(TRowGroup::BeforeSound, *m_ini, m_store);
     StoreMIDI(*form.FrameMIDI1);
     StoreSoundBlaster(*form.FrameSoundBlaster1);
     StoreGUS(*form.FrameGUS1);
     StoreSpeakers(*form.FrameSpeakers1);
     StoreMounts(*form.FrameMount1);
-    StoreBindings(&form, *m_ini, PageBindingsAfterSound(), m_store);
+    form.Options().Store(TRowGroup::AfterMounts, *m_ini, m_store);
     if (save)
         m_ini->UpdateFile();
 }
@@ -47,14 +46,29 @@ void TBaseClassMount::LoadMounts(TFrameMount& frame) const { frame.SetEntries(Re
 
 void TBaseClassMount::StoreMounts(const TFrameMount& frame) { PutMountEntries(*m_ini, frame.Entries()); }
 
-void TBaseClassMount::LoadSoundBlaster(TFrameSoundBlaster& frame) const { LoadBindings(&frame, *m_ini, SoundBlasterBindings(), m_store); }
-void TBaseClassMount::LoadGUS(TFrameGUS& frame) const { LoadBindings(&frame, *m_ini, GusBindings(), m_store); }
-void TBaseClassMount::LoadMIDI(TFrameMIDI& frame) const { LoadBindings(&frame, *m_ini, MidiBindings(), m_store); }
-void TBaseClassMount::LoadSpeakers(TFrameSpeakers& frame) const { LoadBindings(&frame, *m_ini, SpeakerBindings(), m_store); }
-void TBaseClassMount::StoreSoundBlaster(TFrameSoundBlaster& frame) { StoreBindings(&frame, *m_ini, SoundBlasterBindings(), m_store); }
-void TBaseClassMount::StoreGUS(TFrameGUS& frame) { StoreBindings(&frame, *m_ini, GusBindings(), m_store); }
-void TBaseClassMount::StoreMIDI(TFrameMIDI& frame) { StoreBindings(&frame, *m_ini, MidiBindings(), m_store); }
-void TBaseClassMount::StoreSpeakers(TFrameSpeakers& frame) { StoreBindings(&frame, *m_ini, SpeakerBindings(), m_store); }
+void TBaseClassMount::LoadSoundBlaster(TFrameSoundBlaster& frame) const {
+    frame.Options().Load(TRowGroup::SoundBlaster, *m_ini, m_store);
+}
+
+void TBaseClassMount::LoadGUS(TFrameGUS& frame) const { frame.Options().Load(TRowGroup::GUS, *m_ini, m_store); }
+
+void TBaseClassMount::LoadMIDI(TFrameMIDI& frame) const { frame.Options().Load(TRowGroup::MIDI, *m_ini, m_store); }
+
+void TBaseClassMount::LoadSpeakers(TFrameSpeakers& frame) const {
+    frame.Options().Load(TRowGroup::Speakers, *m_ini, m_store);
+}
+
+void TBaseClassMount::StoreSoundBlaster(TFrameSoundBlaster& frame) {
+    frame.Options().Store(TRowGroup::SoundBlaster, *m_ini, m_store);
+}
+
+void TBaseClassMount::StoreGUS(TFrameGUS& frame) { frame.Options().Store(TRowGroup::GUS, *m_ini, m_store); }
+
+void TBaseClassMount::StoreMIDI(TFrameMIDI& frame) { frame.Options().Store(TRowGroup::MIDI, *m_ini, m_store); }
+
+void TBaseClassMount::StoreSpeakers(TFrameSpeakers& frame) {
+    frame.Options().Store(TRowGroup::Speakers, *m_ini, m_store);
+}
 
 void TBaseClassMount::ApplyCustomSettings(const QString& targetFile) const {
     ::ApplyCustomSettings(*m_ini, targetFile);

@@ -9,8 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-using namespace FormBuilder;
-
 namespace {
 
 // Two boxes side by side under one label.
@@ -27,25 +25,25 @@ QWidget* pair(QWidget* parent, QWidget* first, QWidget* second) {
 
 } // namespace
 
-TFrameGUS::TFrameGUS(QWidget* parent) : QWidget(parent) {
+TFrameGUS::TFrameGUS(QWidget* parent) : TOptionFrame(parent) {
     setObjectName(QStringLiteral("FrameGUS"));
-    cbEnableGus = Check(this, "cbEnableGus", "Enable Gus", "Enable GUS emluation");
-    cbGUSAddress = Combo(this, "cbGUSAddress", TComboKind::List, "Set the gus address", Addresses());
-    cbIrq1 = Combo(this, "cbIrq1", TComboKind::List, "Set IRQ1", Irqs());
-    cbIRQ2 = Combo(this, "cbIRQ2", TComboKind::List, "Set IRQ2", Irqs());
-    cbDMA1 = Combo(this, "cbDMA1", TComboKind::List, "Set DMA 1", Dmas());
-    cbDMA2 = Combo(this, "cbDMA2", TComboKind::List, "Set DMA 1", Dmas());
-    cbGUSRate = Combo(this, "cbGUSRate", TComboKind::List, "Set GUS Rate", Rates());
-    EditUltraDir = Edit(this, "EditUltraDir", "Enter the folder (in dosbox) where the GUS patches are located");
+    cbEnableGus = m_options.Check(TOptionId::cbEnableGus, this);
+    cbGUSAddress = m_options.Combo(TOptionId::cbGUSAddress, this);
+    cbIrq1 = m_options.Combo(TOptionId::cbIrq1, this);
+    cbIRQ2 = m_options.Combo(TOptionId::cbIRQ2, this);
+    cbDMA1 = m_options.Combo(TOptionId::cbDMA1, this);
+    cbDMA2 = m_options.Combo(TOptionId::cbDMA2, this);
+    cbGUSRate = m_options.Combo(TOptionId::cbGUSRate, this);
+    EditUltraDir = m_options.Edit(TOptionId::EditUltraDir, this);
     auto* layout = new QFormLayout(this);
-    layout->addRow(cbEnableGus);
-    Row(layout, "Address", cbGUSAddress);
+    m_options.AddRow(layout, TOptionId::cbEnableGus);
+    m_options.AddRow(layout, TOptionId::cbGUSAddress);
     auto* irqs = pair(this, cbIrq1, cbIRQ2);
     irqs->setObjectName(QStringLiteral("pnlIrq"));
-    Row(layout, "IRQ", irqs);
+    FormBuilder::Row(layout, "IRQ", irqs);
     auto* dmas = pair(this, cbDMA1, cbDMA2);
     dmas->setObjectName(QStringLiteral("pnlDma"));
-    Row(layout, "DMA", dmas);
-    Row(layout, "Sample Rate", cbGUSRate);
-    Row(layout, "UltraDir", EditUltraDir);
+    FormBuilder::Row(layout, "DMA", dmas);
+    m_options.AddRow(layout, TOptionId::cbGUSRate);
+    m_options.AddRow(layout, TOptionId::EditUltraDir);
 }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QWidget>
+#include "gui/common/OptionControls.h"
 
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
 
 // The Gravis Ultrasound settings.
-class TFrameGUS : public QWidget {
+class TFrameGUS : public TOptionFrame {
     Q_OBJECT
 public:
     explicit TFrameGUS(QWidget* parent = nullptr);

@@ -1,24 +1,18 @@
 #include "gui/options/sound/MidiFrame.h"
 
-#include "gui/common/FormBuilder.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLineEdit>
 
-using namespace FormBuilder;
-
-TFrameMIDI::TFrameMIDI(QWidget* parent) : QWidget(parent) {
+TFrameMIDI::TFrameMIDI(QWidget* parent) : TOptionFrame(parent) {
     setObjectName(QStringLiteral("FrameMIDI"));
-    cbEnableMPU = Check(this, "cbEnableMPU", "Enable MPU-401", "Enable MPU-401 emulation");
-    cbInteligent = Check(this, "cbInteligent", "Behave Intelligently", "Optimizes midi plaback (enabled = recommeded)");
-    cbMidiDevice = Combo(this, "cbMidiDevice", TComboKind::List, "Select the midi device (default = recommended)",
-                         {"default", "alsa", "oss", "win32", "coreaudio", "none"});
-    EditMidiConfig = Edit(this, "EditMidiConfig", "Enter specific config info");
+    cbEnableMPU = m_options.Check(TOptionId::cbEnableMPU, this);
+    cbInteligent = m_options.Check(TOptionId::cbInteligent, this);
+    cbMidiDevice = m_options.Combo(TOptionId::cbMidiDevice, this);
+    EditMidiConfig = m_options.Edit(TOptionId::EditMidiConfig, this);
     auto* layout = new QFormLayout(this);
-    layout->addRow(cbEnableMPU);
-    layout->addRow(cbInteligent);
-    Row(layout, "Device", cbMidiDevice);
-    Row(layout, "Config", EditMidiConfig);
+    for (TOptionId control :
+         {TOptionId::cbEnableMPU, TOptionId::cbInteligent, TOptionId::cbMidiDevice, TOptionId::EditMidiConfig})
+        m_options.AddRow(layout, control);
 }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QWidget>
+#include "gui/common/OptionControls.h"
 
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
 
 // The MIDI settings.
-class TFrameMIDI : public QWidget {
+class TFrameMIDI : public TOptionFrame {
     Q_OBJECT
 public:
     explicit TFrameMIDI(QWidget* parent = nullptr);

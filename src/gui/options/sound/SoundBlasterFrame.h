@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QWidget>
+#include "gui/common/OptionControls.h"
 
 class QCheckBox;
 class QComboBox;
 
 // The Sound Blaster settings.
-class TFrameSoundBlaster : public QWidget {
+class TFrameSoundBlaster : public TOptionFrame {
     Q_OBJECT
 public:
     explicit TFrameSoundBlaster(QWidget* parent = nullptr);

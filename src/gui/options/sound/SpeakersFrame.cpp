@@ -1,22 +1,17 @@
 #include "gui/options/sound/SpeakersFrame.h"
 
-#include "gui/common/FormBuilder.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 
-using namespace FormBuilder;
-
-TFrameSpeakers::TFrameSpeakers(QWidget* parent) : QWidget(parent) {
+TFrameSpeakers::TFrameSpeakers(QWidget* parent) : TOptionFrame(parent) {
     setObjectName(QStringLiteral("FrameSpeakers"));
-    cbEnablePCS = Check(this, "cbEnablePCS", "Enable PC Speaker", "Enable PC Speaker emulation (recommended = enabled)");
-    cbPCSRate = Combo(this, "cbPCSRate", TComboKind::List, "PC Speaker playback rate", Rates());
-    cbTandyRate = Combo(this, "cbTandyRate", TComboKind::List, "Tandy rate", Rates());
-    cbEnableDisney = Check(this, "cbEnableDisney", "Enable Disney Sounds Source", "Enables disney sound source emulation ");
+    cbEnablePCS = m_options.Check(TOptionId::cbEnablePCS, this);
+    cbPCSRate = m_options.Combo(TOptionId::cbPCSRate, this);
+    cbTandyRate = m_options.Combo(TOptionId::cbTandyRate, this);
+    cbEnableDisney = m_options.Check(TOptionId::cbEnableDisney, this);
     auto* layout = new QFormLayout(this);
-    layout->addRow(cbEnablePCS);
-    Row(layout, "PC Speaker Rate", cbPCSRate);
-    Row(layout, "Tandy Rate", cbTandyRate);
-    layout->addRow(cbEnableDisney);
+    for (TOptionId control :
+         {TOptionId::cbEnablePCS, TOptionId::cbPCSRate, TOptionId::cbTandyRate, TOptionId::cbEnableDisney})
+        m_options.AddRow(layout, control);
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QWidget>
+#include "gui/common/OptionControls.h"
 
 class QCheckBox;
 class QComboBox;
 
 // The PC speaker, Tandy and Disney sound settings.
-class TFrameSpeakers : public QWidget {
+class TFrameSpeakers : public TOptionFrame {
     Q_OBJECT
 public:
     explicit TFrameSpeakers(QWidget* parent = nullptr);

@@ -1,0 +1,258 @@
+#include "gui/common/OptionControls.h"
+
+#include "core/settings/IniFile.h"
+#include "core/settings/OptionLists.h"
+#include "core/settings/Store.h"
+#include "core/settings/TextTools.h"
+#include "gui/common/FormBuilder.h"
+#include "gui/common/WidgetTools.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+
+namespace {
+
+// The text a number box takes when it is left empty.
+const char* const kEmptyDefault = "emptyDefault";
+
+// Keeps everything but digits out of the number boxes and refills one that is left empty.
+class TNumberBoxFilter : public QObject {
+public:
+    static TNumberBoxFilter& Instance() {
+        static TNumberBoxFilter filter;
+        return filter;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const QString text = key->text();
+            const bool control = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+            if (!control && !text.isEmpty() && text[0].isPrint() && NumericKeyFilter(text[0]) != text[0])
+                return true; // swallowed
+            if (!control && !text.isEmpty() && text[0] == QLatin1Char('.'))
+                return true; // a decimal point is not a digit here
+        }
+        if (event->type() == QEvent::FocusOut) {
+            auto* editor = qobject_cast<QLineEdit*>(watched);
+            const QVariant whenEmpty = editor ? editor->property(kEmptyDefault) : QVariant();
+            if (whenEmpty.isValid() && editor->text().isEmpty())
+                editor->setText(whenEmpty.toString());
+        }
+        return false;
+    }
+};
+
+void watchNumber(const TOptionRow& row, QLineEdit* editor) {
+    if (!row.digitsOnly)
+        return;
+    editor->installEventFilter(&TNumberBoxFilter::Instance());
+    if (row.whenEmpty)
+        editor->setProperty(kEmptyDefault, QString::fromLatin1(row.whenEmpty));
+}
+
+QString boxText(QWidget* widget) {
+    if (auto* combo = qobject_cast<QComboBox*>(widget))
+        return combo->currentText();
+    return qobject_cast<QLineEdit*>(widget)->text();
+}
+
+void setBoxText(QWidget* widget, const QString& text) {
+    if (auto* combo = qobject_cast<QComboBox*>(widget))
+        combo->setEditText(text);
+    else
+        qobject_cast<QLineEdit*>(widget)->setText(text);
+}
+
+// A memo's lines are stored with CR LF, as one line.
+QString memoValue(const QPlainTextEdit* memo) {
+    return EncodeLineBreaks(memo->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n")));
+}
+
+QString memoText(const QString& value) {
+    return DecodeLineBreaks(value).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+
+} // namespace
+
+QWidget* TOptionControls::control(TOptionId id) const {
+    QWidget* found = m_controls[static_cast<size_t>(id)];
+    Q_ASSERT_X(found, "TOptionControls", OptionRow(id).name);
+    return found;
+}
+
+void TOptionControls::remember(TOptionId id, QWidget* control) {
+    control->setObjectName(QString::fromLatin1(OptionRow(id).name));
+    m_controls[static_cast<size_t>(id)] = control;
+}
+
+QCheckBox* TOptionControls::Check(TOptionId id, QWidget* parent) {
+    const TOptionRow& row = OptionRow(id);
+    Q_ASSERT(row.control == TControl::Check);
+    auto* check = new QCheckBox(QString::fromUtf8(row.caption), parent);
+    remember(id, check);
+    check->setToolTip(QString::fromUtf8(row.hint));
+    return check;
+}
+
+QComboBox* TOptionControls::Combo(TOptionId id, QWidget* parent) {
+    const TOptionRow& row = OptionRow(id);
+    Q_ASSERT(row.control == TControl::List || row.control == TControl::EditableList);
+    auto* combo = new QComboBox(parent);
+    remember(id, combo);
+    combo->setEditable(row.control == TControl::EditableList);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setToolTip(QString::fromUtf8(row.hint));
+    if (row.entries)
+        combo->addItems(ParseCommaText(QString::fromLatin1(row.entries)));
+    if (combo->lineEdit())
+        watchNumber(row, combo->lineEdit());
+    return combo;
+}
+
+QLineEdit* TOptionControls::Edit(TOptionId id, QWidget* parent) {
+    const TOptionRow& row = OptionRow(id);
+    Q_ASSERT(row.control == TControl::Edit);
+    auto* edit = new QLineEdit(parent);
+    remember(id, edit);
+    edit->setToolTip(QString::fromUtf8(row.hint));
+    watchNumber(row, edit);
+    return edit;
+}
+
+QPlainTextEdit* TOptionControls::Memo(TOptionId id, QWidget* parent) {
+    Q_ASSERT(OptionRow(id).control == TControl::Memo);
+    auto* memo = new QPlainTextEdit(parent);
+    remember(id, memo);
+    return memo;
+}
+
+void TOptionControls::Register(TOptionId id, QWidget* control) {
+    Q_ASSERT(OptionRow(id).control == TControl::Shown);
+    m_controls[static_cast<size_t>(id)] = control;
+}
+
+void TOptionControls::AddRow(QFormLayout* layout, TOptionId id) const {
+    QWidget* shown = control(id);
+    if (OptionRow(id).control == TControl::Check) {
+        layout->addRow(shown);
+        return;
+    }
+    FormBuilder::Row(layout, OptionRow(id).caption, shown);
+}
+
+void TOptionControls::LoadOptionLists(const TUseIni& lists) const {
+    for (const TOptionRow& row : OptionRows()) {
+        QWidget* shown = m_controls[static_cast<size_t>(row.id)];
+        if (!row.optionList || !shown)
+            continue;
+        auto* box = qobject_cast<QComboBox*>(shown);
+        box->clear();
+        box->addItems(ReadOptionList(lists, QString::fromLatin1(row.optionList)));
+    }
+}
+
+void TOptionControls::Load(TRowGroup group, const TUseIni& ini, const TStore& store) const {
+    for (const TOptionRow& row : OptionRows()) {
+        if (row.group != group)
+            continue;
+        const QString section = row.Section();
+        const QString key = row.Key();
+        switch (row.way) {
+        case TWay::Switch:
+            qobject_cast<QCheckBox*>(control(row.id))->setChecked(ini.ReadTextBool(section, key, row.Absent()));
+            break;
+        case TWay::InvertedSwitch:
+            qobject_cast<QCheckBox*>(control(row.id))->setChecked(!ini.ReadTextBool(section, key, row.Absent()));
+            break;
+        case TWay::Flag:
+            qobject_cast<QCheckBox*>(control(row.id))
+                ->setChecked(ini.ReadBool(section, key, row.Absent() == QLatin1String("1")));
+            break;
+        case TWay::Text:
+            setBoxText(control(row.id), ini.ReadString(section, key, row.Absent()));
+            break;
+        case TWay::Select:
+            SelectComboText(qobject_cast<QComboBox*>(control(row.id)), ini.ReadString(section, key, row.Absent()));
+            break;
+        case TWay::Memo:
+            qobject_cast<QPlainTextEdit*>(control(row.id))->setPlainText(memoText(ini.ReadString(section, key, row.Absent())));
+            break;
+        case TWay::RealPort: {
+            // A port outside 1 to 4 leaves the box without a selection.
+            auto* box = qobject_cast<QComboBox*>(control(row.id));
+            const int position = ini.ReadInteger(section, key, 1) - 1;
+            box->setCurrentIndex(position >= 0 && position < box->count() ? position : -1);
+            break;
+        }
+        case TWay::Priority: {
+            auto* priority = dynamic_cast<TPriorityControl*>(control(row.id));
+            const TDynStrArray words = SplitText(ini.ReadString(section, key, row.Absent()), QLatin1Char(','));
+            priority->SetPriorityIndex(true, PriorityIndex(words.value(0), 2));
+            priority->SetPriorityIndex(false, PriorityIndex(words.value(1), 1));
+            break;
+        }
+        case TWay::CaptureFolder:
+            setBoxText(control(row.id), ini.ReadString(section, key, store.CaptureFolder()));
+            break;
+        case TWay::Constant:
+        case TWay::Captures:
+        case TWay::PageIndex:
+            break;
+        }
+    }
+}
+
+void TOptionControls::Store(TRowGroup group, TUseIni& ini, const TStore& store) const {
+    for (const TOptionRow& row : OptionRows()) {
+        if (row.group != group)
+            continue;
+        const QString section = row.Section();
+        const QString key = row.Key();
+        switch (row.way) {
+        case TWay::Switch:
+            ini.PutTextBool(section, key, qobject_cast<QCheckBox*>(control(row.id))->isChecked());
+            break;
+        case TWay::InvertedSwitch:
+            ini.PutTextBool(section, key, !qobject_cast<QCheckBox*>(control(row.id))->isChecked());
+            break;
+        case TWay::Flag:
+            ini.PutBool(section, key, qobject_cast<QCheckBox*>(control(row.id))->isChecked());
+            break;
+        case TWay::Text:
+        case TWay::Select:
+        case TWay::CaptureFolder:
+            ini.PutString(section, key, boxText(control(row.id)));
+            break;
+        case TWay::PageIndex:
+            ini.PutInteger(section, key, qobject_cast<QTabWidget*>(control(row.id))->currentIndex());
+            break;
+        case TWay::Memo:
+            ini.PutString(section, key, memoValue(qobject_cast<QPlainTextEdit*>(control(row.id))));
+            break;
+        case TWay::Constant:
+            ini.PutString(section, key, row.Absent());
+            break;
+        case TWay::Captures:
+            ini.PutString(section, key, store.CaptureFolder());
+            break;
+        case TWay::RealPort:
+            ini.PutInteger(section, key, qobject_cast<QComboBox*>(control(row.id))->currentIndex() + 1);
+            break;
+        case TWay::Priority: {
+            const auto* priority = dynamic_cast<TPriorityControl*>(control(row.id));
+            ini.PutString(section, key,
+                          PriorityWord(qMax(priority->PriorityIndex(true), 0)) + QLatin1Char(',') +
+                              PriorityWord(qMax(priority->PriorityIndex(false), 0)));
+            break;
+        }
+        }
+    }
+}
