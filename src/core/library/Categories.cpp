@@ -1,28 +1,48 @@
 #include "core/library/Categories.h"
 
 #include "core/settings/FileTools.h"
+#include "core/settings/IniFile.h"
 #include "core/settings/Store.h"
 
 #include <algorithm>
 
 const std::vector<TCategory>& Categories() {
     static const std::vector<TCategory> categories = {
-        {fkGenre, QStringLiteral("Genre"), QStringLiteral("Genres.dat"), QStringLiteral("NodeGenre")},
-        {fkDeveloper, QStringLiteral("Developer"), QStringLiteral("Developers.dat"), QStringLiteral("NodeDeveloper")},
-        {fkPublisher, QStringLiteral("Publisher"), QStringLiteral("Publisher.dat"), QStringLiteral("NodePublisher")},
-        {fkYear, QStringLiteral("Year"), QStringLiteral("Years.dat"), QStringLiteral("NodeYear")},
+        {fkGenre, TOptionId::cbGenre, &TItemData::Genre, "Genres.dat", "ColGenre", 60},
+        {fkDeveloper, TOptionId::cbDev, &TItemData::Developer, "Developers.dat", "ColDev", 70},
+        {fkPublisher, TOptionId::cbPub, &TItemData::Publisher, "Publisher.dat", "ColPub", 70},
+        {fkYear, TOptionId::cbYear, &TItemData::Year, "Years.dat", "ColYear", 60},
     };
     return categories;
 }
 
+QString TCategory::Name() const { return OptionRow(box).Key(); }
+
+QString TCategory::NodeLabel() const { return QStringLiteral("Node") + Name(); }
+
+QString TCategory::SendToMenu() const { return QStringLiteral("miSendTo") + Name(); }
+
 const TCategory* CategoryNamed(const QString& name) {
     for (const TCategory& category : Categories())
-        if (category.name == name)
+        if (category.Name() == name)
             return &category;
     return nullptr;
 }
 
-QString CategoryFile(const TStore& store, const TCategory& category) { return store.ProgramDir + category.fileName; }
+const TCategory* CategoryOfKind(TFilterKind kind) {
+    for (const TCategory& category : Categories())
+        if (category.kind == kind)
+            return &category;
+    return nullptr;
+}
+
+void WriteCategoryValue(const QString& profileFile, const TCategory& category, const QString& value) {
+    TUseIni(profileFile).WriteString(OptionRow(category.box).Section(), category.Name(), value);
+}
+
+QString CategoryFile(const TStore& store, const TCategory& category) {
+    return store.ProgramDir + QString::fromLatin1(category.fileName);
+}
 
 QStringList ReadCategoryValues(const QString& file) {
     QStringList values;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/library/GameList.h"
+#include "core/profiles/OptionRows.h"
 
 #include <QString>
 #include <QStringList>
@@ -8,17 +9,29 @@
 
 struct TStore;
 
-// The four categories of descriptive values, each with its file of known values in the store.
+// The four categories of descriptive values, one row each; everything about a category hangs off
+// its row. Its name is the key its box stores under [ExtraInfo]; it is also the fixed name of its
+// filter-tree node, game-list column and Send To menu, which show it as their caption.
 struct TCategory {
     TFilterKind kind;
-    QString name;      // fixed name, also the key in [ExtraInfo]: "Genre", "Developer", ...
-    QString fileName;  // "Genres.dat", ...
-    QString nodeLabel; // the main window's hidden label whose caption names the category
+    TOptionId box;             // the profile editor's box
+    QString TItemData::*value; // a game-list row's value
+    const char* fileName;      // the list of known values in the store
+    const char* widthKey;      // settings key of the game-list column's width
+    int designWidth;           // the column's width before a stored one is applied
+
+    QString Name() const;       // "Genre", ...
+    QString NodeLabel() const;  // the main window's hidden label whose caption names the tree node
+    QString SendToMenu() const; // the name of its Send To sub-menu
 };
 
+// In the order of the game-list columns, the tree's nodes and the Send To menus.
 const std::vector<TCategory>& Categories();
-// The category of that fixed name, or nullptr.
+// The category of that fixed name, or of that filter kind; nullptr when there is none.
 const TCategory* CategoryNamed(const QString& name);
+const TCategory* CategoryOfKind(TFilterKind kind);
+// Gives the profile file the category's value, saved at once.
+void WriteCategoryValue(const QString& profileFile, const TCategory& category, const QString& value);
 // The full path of a category's file.
 QString CategoryFile(const TStore& store, const TCategory& category);
 

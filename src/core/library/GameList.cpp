@@ -1,5 +1,6 @@
 #include "core/library/GameList.h"
 
+#include "core/library/Categories.h"
 #include "core/settings/Errors.h"
 #include "core/settings/IniFile.h"
 
@@ -7,37 +8,38 @@
 
 namespace {
 
-const QString kExtraInfo = QStringLiteral("ExtraInfo");
-
 bool passes(const TItemData& data, TFilterKind kind, const QString& value) {
-    switch (kind) {
-    case fkAll:
+    if (kind == fkAll)
         return true;
-    case fkFavorites:
+    if (kind == fkFavorites)
         return data.Favorite;
-    case fkGenre:
-        return data.Genre == value;
-    case fkDeveloper:
-        return data.Developer == value;
-    case fkPublisher:
-        return data.Publisher == value;
-    case fkYear:
-        return data.Year == value;
-    }
-    return false;
+    const TCategory* category = CategoryOfKind(kind);
+    return category && data.*category->value == value;
+}
+
+// Where the profile file keeps each category's value, looked up once per fill.
+struct TCategoryKey {
+    QString section;
+    QString key;
+    QString TItemData::*value;
+};
+
+std::vector<TCategoryKey> categoryKeys() {
+    std::vector<TCategoryKey> keys;
+    for (const TCategory& category : Categories())
+        keys.push_back({OptionRow(category.box).Section(), OptionRow(category.box).Key(), category.value});
+    return keys;
 }
 
 // The profile's descriptive values; a profile file that cannot be read shows none.
-void readProfile(TItemData& data, QString& setupText) {
+void readProfile(const std::vector<TCategoryKey>& keys, TItemData& data, QString& setupText) {
     setupText = QStringLiteral("No");
     if (data.ProfFile.isEmpty())
         return;
     try {
         const TUseIni profile(data.ProfFile);
-        data.Genre = profile.ReadString(kExtraInfo, QStringLiteral("Genre"), QString());
-        data.Publisher = profile.ReadString(kExtraInfo, QStringLiteral("Publisher"), QString());
-        data.Developer = profile.ReadString(kExtraInfo, QStringLiteral("Developer"), QString());
-        data.Year = profile.ReadString(kExtraInfo, QStringLiteral("Year"), QString());
+        for (const TCategoryKey& key : keys)
+            data.*key.value = profile.ReadString(key.section, key.key, QString());
         if (!profile.ReadString(QStringLiteral("Extra"), QStringLiteral("Setup"), QString()).isEmpty())
             setupText = QStringLiteral("Yes");
     } catch (const EFileError&) {
@@ -56,6 +58,7 @@ std::vector<TGameRecord> ReadGameList(const QString& indexFile, TFilterKind kind
     const TUseIni index(indexFile);
     QStringList names = index.ReadSections();
     std::sort(names.begin(), names.end(), GameNameLess);
+    const std::vector<TCategoryKey> keys = categoryKeys();
     std::vector<TGameRecord> records;
     records.reserve(static_cast<size_t>(names.size()));
     for (const QString& name : std::as_const(names)) {
@@ -67,7 +70,7 @@ std::vector<TGameRecord> ReadGameList(const QString& indexFile, TFilterKind kind
         record.Data.ConfFile = index.ReadString(name, QStringLiteral("conf"), QString());
         record.IconFile = index.ReadString(name, QStringLiteral("iconfile"), QString());
         record.Data.Favorite = index.ReadBool(name, QStringLiteral("fav"), false);
-        readProfile(record.Data, record.SetupText);
+        readProfile(keys, record.Data, record.SetupText);
         if (passes(record.Data, kind, value))
             records.push_back(std::move(record));
     }

@@ -82,7 +82,7 @@ QString memoText(const QString& value) {
 
 } // namespace
 
-QWidget* TOptionControls::control(TOptionId id) const {
+QWidget* TOptionControls::Control(TOptionId id) const {
     QWidget* found = m_controls[static_cast<size_t>(id)];
     Q_ASSERT_X(found, "TOptionControls", OptionRow(id).name);
     return found;
@@ -140,7 +140,7 @@ void TOptionControls::Register(TOptionId id, QWidget* control) {
 }
 
 void TOptionControls::AddRow(QFormLayout* layout, TOptionId id) const {
-    QWidget* shown = control(id);
+    QWidget* shown = Control(id);
     if (OptionRow(id).control == TControl::Check) {
         layout->addRow(shown);
         return;
@@ -167,40 +167,40 @@ void TOptionControls::Load(TRowGroup group, const TUseIni& ini, const TStore& st
         const QString key = row.Key();
         switch (row.way) {
         case TWay::Switch:
-            qobject_cast<QCheckBox*>(control(row.id))->setChecked(ini.ReadTextBool(section, key, row.Absent()));
+            qobject_cast<QCheckBox*>(Control(row.id))->setChecked(ini.ReadTextBool(section, key, row.Absent()));
             break;
         case TWay::InvertedSwitch:
-            qobject_cast<QCheckBox*>(control(row.id))->setChecked(!ini.ReadTextBool(section, key, row.Absent()));
+            qobject_cast<QCheckBox*>(Control(row.id))->setChecked(!ini.ReadTextBool(section, key, row.Absent()));
             break;
         case TWay::Flag:
-            qobject_cast<QCheckBox*>(control(row.id))
+            qobject_cast<QCheckBox*>(Control(row.id))
                 ->setChecked(ini.ReadBool(section, key, row.Absent() == QLatin1String("1")));
             break;
         case TWay::Text:
-            setBoxText(control(row.id), ini.ReadString(section, key, row.Absent()));
+            setBoxText(Control(row.id), ini.ReadString(section, key, row.Absent()));
             break;
         case TWay::Select:
-            SelectComboText(qobject_cast<QComboBox*>(control(row.id)), ini.ReadString(section, key, row.Absent()));
+            SelectComboText(qobject_cast<QComboBox*>(Control(row.id)), ini.ReadString(section, key, row.Absent()));
             break;
         case TWay::Memo:
-            qobject_cast<QPlainTextEdit*>(control(row.id))->setPlainText(memoText(ini.ReadString(section, key, row.Absent())));
+            qobject_cast<QPlainTextEdit*>(Control(row.id))->setPlainText(memoText(ini.ReadString(section, key, row.Absent())));
             break;
         case TWay::RealPort: {
             // A port outside 1 to 4 leaves the box without a selection.
-            auto* box = qobject_cast<QComboBox*>(control(row.id));
+            auto* box = qobject_cast<QComboBox*>(Control(row.id));
             const int position = ini.ReadInteger(section, key, 1) - 1;
             box->setCurrentIndex(position >= 0 && position < box->count() ? position : -1);
             break;
         }
         case TWay::Priority: {
-            auto* priority = dynamic_cast<TPriorityControl*>(control(row.id));
+            auto* priority = dynamic_cast<TPriorityControl*>(Control(row.id));
             const TDynStrArray words = SplitText(ini.ReadString(section, key, row.Absent()), QLatin1Char(','));
             priority->SetPriorityIndex(true, PriorityIndex(words.value(0), 2));
             priority->SetPriorityIndex(false, PriorityIndex(words.value(1), 1));
             break;
         }
         case TWay::CaptureFolder:
-            setBoxText(control(row.id), ini.ReadString(section, key, store.CaptureFolder()));
+            setBoxText(Control(row.id), ini.ReadString(section, key, store.CaptureFolder()));
             break;
         case TWay::Constant:
         case TWay::Captures:
@@ -218,24 +218,24 @@ void TOptionControls::Store(TRowGroup group, TUseIni& ini, const TStore& store) 
         const QString key = row.Key();
         switch (row.way) {
         case TWay::Switch:
-            ini.PutTextBool(section, key, qobject_cast<QCheckBox*>(control(row.id))->isChecked());
+            ini.PutTextBool(section, key, qobject_cast<QCheckBox*>(Control(row.id))->isChecked());
             break;
         case TWay::InvertedSwitch:
-            ini.PutTextBool(section, key, !qobject_cast<QCheckBox*>(control(row.id))->isChecked());
+            ini.PutTextBool(section, key, !qobject_cast<QCheckBox*>(Control(row.id))->isChecked());
             break;
         case TWay::Flag:
-            ini.PutBool(section, key, qobject_cast<QCheckBox*>(control(row.id))->isChecked());
+            ini.PutBool(section, key, qobject_cast<QCheckBox*>(Control(row.id))->isChecked());
             break;
         case TWay::Text:
         case TWay::Select:
         case TWay::CaptureFolder:
-            ini.PutString(section, key, boxText(control(row.id)));
+            ini.PutString(section, key, boxText(Control(row.id)));
             break;
         case TWay::PageIndex:
-            ini.PutInteger(section, key, qobject_cast<QTabWidget*>(control(row.id))->currentIndex());
+            ini.PutInteger(section, key, qobject_cast<QTabWidget*>(Control(row.id))->currentIndex());
             break;
         case TWay::Memo:
-            ini.PutString(section, key, memoValue(qobject_cast<QPlainTextEdit*>(control(row.id))));
+            ini.PutString(section, key, memoValue(qobject_cast<QPlainTextEdit*>(Control(row.id))));
             break;
         case TWay::Constant:
             ini.PutString(section, key, row.Absent());
@@ -244,10 +244,10 @@ void TOptionControls::Store(TRowGroup group, TUseIni& ini, const TStore& store) 
             ini.PutString(section, key, store.CaptureFolder());
             break;
         case TWay::RealPort:
-            ini.PutInteger(section, key, qobject_cast<QComboBox*>(control(row.id))->currentIndex() + 1);
+            ini.PutInteger(section, key, qobject_cast<QComboBox*>(Control(row.id))->currentIndex() + 1);
             break;
         case TWay::Priority: {
-            const auto* priority = dynamic_cast<TPriorityControl*>(control(row.id));
+            const auto* priority = dynamic_cast<TPriorityControl*>(Control(row.id));
             ini.PutString(section, key,
                           PriorityWord(qMax(priority->PriorityIndex(true), 0)) + QLatin1Char(',') +
                               PriorityWord(qMax(priority->PriorityIndex(false), 0)));

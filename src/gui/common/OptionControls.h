@@ -35,6 +35,8 @@ public:
     QPlainTextEdit* Memo(TOptionId id, QWidget* parent);
     // A control the window built itself, which shows the row.
     void Register(TOptionId id, QWidget* control);
+    // The row's control.
+    QWidget* Control(TOptionId id) const;
 
     // Adds the row's control to a form layout: a check box on its own, a box with a label that
     // carries the row's caption, named "lbl" + the control's name.
@@ -49,7 +51,6 @@ public:
     void Store(TRowGroup group, TUseIni& ini, const TStore& store) const;
 
 private:
-    QWidget* control(TOptionId id) const;
     void remember(TOptionId id, QWidget* control);
 
     std::array<QWidget*, static_cast<size_t>(TOptionId::Count)> m_controls{};

@@ -29,13 +29,12 @@ TFrameGameInfo::TFrameGameInfo(QWidget* parent) : TOptionFrame(parent) {
 }
 
 void TFrameGameInfo::LoadCategoryValues(const TStore& store) {
-    QComboBox* boxes[] = {cbGenre, cbDev, cbPub, cbYear};
-    for (size_t i = 0; i < Categories().size(); ++i) {
-        const QString file = CategoryFile(store, Categories()[i]);
+    for (const TCategory& category : Categories()) {
+        const QString file = CategoryFile(store, category);
         if (!QFile::exists(file))
             continue;
         QStringList values = ReadCategoryValues(file);
         SortCategoryValues(values);
-        boxes[i]->addItems(values);
+        qobject_cast<QComboBox*>(m_options.Control(category.box))->addItems(values);
     }
 }

@@ -72,7 +72,7 @@ void TFilterTree::BuildFilterTree() {
     QTreeWidgetItem* favorites =
         topNode(m_tree, m_nodeCaption(QStringLiteral("NodeFavorites")), QStringLiteral("Favorites"), fkFavorites);
     for (const TCategory& category : Categories()) {
-        QTreeWidgetItem* node = topNode(m_tree, m_nodeCaption(category.nodeLabel), category.name, category.kind);
+        QTreeWidgetItem* node = topNode(m_tree, m_nodeCaption(category.NodeLabel()), category.Name(), category.kind);
         QStringList values = ReadCategoryValues(CategoryFile(m_store, category));
         SortCategoryValues(values);
         for (const QString& value : std::as_const(values))

@@ -15,9 +15,6 @@
 
 namespace {
 
-const char* const kColumnCaptions[] = {"Games", "Setup", "Genre", "Developer", "Publisher", "Year"};
-const int kDesignWidths[] = {287, 50, 60, 70, 70, 60};
-
 // Every cell of the icon view has room for a 32-pixel icon and two lines of caption; one size for
 // all keeps a long list quick to lay out.
 class TIconCellDelegate : public QStyledItemDelegate {
@@ -27,109 +24,6 @@ public:
 };
 
 } // namespace
-
-TGameListModel::TGameListModel(QObject* parent) : QAbstractTableModel(parent) {}
-
-int TGameListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
-}
-
-int TGameListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
-
-QVariant TGameListModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid())
-        return {};
-    const TGameRow& row = Row(index.row());
-    switch (role) {
-    case Qt::DisplayRole:
-        switch (index.column()) {
-        case colGames:
-            return row.Caption;
-        case colSetup:
-            return row.SetupText;
-        case colGenre:
-            return row.Data.Genre;
-        case colDeveloper:
-            return row.Data.Developer;
-        case colPublisher:
-            return row.Data.Publisher;
-        case colYear:
-            return row.Data.Year;
-        }
-        return {};
-    case Qt::DecorationRole:
-        if (index.column() == colGames)
-            return m_icons.value(row.ImageIndex);
-        return {};
-    case Qt::FontRole:
-        if (row.Data.Favorite) {
-            QFont font;
-            font.setBold(true);
-            return font;
-        }
-        return {};
-    }
-    return {};
-}
-
-QVariant TGameListModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < ColumnCount)
-        return QString::fromLatin1(kColumnCaptions[section]);
-    return {};
-}
-
-Qt::ItemFlags TGameListModel::flags(const QModelIndex& index) const {
-    if (!index.isValid())
-        return Qt::NoItemFlags;
-    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled;
-}
-
-void TGameListModel::SetRows(std::vector<TGameRow> rows, QList<QIcon> icons) {
-    beginResetModel();
-    m_rows = std::move(rows);
-    m_icons = std::move(icons);
-    endResetModel();
-}
-
-int TGameListModel::RowOf(const QString& caption) const {
-    for (size_t i = 0; i < m_rows.size(); ++i)
-        if (m_rows[i].Caption == caption)
-            return static_cast<int>(i);
-    return -1;
-}
-
-int TGameListModel::Rename(int row, const QString& caption) {
-    TGameRow moved = m_rows[static_cast<size_t>(row)];
-    moved.Caption = caption;
-    beginRemoveRows({}, row, row);
-    m_rows.erase(m_rows.begin() + row);
-    endRemoveRows();
-    const auto at = std::lower_bound(m_rows.begin(), m_rows.end(), caption,
-                                     [](const TGameRow& r, const QString& c) { return GameNameLess(r.Caption, c); });
-    const int position = static_cast<int>(at - m_rows.begin());
-    beginInsertRows({}, position, position);
-    m_rows.insert(at, std::move(moved));
-    endInsertRows();
-    return position;
-}
-
-void TGameListModel::RemoveRow(int row) {
-    beginRemoveRows({}, row, row);
-    m_rows.erase(m_rows.begin() + row);
-    endRemoveRows();
-}
-
-void TGameListModel::SetFavorite(int row, bool favorite) {
-    m_rows[static_cast<size_t>(row)].Data.Favorite = favorite;
-    emit dataChanged(index(row, 0), index(row, ColumnCount - 1), {Qt::FontRole});
-}
-
-QStringList TGameListModel::ColumnCaptions() const {
-    QStringList captions;
-    for (int column = 0; column < ColumnCount; ++column)
-        captions.append(headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
-    return captions;
-}
 
 TGameListView::TGameListView(QWidget* parent)
     : QStackedWidget(parent), m_model(new TGameListModel(this)), m_details(new QTreeView(this)),
@@ -148,8 +42,8 @@ TGameListView::TGameListView(QWidget* parent)
     m_details->setFont(listFont);
     m_details->header()->setSectionsClickable(false);
     m_details->header()->setStretchLastSection(false);
-    for (int column = 0; column < TGameListModel::ColumnCount; ++column)
-        m_details->header()->resizeSection(column, kDesignWidths[column]);
+    for (int column = 0; column < TGameListModel::ColumnCount(); ++column)
+        m_details->header()->resizeSection(column, TGameListModel::DesignWidth(column));
 
     m_icons->setModel(m_model);
     m_icons->setSelectionModel(m_details->selectionModel());

@@ -1,55 +1,15 @@
 #pragma once
 
-#include <QAbstractTableModel>
-#include <QIcon>
-#include <QStackedWidget>
-
 #include "core/library/GameList.h"
 #include "gui/common/LangFileWriter.h"
-#include <vector>
+#include "gui/library/GameListModel.h"
+
+#include <QStackedWidget>
 
 class QAbstractItemView;
 class QItemSelectionModel;
 class QListView;
 class QTreeView;
-
-struct TGameRow {
-    QString Caption;   // the profile's name
-    QString SetupText; // "Yes" or "No"
-    TItemData Data;
-    int ImageIndex = 0; // in the model's icons; 0 is the program's own
-};
-
-// The rows of the game list and their icons; one model behind both views.
-class TGameListModel : public QAbstractTableModel {
-    Q_OBJECT
-public:
-    enum TColumn { colGames, colSetup, colGenre, colDeveloper, colPublisher, colYear, ColumnCount };
-
-    explicit TGameListModel(QObject* parent = nullptr);
-
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-    Qt::ItemFlags flags(const QModelIndex& index) const override;
-
-    // Replaces every row and the icon list (image 0 is the program's icon).
-    void SetRows(std::vector<TGameRow> rows, QList<QIcon> icons);
-    const TGameRow& Row(int row) const { return m_rows[static_cast<size_t>(row)]; }
-    // The first row with exactly this caption, or -1.
-    int RowOf(const QString& caption) const;
-    // Gives a row a new caption and moves it to its sorted place; returns its new position.
-    int Rename(int row, const QString& caption);
-    void RemoveRow(int row);
-    void SetFavorite(int row, bool favorite);
-    const QList<QIcon>& Icons() const { return m_icons; }
-    QStringList ColumnCaptions() const;
-
-private:
-    std::vector<TGameRow> m_rows;
-    QList<QIcon> m_icons;
-};
 
 // `lvGames`: the details view and the icon view of one model, one of them shown at a time, sharing
 // one selection. Columns of width 0 are hidden.

@@ -61,7 +61,7 @@ bool TfrmManageFilters::Execute(const TStore& store, std::function<QString(const
 
 void TfrmManageFilters::FormShow() {
     for (const TCategory& category : Categories()) {
-        auto* row = new QTreeWidgetItem(lvFilters, {m_nodeCaption(category.nodeLabel)});
+        auto* row = new QTreeWidgetItem(lvFilters, {m_nodeCaption(category.NodeLabel())});
         row->setData(0, kFileRole, CategoryFile(m_store, category));
     }
     m_currentFile.clear();

@@ -15,8 +15,6 @@
 
 namespace {
 
-const QString kExtraInfo = QStringLiteral("ExtraInfo");
-
 // A name without the blanks and control characters a section name loses when it is read back.
 QString sectionNameOf(const QString& text) {
     qsizetype begin = 0;
@@ -124,7 +122,7 @@ void TProfileCommands::FillSendToMenus(const QList<QMenu*>& menus) {
         const TCategory& category = Categories()[static_cast<size_t>(i)];
         const QString file = CategoryFile(m_store, category);
         if (QFile::exists(file))
-            FillCategoryMenu(ReadCategoryValues(file), menus[i], category.name);
+            FillCategoryMenu(ReadCategoryValues(file), menus[i], category.Name());
     }
 }
 
@@ -132,7 +130,7 @@ void TProfileCommands::CategoryMenuClick(const QString& key, const QString& valu
     for (int row : m_games->SelectedRows()) {
         const QString file = m_games->Model()->Row(row).Data.ProfFile;
         if (!file.isEmpty())
-            TUseIni(file).WriteString(kExtraInfo, key, value);
+            WriteCategoryValue(file, *CategoryNamed(key), value);
     }
     m_refresh();
 }
@@ -145,7 +143,7 @@ void TProfileCommands::DropOn(const QTreeWidgetItem* target) {
             TUseIni(m_store.ProfilesIndexFile).WriteBool(game.Caption, QStringLiteral("Fav"), true);
             m_games->Model()->SetFavorite(*row, true);
         } else if (TFilterTree::IsValueNode(target) && !game.Data.ProfFile.isEmpty()) {
-            TUseIni(game.Data.ProfFile).WriteString(kExtraInfo, TFilterTree::CategoryOf(target)->name, target->text(0));
+            WriteCategoryValue(game.Data.ProfFile, *TFilterTree::CategoryOf(target), target->text(0));
         }
     }
     m_refresh();

@@ -1,5 +1,6 @@
 #include "gui/main/MainMenus.h"
 
+#include "core/library/Categories.h"
 #include "gui/main/MainActions.h"
 
 #include <QAction>
@@ -16,9 +17,9 @@
 
 namespace {
 
-QMenu* addMenu(QWidget* owner, QMenuBar* bar, const char* name, const char* title) {
-    auto* menu = new QMenu(QString::fromUtf8(title), owner);
-    menu->setObjectName(QString::fromLatin1(name));
+QMenu* addMenu(QWidget* owner, QMenuBar* bar, const QString& name, const QString& title) {
+    auto* menu = new QMenu(title, owner);
+    menu->setObjectName(name);
     if (bar)
         bar->addMenu(menu);
     return menu;
@@ -147,11 +148,10 @@ TContextMenus BuildContextMenus(QMainWindow* window, TMainActions& actions, QMen
     fill(menus.popGames, actions, {"aRunGame", "aRunSetup", "-", "aEditProfile", "aRenameProfile", "-", "aRemoveProfile", "-"});
     menus.popGames->setDefaultAction(actions.Action(QStringLiteral("aRunGame")));
     menus.sendTo = addMenu(window, nullptr, "miSendTo", "Send To");
-    for (const auto& [name, title] : {std::pair{"miSendToGenre", "Genre"}, std::pair{"miSendToDeveloper", "Developer"},
-                                      std::pair{"miSendToPublisher", "Publisher"}, std::pair{"miSendToYear", "Year"}}) {
-        QMenu* category = addMenu(window, nullptr, name, title);
-        menus.sendTo->addMenu(category);
-        menus.sendToCategories.append(category);
+    for (const TCategory& category : Categories()) {
+        QMenu* menu = addMenu(window, nullptr, category.SendToMenu(), category.Name());
+        menus.sendTo->addMenu(menu);
+        menus.sendToCategories.append(menu);
     }
     addSubMenu(menus.popGames, menus.sendTo, actions.Action(QStringLiteral("aSendTo")));
     menus.popGames->addSeparator();

@@ -24,7 +24,7 @@ struct TMainMenus {
 struct TContextMenus {
     QMenu* popGames;
     QMenu* sendTo;
-    QList<QMenu*> sendToCategories; // "Genre", "Developer", "Publisher", "Year"
+    QList<QMenu*> sendToCategories; // one per category, in their order
     QMenu* popTreeview;
     QAction* expandAll;
     QAction* collapseAll;

@@ -1,6 +1,7 @@
 #include "gui/main/MainWindow.h"
 
 #include "core/launch/DOSBoxStart.h"
+#include "core/library/Categories.h"
 #include "gui/common/DialogHelpers.h"
 #include "core/settings/AppInfo.h"
 #include "gui/common/ErrorBox.h"
@@ -78,14 +79,13 @@ void TfrmMain::buildLayout() {
     m_tree = new TFilterTreeWidget(m_treePanel);
     treeLayout->addWidget(m_tree);
     // Hidden labels whose captions are the tree's top-node texts, so a language file covers them.
-    const struct {
-        const char* name;
-        const char* caption;
-    } nodeLabels[] = {{"NodeAllGames", "All Games"}, {"NodeFavorites", "Favorites"}, {"NodeGenre", "Genre"},
-                      {"NodeDeveloper", "Developer"}, {"NodePublisher", "Publisher"}, {"NodeYear", "Year"}};
-    for (const auto& node : nodeLabels) {
-        auto* label = new QLabel(QString::fromLatin1(node.caption), m_treePanel);
-        label->setObjectName(QString::fromLatin1(node.name));
+    QList<QPair<QString, QString>> nodeLabels = {{QStringLiteral("NodeAllGames"), QStringLiteral("All Games")},
+                                                 {QStringLiteral("NodeFavorites"), QStringLiteral("Favorites")}};
+    for (const TCategory& category : Categories())
+        nodeLabels.append({category.NodeLabel(), category.Name()});
+    for (const auto& [name, caption] : std::as_const(nodeLabels)) {
+        auto* label = new QLabel(caption, m_treePanel);
+        label->setObjectName(name);
         label->adjustSize();
         label->hide();
     }
@@ -381,8 +381,7 @@ void TfrmMain::aShowExtraInfoExecute() {
     TProgramSettings settings(m_store.SettingsFile);
     settings.SetShowExtraInfo(shown);
     settings.Save();
-    for (const TColumnKey& extra : ExtraColumns())
-        m_games->SetColumnWidth(extra.column, shown ? settings.ColumnWidth(extra.key) : 0);
+    ApplyCategoryColumns(settings, m_games, shown);
 }
 
 void TfrmMain::aShowFilterTreeExecute() {

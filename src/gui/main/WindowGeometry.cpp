@@ -1,5 +1,6 @@
 #include "gui/main/WindowGeometry.h"
 
+#include "core/library/Categories.h"
 #include "core/settings/ProgramSettings.h"
 #include "gui/library/GameListView.h"
 
@@ -14,12 +15,11 @@ const QString kColSetup = QStringLiteral("ColSetup");
 
 } // namespace
 
-const std::vector<TColumnKey>& ExtraColumns() {
-    static const std::vector<TColumnKey> columns = {{TGameListModel::colGenre, QStringLiteral("ColGenre")},
-                                                    {TGameListModel::colDeveloper, QStringLiteral("ColDev")},
-                                                    {TGameListModel::colPublisher, QStringLiteral("ColPub")},
-                                                    {TGameListModel::colYear, QStringLiteral("ColYear")}};
-    return columns;
+void ApplyCategoryColumns(const TProgramSettings& settings, TGameListView* games, bool shown) {
+    for (const TCategory& category : Categories()) {
+        const int width = shown ? settings.ColumnWidth(QString::fromLatin1(category.widthKey)) : 0;
+        games->SetColumnWidth(TGameListModel::ColumnOf(category), width);
+    }
 }
 
 void ApplyTreeWidth(const TProgramSettings& settings, QSplitter* split) {
@@ -49,8 +49,9 @@ void SaveMainGeometry(TProgramSettings& settings, const TMainWindowParts& parts,
     settings.SetColumnWidth(kColGames, parts.games->ColumnWidth(TGameListModel::colGames));
     settings.SetColumnWidth(kColSetup, parts.games->ColumnWidth(TGameListModel::colSetup));
     if (extraColumnsShown) {
-        for (const TColumnKey& extra : ExtraColumns())
-            settings.SetColumnWidth(extra.key, parts.games->ColumnWidth(extra.column));
+        for (const TCategory& category : Categories())
+            settings.SetColumnWidth(QString::fromLatin1(category.widthKey),
+                                    parts.games->ColumnWidth(TGameListModel::ColumnOf(category)));
     }
     settings.SetTreeWidth(parts.split->widget(0)->width());
 }

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <QString>
-#include <vector>
-
 class QSplitter;
 class QWidget;
 class TGameListView;
@@ -15,17 +12,13 @@ struct TMainWindowParts {
     QSplitter* split; // its first widget is the filter tree panel
 };
 
-// The game-list columns of genre, developer, publisher and year, and their width keys.
-struct TColumnKey {
-    int column;
-    QString key;
-};
-const std::vector<TColumnKey>& ExtraColumns();
-
 // Position and size of the window, the first two game-list columns and the tree panel's width.
 void RestoreMainGeometry(const TProgramSettings& settings, const TMainWindowParts& parts);
 // The same, into the settings; the four extra columns only while they are shown.
 void SaveMainGeometry(TProgramSettings& settings, const TMainWindowParts& parts, bool extraColumnsShown);
+
+// The category columns at their stored widths, or hidden.
+void ApplyCategoryColumns(const TProgramSettings& settings, TGameListView* games, bool shown);
 
 // The stored width of the tree panel given to it.
 void ApplyTreeWidth(const TProgramSettings& settings, QSplitter* split);

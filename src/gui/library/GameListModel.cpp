@@ -1,0 +1,118 @@
+#include "gui/library/GameListModel.h"
+
+#include "core/library/Categories.h"
+
+#include <QFont>
+
+#include <algorithm>
+
+TGameListModel::TGameListModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+int TGameListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+}
+
+int TGameListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount(); }
+
+int TGameListModel::ColumnCount() { return colFirstCategory + static_cast<int>(Categories().size()); }
+
+int TGameListModel::ColumnOf(const TCategory& category) {
+    return colFirstCategory + static_cast<int>(&category - Categories().data());
+}
+
+int TGameListModel::DesignWidth(int column) {
+    if (column == colGames)
+        return 287;
+    if (column == colSetup)
+        return 50;
+    return Categories()[static_cast<size_t>(column - colFirstCategory)].designWidth;
+}
+
+QVariant TGameListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid())
+        return {};
+    const TGameRow& row = Row(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+        if (index.column() == colGames)
+            return row.Caption;
+        if (index.column() == colSetup)
+            return row.SetupText;
+        return row.Data.*Categories()[static_cast<size_t>(index.column() - colFirstCategory)].value;
+    case Qt::DecorationRole:
+        if (index.column() == colGames)
+            return m_icons.value(row.ImageIndex);
+        return {};
+    case Qt::FontRole:
+        if (row.Data.Favorite) {
+            QFont font;
+            font.setBold(true);
+            return font;
+        }
+        return {};
+    }
+    return {};
+}
+
+QVariant TGameListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= ColumnCount())
+        return {};
+    if (section == colGames)
+        return QStringLiteral("Games");
+    if (section == colSetup)
+        return QStringLiteral("Setup");
+    return Categories()[static_cast<size_t>(section - colFirstCategory)].Name();
+}
+
+Qt::ItemFlags TGameListModel::flags(const QModelIndex& index) const {
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled;
+}
+
+void TGameListModel::SetRows(std::vector<TGameRow> rows, QList<QIcon> icons) {
+    beginResetModel();
+    m_rows = std::move(rows);
+    m_icons = std::move(icons);
+    endResetModel();
+}
+
+int TGameListModel::RowOf(const QString& caption) const {
+    for (size_t i = 0; i < m_rows.size(); ++i)
+        if (m_rows[i].Caption == caption)
+            return static_cast<int>(i);
+    return -1;
+}
+
+int TGameListModel::Rename(int row, const QString& caption) {
+    TGameRow moved = m_rows[static_cast<size_t>(row)];
+    moved.Caption = caption;
+    beginRemoveRows({}, row, row);
+    m_rows.erase(m_rows.begin() + row);
+    endRemoveRows();
+    const auto at = std::lower_bound(m_rows.begin(), m_rows.end(), caption,
+                                     [](const TGameRow& r, const QString& c) { return GameNameLess(r.Caption, c); });
+    const int position = static_cast<int>(at - m_rows.begin());
+    beginInsertRows({}, position, position);
+    m_rows.insert(at, std::move(moved));
+    endInsertRows();
+    return position;
+}
+
+void TGameListModel::RemoveRow(int row) {
+    beginRemoveRows({}, row, row);
+    m_rows.erase(m_rows.begin() + row);
+    endRemoveRows();
+}
+
+void TGameListModel::SetFavorite(int row, bool favorite) {
+    m_rows[static_cast<size_t>(row)].Data.Favorite = favorite;
+    emit dataChanged(index(row, 0), index(row, ColumnCount() - 1), {Qt::FontRole});
+}
+
+QStringList TGameListModel::ColumnCaptions() const {
+    QStringList captions;
+    for (int column = 0; column < ColumnCount(); ++column)
+        captions.append(headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
+    return captions;
+}
