@@ -44,7 +44,7 @@ TfrmRunLog::TfrmRunLog(const QString& historyFile, QWidget* parent) : QDialog(pa
     layout->addLayout(buttons);
     setFixedSize(520, 360);
 
-    connect(btClear, &QPushButton::clicked, this, [this] { RunGuarded([this] { btClearClick(); }); });
+    ConnectGuarded(btClear, &QPushButton::clicked, this, &TfrmRunLog::btClearClick);
     connect(btOK, &QPushButton::clicked, this, &QDialog::accept);
     FormShow();
 }

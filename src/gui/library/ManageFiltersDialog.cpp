@@ -46,9 +46,9 @@ TfrmManageFilters::TfrmManageFilters(const TStore& store, std::function<QString(
     btClose = FormBuilder::Button(this, "btClose", "Close");
     btClose->setGeometry((471 - 75) / 2, 280, 75, 25);
 
-    connect(lvFilters, &QTreeWidget::itemSelectionChanged, this, [this] { RunGuarded([this] { lvFiltersSelectItem(); }); });
+    ConnectGuarded(lvFilters, &QTreeWidget::itemSelectionChanged, this, &TfrmManageFilters::lvFiltersSelectItem);
     connect(mFilters, &QPlainTextEdit::textChanged, this, [this] { m_changed = true; });
-    connect(btClose, &QPushButton::clicked, this, [this] { RunGuarded([this] { btCloseClick(); }); });
+    ConnectGuarded(btClose, &QPushButton::clicked, this, &TfrmManageFilters::btCloseClick);
     FormShow();
 }
 

@@ -122,7 +122,7 @@ QAction* TMainActions::Action(const QString& name) const {
 
 void TMainActions::Bind(const QString& name, std::function<void()> command) {
     QAction* action = Action(name);
-    connect(action, &QAction::triggered, this, [command = std::move(command)] { RunGuarded(command); });
+    ConnectGuarded(action, &QAction::triggered, this, std::move(command));
     MarkUsable(name);
 }
 

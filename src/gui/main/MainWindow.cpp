@@ -129,9 +129,8 @@ void TfrmMain::connectLists() {
         RunGuarded([this, target] { m_commands->DropOn(target); });
         m_tree->viewport()->update();
     };
-    connect(m_filterTree, &TFilterTree::fillRequested, this, [this](TFilterKind kind, const QString& value) {
-        RunGuarded([&] { FillGameList(kind, value); });
-    });
+    ConnectGuarded(m_filterTree, &TFilterTree::fillRequested, this,
+                   [this](TFilterKind kind, const QString& value) { FillGameList(kind, value); });
     connect(m_filterTree, &TFilterTree::valueListRequested, this, &TfrmMain::showValueList);
 
     connect(m_games, &TGameListView::selectionChanged, this, &TfrmMain::UpdateActions);
@@ -173,8 +172,7 @@ void TfrmMain::connectLists() {
             [this](const QPoint& at) { m_contextMenus.popTreeview->popup(m_tree->viewport()->mapToGlobal(at)); });
     connect(m_contextMenus.expandAll, &QAction::triggered, m_tree, &QTreeWidget::expandAll);
     connect(m_contextMenus.collapseAll, &QAction::triggered, m_tree, &QTreeWidget::collapseAll);
-    connect(m_contextMenus.refreshTree, &QAction::triggered, this,
-            [this] { RunGuarded([this] { m_filterTree->BuildFilterTree(); }); });
+    ConnectGuarded(m_contextMenus.refreshTree, &QAction::triggered, m_filterTree, &TFilterTree::BuildFilterTree);
 }
 
 QString TfrmMain::NodeCaption(const QString& label) const {

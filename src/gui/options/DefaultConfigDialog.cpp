@@ -64,11 +64,10 @@ TfrmConfig::TfrmConfig(const TStore& store, QWidget* parent) : TfrmBaseOptions(s
     layout->addWidget(settings);
     layout->addStretch();
 
-    connect(btBrowseForDBLocation, &QPushButton::clicked, this,
-            [this] { RunGuarded([this] { browseInto(EditDosBoxLocation, TMsg::Title_DOSBoxInstallFolder); }); });
-    connect(btBrowseForDefGameFolder, &QPushButton::clicked, this, [this] {
-        RunGuarded([this] { browseInto(EditDefaultGameFolder, TMsg::Title_SelectDefGameDosLocation); });
-    });
+    ConnectGuarded(btBrowseForDBLocation, &QPushButton::clicked, this,
+                   [this] { browseInto(EditDosBoxLocation, TMsg::Title_DOSBoxInstallFolder); });
+    ConnectGuarded(btBrowseForDefGameFolder, &QPushButton::clicked, this,
+                   [this] { browseInto(EditDefaultGameFolder, TMsg::Title_SelectDefGameDosLocation); });
 }
 
 bool TfrmConfig::CanAccept() {

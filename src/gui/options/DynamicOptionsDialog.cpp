@@ -68,10 +68,10 @@ TfrmConfOpt::TfrmConfOpt(const QString& optionListFile, QWidget* parent)
     layout->addLayout(buttons);
     resize(460, 340);
 
-    connect(lbOptions, &QListWidget::currentRowChanged, this, [this] { RunGuarded([this] { lbOptionsClick(); }); });
+    ConnectGuarded(lbOptions, &QListWidget::currentRowChanged, this, &TfrmConfOpt::lbOptionsClick);
     connect(mValues, &QPlainTextEdit::textChanged, this, [this] { btSave->setEnabled(true); });
-    connect(btSave, &QPushButton::clicked, this, [this] { RunGuarded([this] { btSaveClick(); }); });
-    connect(btResDef, &QPushButton::clicked, this, [this] { RunGuarded([this] { btResDefClick(); }); });
+    ConnectGuarded(btSave, &QPushButton::clicked, this, &TfrmConfOpt::btSaveClick);
+    ConnectGuarded(btResDef, &QPushButton::clicked, this, &TfrmConfOpt::btResDefClick);
     connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
     FormShow();
 }

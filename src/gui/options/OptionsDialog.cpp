@@ -89,13 +89,11 @@ TfrmBaseOptions::TfrmBaseOptions(const TStore& store, QWidget* parent) : QDialog
     resize(QSize(348, 459).expandedTo(sizeHint()));
     fitTabs();
 
-    connect(btOK, &QPushButton::clicked, this, [this] {
-        RunGuarded([this] {
-            if (!CanAccept())
-                return;
-            m_accepted = true;
-            accept();
-        });
+    ConnectGuarded(btOK, &QPushButton::clicked, this, [this] {
+        if (!CanAccept())
+            return;
+        m_accepted = true;
+        accept();
     });
     connect(btCancel, &QPushButton::clicked, this, [this] {
         m_accepted = false;
@@ -280,17 +278,13 @@ void TfrmBaseOptions::buildCustomSettings() {
     layout->addLayout(buttons);
     const QString filter = QStringLiteral("Text Files|*.txt|");
     connect(btCustomClear, &QPushButton::clicked, mCustomSettings, &QPlainTextEdit::clear);
-    connect(btCustomSave, &QPushButton::clicked, this, [this, filter] {
-        RunGuarded([&] {
-            SaveMemoAs(mCustomSettings, Misc().Text(TMsg::Title_SaveCustomSettings), filter, m_store.CustomConfigsDir, QString(),
-                       QStringLiteral("txt"));
-        });
+    ConnectGuarded(btCustomSave, &QPushButton::clicked, this, [this, filter] {
+        SaveMemoAs(mCustomSettings, Misc().Text(TMsg::Title_SaveCustomSettings), filter, m_store.CustomConfigsDir,
+                   QString(), QStringLiteral("txt"));
     });
-    connect(btCustomLoad, &QPushButton::clicked, this, [this, filter] {
-        RunGuarded([&] {
-            LoadMemoFrom(mCustomSettings, Misc().Text(TMsg::Title_LoadCustomSettings), filter, m_store.CustomConfigsDir,
-                         QStringLiteral("txt"));
-        });
+    ConnectGuarded(btCustomLoad, &QPushButton::clicked, this, [this, filter] {
+        LoadMemoFrom(mCustomSettings, Misc().Text(TMsg::Title_LoadCustomSettings), filter, m_store.CustomConfigsDir,
+                     QStringLiteral("txt"));
     });
 }
 

@@ -80,8 +80,8 @@ TfrmMount::TfrmMount(QWidget* parent) : QDialog(parent) {
     layout->addLayout(form);
     layout->addLayout(buttons);
 
-    connect(btBrowse, &QPushButton::clicked, this, [this] { RunGuarded([this] { btBrowseClick(); }); });
-    connect(btOK, &QPushButton::clicked, this, [this] { RunGuarded([this] { btOKClick(); }); });
+    ConnectGuarded(btBrowse, &QPushButton::clicked, this, &TfrmMount::btBrowseClick);
+    ConnectGuarded(btOK, &QPushButton::clicked, this, &TfrmMount::btOKClick);
     connect(btCANCEL, &QPushButton::clicked, this, &QDialog::reject);
 }
 

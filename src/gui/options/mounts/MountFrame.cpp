@@ -46,10 +46,10 @@ TFrameMount::TFrameMount(QWidget* parent) : QWidget(parent) {
     layout->addWidget(lvMounts, 1);
     layout->addLayout(buttons);
 
-    connect(btAdd, &QPushButton::clicked, this, [this] { RunGuarded([this] { btAddClick(); }); });
-    connect(btEdit, &QPushButton::clicked, this, [this] { RunGuarded([this] { btEditClick(); }); });
-    connect(btRemove, &QPushButton::clicked, this, [this] { RunGuarded([this] { btRemoveClick(); }); });
-    connect(btClear, &QPushButton::clicked, this, [this] { RunGuarded([this] { btClearClick(); }); });
+    ConnectGuarded(btAdd, &QPushButton::clicked, this, &TFrameMount::btAddClick);
+    ConnectGuarded(btEdit, &QPushButton::clicked, this, &TFrameMount::btEditClick);
+    ConnectGuarded(btRemove, &QPushButton::clicked, this, &TFrameMount::btRemoveClick);
+    ConnectGuarded(btClear, &QPushButton::clicked, this, &TFrameMount::btClearClick);
     connect(lvMounts->model(), &QAbstractItemModel::rowsInserted, this, &TFrameMount::UpdateButtons);
     connect(lvMounts->model(), &QAbstractItemModel::rowsRemoved, this, &TFrameMount::UpdateButtons);
     connect(lvMounts->model(), &QAbstractItemModel::modelReset, this, &TFrameMount::UpdateButtons);
