@@ -66,6 +66,8 @@ TEST_F(SingleInstance, ASecondStartBringsTheFirstForwardAndEnds) {
     EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second->exitCode(), 0) << "0: the first instance answered the call";
     EXPECT_EQ(first->state(), QProcess::Running);
+    EXPECT_TRUE(QFileInfo::exists(qEnvironmentVariable("XDG_CONFIG_HOME") + "/Vortan/Vortan.conf"))
+        << "the program's own settings went to the test's home";
 }
 
 TEST_F(SingleInstance, ACrashedFirstInstanceDoesNotBlockTheNextStart) {

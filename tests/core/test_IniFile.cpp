@@ -38,6 +38,8 @@ struct LayoutCase {
     QByteArray saved;
 };
 
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
+
 class UseIniLayout : public UseIniTest, public ::testing::WithParamInterface<LayoutCase> {};
 
 TEST_P(UseIniLayout, LoadAndSaveFollowTheFormatRules) { EXPECT_EQ(Resave(GetParam().input), GetParam().saved); }
@@ -99,9 +101,12 @@ TEST_F(UseIniTest, EmptyValueIsNotTheDefault) {
 }
 
 struct IntegerCase {
+    const char* name;
     const char* value;
     int expected;
 };
+
+void PrintTo(const IntegerCase& c, std::ostream* os) { *os << '"' << c.value << "\" reads " << c.expected; }
 
 class UseIniIntegers : public UseIniTest, public ::testing::WithParamInterface<IntegerCase> {};
 
@@ -111,14 +116,17 @@ TEST_P(UseIniIntegers, ReadInteger) {
     EXPECT_EQ(ini.ReadInteger("a", "k", -99), GetParam().expected) << GetParam().value;
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, UseIniIntegers,
-                         ::testing::Values(IntegerCase{"42", 42}, IntegerCase{"-7", -7}, IntegerCase{"+5", 5},
-                                           IntegerCase{"0x1F", 31}, IntegerCase{"0X1f", 31},
-                                           IntegerCase{"0xFFFFFFFF", -1}, IntegerCase{"0x", -99},
-                                           IntegerCase{"12abc", -99}, IntegerCase{"", -99},
-                                           IntegerCase{"2147483647", 2147483647},
-                                           IntegerCase{"2147483648", -99}, IntegerCase{"0x100000000", -99},
-                                           IntegerCase{"true", -99}, IntegerCase{" 1", -99}, IntegerCase{"--1", -99}));
+INSTANTIATE_TEST_SUITE_P(
+    Values, UseIniIntegers,
+    ::testing::Values(IntegerCase{"Decimal", "42", 42}, IntegerCase{"Negative", "-7", -7},
+                      IntegerCase{"PlusSign", "+5", 5}, IntegerCase{"Hexadecimal", "0x1F", 31},
+                      IntegerCase{"HexadecimalAnyCase", "0X1f", 31}, IntegerCase{"HexadecimalWraps", "0xFFFFFFFF", -1},
+                      IntegerCase{"HexadecimalWithoutDigits", "0x", -99}, IntegerCase{"TrailingLetters", "12abc", -99},
+                      IntegerCase{"Empty", "", -99}, IntegerCase{"Largest", "2147483647", 2147483647},
+                      IntegerCase{"TooLarge", "2147483648", -99}, IntegerCase{"HexadecimalTooLarge", "0x100000000", -99},
+                      IntegerCase{"Word", "true", -99}, IntegerCase{"LeadingBlank", " 1", -99},
+                      IntegerCase{"DoubleSign", "--1", -99}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UseIniTest, NumericAndTextBooleans) {
     TUseIni ini(File());

@@ -150,6 +150,8 @@ const TCase kCases[] = {
      "dos/Own Mount/RAN.TXT", "ran own"},
 };
 
+void PrintTo(const TCase& c, std::ostream* os) { *os << c.name; }
+
 class RealDOSBox : public ::testing::TestWithParam<TCase> {
 protected:
     void SetUp() override {
@@ -196,8 +198,9 @@ TEST_P(RealDOSBox, TheGameStarts) {
     EXPECT_TRUE(proof.contains(c.proofText))
         << "proof: \"" << proof.toStdString() << "\"\nconfiguration:\n"
         << ReadBytes(conf).toStdString() << "\nDOSBox said:\n" << m_output.toStdString();
-    if (QString(c.name) == "CustomSettingsOverrideAPageValue")
+    if (QString(c.name) == "CustomSettingsOverrideAPageValue") {
         EXPECT_FALSE(proof.contains("expanded")) << "EMS is off: " << proof.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RealDOSBox, ::testing::ValuesIn(kCases),

@@ -2,11 +2,14 @@
 #include "core/settings/Errors.h"
 #include "core/settings/IniFile.h"
 #include "gui/common/WidgetTools.h"
+#include "gui/launch/RunLogDialog.h"
+#include "gui/options/mounts/MountDialog.h"
 #include "support/FileUtil.h"
 #include "support/ScriptedInteraction.h"
 #include "support/TempStore.h"
 
 #include <QAction>
+#include <gtest/gtest-spi.h>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -83,6 +86,17 @@ TEST_F(MemoFiles, BrowseGameExeStartsInTheCurrentFolderOrTheDefaultGameLocation)
     EXPECT_EQ(ui.Last().file.startFolder, "/games/keen");
     EXPECT_EQ(ui.Last().file.title, "Select Setup Exe");
     EXPECT_EQ(edit.text(), "/games/doom/doom.exe");
+}
+
+TEST(ScriptedAnswers, ADialogOfAnotherClassIsAFailureAndIsNotFilled) {
+    EXPECT_NONFATAL_FAILURE(
+        {
+            TScriptedInteraction ui;
+            ui.AnswerExecute<TfrmRunLog>([](TfrmRunLog&) { ADD_FAILURE() << "filled"; });
+            TfrmMount mount;
+            Ui().Execute(mount);
+        },
+        "Expected the dialog TfrmRunLog but the program showed TfrmMount");
 }
 
 TEST(DialogHelpers, BrowseForFolder) {

@@ -12,9 +12,9 @@ class FilterTree : public TLibraryTest {
 protected:
     void SetUp() override {
         TLibraryTest::SetUp();
-        AddGame({"Doom", "Action"});
-        AddGame({"Keen", "Platform", "id", "Apogee", "1991"});
-        AddGame({"Zork", ""});
+        AddGame(Game("Doom").Genre("Action"));
+        AddGame(Game("Keen").Genre("Platform").Publisher("Apogee").Year("1991"));
+        AddGame(Game("Zork"));
         WriteBytes(m_store.ProgramDir + "Genres.dat", "Platform\r\naction\r\n\r\nAction\r\nAction\r\n");
         WriteBytes(m_store.ProgramDir + "Developers.dat", "id\r\n");
     }
@@ -128,10 +128,9 @@ TEST_F(FilterTree, NewAndRemoveFilter) {
 }
 
 TEST_F(FilterTree, ManageFiltersWritesSortedFiles) {
-    TfrmMain& window = StartLibrary();
+    StartLibrary();
     TScriptedInteraction ui;
-    ui.AnswerExecute([](QDialog& dialog) {
-        auto& filters = static_cast<TfrmManageFilters&>(dialog);
+    ui.AnswerExecute<TfrmManageFilters>([](TfrmManageFilters& filters) {
         EXPECT_EQ(filters.windowTitle(), "Manage Filters");
         EXPECT_FALSE(filters.mFilters->isEnabled());
         ASSERT_EQ(filters.lvFilters->topLevelItemCount(), 4);
@@ -151,10 +150,10 @@ TEST_F(FilterTree, ManageFiltersWritesSortedFiles) {
 }
 
 TEST_F(FilterTree, ManageFiltersClosedWithoutACategoryChangesNothing) {
-    TfrmMain& window = StartLibrary();
+    StartLibrary();
     Node("Genre")->setExpanded(true);
     TScriptedInteraction ui;
-    ui.AnswerExecute([](QDialog& dialog) { static_cast<TfrmManageFilters&>(dialog).btClose->click(); });
+    ui.AnswerExecute<TfrmManageFilters>([](TfrmManageFilters& dialog) { dialog.btClose->click(); });
     Trigger("aManageFilters");
     EXPECT_TRUE(Node("Genre")->isExpanded()) << "not rebuilt";
     EXPECT_FALSE(QFile::exists(m_store.ProgramDir + "Years.dat"));
@@ -163,9 +162,15 @@ TEST_F(FilterTree, ManageFiltersClosedWithoutACategoryChangesNothing) {
 // Pictures of the window with 50 games in both views, the tree open on Genre, and the dialog.
 TEST_F(FilterTree, Screenshots) {
     const char* genres[] = {"Action", "Adventure", "Platform", "Strategy", "Puzzle"};
-    for (int i = 0; i < 50; ++i)
-        AddGame({QStringLiteral("Game %1 %2").arg(i, 2, 10, QLatin1Char('0')).arg(genres[i % 5]), genres[i % 5], "Studio",
-                 "Publisher", QString::number(1985 + i % 10), i % 3 == 0, i % 7 == 0});
+    for (int i = 0; i < 50; ++i) {
+        TGame game = Game(QStringLiteral("Game %1 %2").arg(i, 2, 10, QLatin1Char('0')).arg(genres[i % 5]));
+        game.Genre(genres[i % 5]).Developer("Studio").Publisher("Publisher").Year(QString::number(1985 + i % 10));
+        if (i % 3 == 0)
+            game.WithSetup();
+        if (i % 7 == 0)
+            game.Favorite();
+        AddGame(game);
+    }
     WriteBytes(m_store.ProgramDir + "Genres.dat", "Action\r\nAdventure\r\nPlatform\r\nPuzzle\r\nStrategy\r\n");
     TfrmMain& window = StartLibrary();
     window.resize(900, 600);

@@ -12,11 +12,11 @@ namespace {
 class GameList : public TLibraryTest {
 protected:
     void AddSample() {
-        AddGame({"Doom", "Action"});
-        AddGame({"Keen", "Platform", "id", "Apogee", "1991", true, true});
-        AddGame({"Prince", "action", "Broderbund", "Broderbund", "1989"});
-        AddGame({"Wolf", "Action RPG", "id", "Apogee", "1992", false, true});
-        AddGame({"alpha", "", "", "", ""});
+        AddGame(Game("Doom").Genre("Action"));
+        AddGame(Game("Keen").Genre("Platform").Publisher("Apogee").Year("1991").WithSetup().Favorite());
+        AddGame(Game("Prince").Genre("action").Developer("Broderbund").Publisher("Broderbund").Year("1989"));
+        AddGame(Game("Wolf").Genre("Action RPG").Publisher("Apogee").Year("1992").Favorite());
+        AddGame(Game("alpha").Developer("").Publisher("").Year(""));
     }
 
     // Every file of the store with its bytes.
@@ -93,9 +93,11 @@ TEST_F(GameList, BrokenEntriesAreListedEmptyAndNothingIsWritten) {
         EXPECT_FALSE(game.Data.Favorite) << "\"true\" is no number";
     }
     const QMap<QString, QByteArray> after = StoreContents();
-    for (auto it = before.begin(); it != before.end(); ++it)
-        if (!it.key().endsWith("vortan.ini") && !it.key().endsWith("ConfOpt.dat"))
+    for (auto it = before.begin(); it != before.end(); ++it) {
+        if (!it.key().endsWith("vortan.ini") && !it.key().endsWith("ConfOpt.dat")) {
             EXPECT_EQ(after.value(it.key()), it.value()) << it.key().toStdString();
+        }
+    }
 }
 
 TEST_F(GameList, IconsFromTheIconFiles) {
@@ -103,10 +105,10 @@ TEST_F(GameList, IconsFromTheIconFiles) {
     picture.fill(Qt::red);
     picture.save(m_store.ProgramDir + "game.png");
     WriteBytes(m_store.ProgramDir + "notanicon.ico", "plain text");
-    AddGame({"A", "x", "", "", "", false, false, m_store.ProgramDir + "game.png"});
-    AddGame({"B", "x", "", "", "", false, false, m_store.ProgramDir + "notanicon.ico"});
-    AddGame({"C", "x", "", "", "", false, false, m_store.ProgramDir + "game.png"});
-    AddGame({"D", "x"});
+    AddGame(Game("A").Genre("x").Icon(m_store.ProgramDir + "game.png"));
+    AddGame(Game("B").Genre("x").Icon(m_store.ProgramDir + "notanicon.ico"));
+    AddGame(Game("C").Genre("x").Icon(m_store.ProgramDir + "game.png"));
+    AddGame(Game("D").Genre("x"));
     TfrmMain& window = StartLibrary();
     const TGameListModel* model = window.GameList()->Model();
     EXPECT_EQ(model->Icons().size(), 3) << "the program's icon and one per readable icon file";
@@ -166,6 +168,9 @@ TEST_F(GameList, KeysReachTheCommandsOfTheFocusedList) {
     Select({"Doom"});
     SendKey(details, Qt::Key_Return);
     EXPECT_EQ(RecordedArguments(DOSBoxFolder()).value(1), m_store.ConfsDir + "Doom.conf") << "Enter runs the game";
+    QFile::remove(DOSBoxFolder() + "args.txt");
+    SendKey(details, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(RecordedArguments(DOSBoxFolder()).value(1), m_store.ConfsDir + "Doom.conf") << "so does the keypad's";
 
     TScriptedInteraction ui;
     ui.AnswerInput("Doom").AnswerMessage(QMessageBox::Cancel);

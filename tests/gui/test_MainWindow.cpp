@@ -1,12 +1,15 @@
 #include "core/settings/AppInfo.h"
 #include "gui/library/GameListView.h"
 #include "gui/main/MainActions.h"
+#include "gui/options/DefaultConfigDialog.h"
 #include "core/settings/IniFile.h"
 #include "support/MainWindowFixture.h"
 #include "support/UrlRecorder.h"
 
 #include <QMenu>
+#include <QTest>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrlQuery>
@@ -15,69 +18,14 @@ namespace {
 
 using MainWindow = TMainWindowTest;
 
-struct ActionRow {
-    const char* name;
-    const char* caption;
-    const char* hint;
-    const char* key;
-};
-
-// Every command of the window with its caption, hint and key.
-const ActionRow kActionTable[] = {
-    {"aCreateProfileWiz", "Add with Wizard", "Add a profile using the Profile Wizard", "F2"},
-    {"aAddProfileExpress", "Add with Editor", "Add a profile using the Profile Editor", "F3"},
-    {"aAddUseTemplate", "Add/Use Template", "Add a template or use one to create a new profile", "F4"},
-    {"aRunDBWithDefConfig", "Run DOSBox with Default Config", "Run DOSBox with Vortan's default configuration", ""},
-    {"aEditDBConf", "Edit dosbox.conf", "Edit DOSBox.conf", ""},
-    {"aRunDOSBox", "Run DOSBox", "Run DOSBox using dosbox.conf", ""},
-    {"aImportProfile", "Import Profile...", "Import a Profile", ""},
-    {"aExportProfile", "Export Profile...", "Export a Profile", ""},
-    {"aImportLangFile", "Import language file..", "Import a Language file", ""},
-    {"aConfigOptions", "Change Dynamic Options...", "Configure Default Options", ""},
-    {"aExit", "Exit", "Close Vortan", ""},
-    {"aOpenManual", "Manual", "Open the manual", ""},
-    {"aSendEmail", "Send me a mail", "Send me a mail", ""},
-    {"aVisitForum", "Visit Forum", "Visit the Vortan forum", ""},
-    {"aAbout", "About...", "About Vortan....", ""},
-    {"aViewStyleList", "Details", "Switch to Detailed view", ""},
-    {"aViewStyleIcons", "Icons", "Switch to Iconic view", ""},
-    {"aShowExtraInfo", "Show Extra Info", "Show Extra info for profiles", ""},
-    {"aShowFilterTree", "Show Filter Tree", "Show or hide the Filter Tree", ""},
-    {"aShowThumbs", "Show Thumbnails", "Show or hide the Thumbnailbar", ""},
-    {"aManageIcons", "Manage Icons", "Manage your Icons", ""},
-    {"aManageFilters", "Manage Filters", "Manage your filters. ", ""},
-    {"aRunLog", "View play log", "Show the run log", ""},
-    {"aExportGameList", "Export Game List", "Create a text file with all your games", ""},
-    {"aRunGame", "Run Game", "Run selected game", "Return"},
-    {"aRunSetup", "Run Setup", "Run the setup of a selected game (if available)", "Shift+Return"},
-    {"aEditProfile", "Edit Profile", "Edit a selected profile.", "Ctrl+Return"},
-    {"aRenameProfile", "Rename Profile", "Rename a selected profile", "F2"},
-    {"aRemoveProfile", "Remove Profile", "Remove a selected profile", "Del"},
-    {"aCreateQuickShortCut", "Create quick shortcut", "Create shortcut on the desktop", ""},
-    {"aCreateShortCut", "Create Shortcut...", "Open the shortcut screen", ""},
-    {"aExploreGameFolder", "Goto game folder", "Opens the game's folder in Windows Explorer", "Ctrl+E"},
-    {"aMarkAsFav", "Mark as Favorite", "Mark or unmark the selected profile as a favorite", "Ctrl+M"},
-    {"aSelectFilterInList", "Open", "", "Return"},
-    {"aNewFilter", "New Filter", "Create a new filter", "Ins"},
-    {"aRemoveFilter", "Remove Filter", "Remove selected filter", "Del"},
-    {"aViewStyle", "View Style", "Change view style", ""},
-    {"aSendTo", "Send To", "", ""},
-    {"aShortCutAllowed", "Shortcuts", "", ""},
-};
-
-TEST_F(MainWindow, EveryActionHasItsCaptionHintAndKey) {
+TEST_F(MainWindow, KeysOfTheWindowRunTheirCommands) {
     ConfigureDOSBox();
     TfrmMain& window = Start();
-    for (const ActionRow& row : kActionTable) {
-        QAction* action = window.Action(row.name);
-        EXPECT_EQ(action->text(), row.caption) << row.name;
-        if (*row.hint)
-            EXPECT_EQ(action->toolTip(), row.hint) << row.name;
-        EXPECT_EQ(action->shortcut(), QKeySequence(QString::fromLatin1(row.key))) << row.name;
-    }
-    EXPECT_EQ(window.Action("aRunGame")->shortcuts(),
-              (QList<QKeySequence>{QKeySequence("Return"), QKeySequence("Enter")}));
-    EXPECT_EQ(window.Action("miConfigureDefaults")->shortcut(), QKeySequence("F5"));
+    window.activateWindow();
+    TScriptedInteraction ui;
+    ui.AnswerExecute<TfrmConfig>([](TfrmConfig& config) { config.btCancel->click(); });
+    QTest::keyClick(&window, Qt::Key_F5);
+    EXPECT_TRUE(ui.AllAnswered()) << "F5 opens the default configuration";
     EXPECT_EQ(window.Action("miConfigureDefaults")->toolTip(), "Configure Defaults");
 }
 

@@ -25,10 +25,9 @@ QStringList folders(const TFrameMount& frame) {
 }
 
 // Fills the mount dialog as a user would and presses OK.
-std::function<void(QDialog&)> fillMount(const QString& type, const QString& folder, const QString& letter,
-                                        bool ioctl = false, const QString& label = {}) {
-    return [=](QDialog& dialog) {
-        auto& mount = static_cast<TfrmMount&>(dialog);
+std::function<void(TfrmMount&)> fillMount(const QString& type, const QString& folder, const QString& letter,
+                                          bool ioctl = false, const QString& label = {}) {
+    return [=](TfrmMount& mount) {
         mount.cbMountType->setCurrentText(type);
         mount.EditFolder->setText(folder);
         if (!letter.isEmpty())
@@ -81,8 +80,7 @@ TEST_F(Mounts, AddingOffersTheThirdFreeLetter) {
         TScriptedInteraction ui;
         QString offered;
         int letters = 0;
-        ui.AnswerExecute([&](QDialog& dialog) {
-            auto& mount = static_cast<TfrmMount&>(dialog);
+        ui.AnswerExecute<TfrmMount>([&](TfrmMount& mount) {
             offered = mount.cbDriveLetter->currentText();
             letters = mount.cbDriveLetter->count();
             EXPECT_EQ(mount.windowTitle(), "Add mount");
@@ -101,8 +99,8 @@ TEST_F(Mounts, AddingOffersTheThirdFreeLetter) {
 TEST_F(Mounts, AddEditRemoveAndClear) {
     TFrameMount frame;
     TScriptedInteraction ui;
-    ui.AnswerExecute(fillMount("CDROM", "/media/cd", "", true, "GAME"))
-        .AnswerExecute(fillMount("Drive", "/games", "E"));
+    ui.AnswerExecute<TfrmMount>(fillMount("CDROM", "/media/cd", "", true, "GAME"))
+        .AnswerExecute<TfrmMount>(fillMount("Drive", "/games", "E"));
     frame.btAdd->click();
     frame.btAdd->click();
     ASSERT_EQ(frame.Entries().size(), 2u);
@@ -111,8 +109,7 @@ TEST_F(Mounts, AddEditRemoveAndClear) {
 
     // Edit: the dialog shows the row; CANCEL leaves it; OK changes it.
     frame.lvMounts->setCurrentItem(frame.lvMounts->topLevelItem(1));
-    ui.AnswerExecute([](QDialog& dialog) {
-        auto& mount = static_cast<TfrmMount&>(dialog);
+    ui.AnswerExecute<TfrmMount>([](TfrmMount& mount) {
         EXPECT_EQ(mount.EditFolder->text(), "/media/cd");
         EXPECT_EQ(mount.cbMountType->currentText(), "CDROM");
         EXPECT_EQ(mount.cbDriveLetter->currentText(), "C");
@@ -123,7 +120,7 @@ TEST_F(Mounts, AddEditRemoveAndClear) {
     });
     frame.btEdit->click();
     EXPECT_EQ(frame.Entries()[1].Label, "GAME");
-    ui.AnswerExecute(fillMount("Image", "/iso/game.iso", "F"));
+    ui.AnswerExecute<TfrmMount>(fillMount("Image", "/iso/game.iso", "F"));
     frame.btEdit->click();
     EXPECT_EQ(frame.Entries()[1].ToStored(), "/iso/game.iso;Image;F;false;;");
 
@@ -146,8 +143,7 @@ TEST_F(Mounts, AddEditRemoveAndClear) {
 TEST_F(Mounts, OKWithoutAFolderKeepsTheDialogOpen) {
     TFrameMount frame;
     TScriptedInteraction ui;
-    ui.AnswerExecute([&ui](QDialog& dialog) {
-        auto& mount = static_cast<TfrmMount&>(dialog);
+    ui.AnswerExecute<TfrmMount>([&ui](TfrmMount& mount) {
         ui.AnswerMessage(QMessageBox::Ok);
         mount.btOK->click();
         EXPECT_EQ(ui.Last().text, "You must select a folder or CDROM or Floppy to mount");

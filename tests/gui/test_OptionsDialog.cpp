@@ -255,13 +255,12 @@ TEST_F(OptionsForm, CancelAndEscapeStoreNothing) {
     WriteBytes(m_store.SettingsFile, "[ProgramSets]\r\nLocation=/nowhere/\r\n");
     const QByteArray before = ReadBytes(m_store.SettingsFile);
     TScriptedInteraction ui;
-    ui.AnswerExecute([](QDialog& dialog) {
-          auto& config = static_cast<TfrmConfig&>(dialog);
+    ui.AnswerExecute<TfrmConfig>([](TfrmConfig& config) {
           config.cbFullscreen->setChecked(true);
           config.btCancel->click();
       })
-        .AnswerExecute([](QDialog& dialog) {
-            static_cast<TfrmConfig&>(dialog).cbFullscreen->setChecked(true);
+        .AnswerExecute<TfrmConfig>([](TfrmConfig& dialog) {
+            dialog.cbFullscreen->setChecked(true);
             QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
             QApplication::sendEvent(&dialog, &escape);
         });
@@ -274,8 +273,7 @@ TEST_F(OptionsForm, DefaultConfigurationOnAFreshInstallation) {
     QDir().mkpath(m_store.ProgramDir + "dosbox");
     WriteBytes(m_store.ProgramDir + "dosbox/dosbox", "");
     TScriptedInteraction ui;
-    ui.AnswerExecute([&](QDialog& dialog) {
-        auto& config = static_cast<TfrmConfig&>(dialog);
+    ui.AnswerExecute<TfrmConfig>([&](TfrmConfig& config) {
         EXPECT_EQ(config.windowTitle(), "Default Configuration");
         EXPECT_EQ(config.pcOptions->currentWidget(), config.tsProgramOptions);
         EXPECT_EQ(config.pcOptions->tabText(0), "Options");

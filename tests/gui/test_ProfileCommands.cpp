@@ -9,9 +9,9 @@ namespace {
 class ProfileCommands : public TLibraryTest {
 protected:
     void AddThree() {
-        AddGame({"Doom", "Action"});
-        AddGame({"Keen", "Platform", "id", "Apogee", "1991", true, true});
-        AddGame({"Wolf", "Action"});
+        AddGame(Game("Doom").Genre("Action"));
+        AddGame(Game("Keen").Genre("Platform").Publisher("Apogee").Year("1991").WithSetup().Favorite());
+        AddGame(Game("Wolf").Genre("Action"));
     }
 };
 
@@ -59,7 +59,7 @@ TEST_F(ProfileCommands, RenameRefusesCollisionsAndIgnoresEmptyNames) {
 
 TEST_F(ProfileCommands, RemoveThreeRowsAsksOnce) {
     AddThree();
-    AddGame({"Zork", "Adventure"});
+    AddGame(Game("Zork").Genre("Adventure"));
     StartLibrary();
     Select({"Doom", "Keen", "Zork"});
     TScriptedInteraction ui;

@@ -18,8 +18,7 @@ TEST_F(RunLogDialog, ShowsTheNewestStartOnTopAndClears) {
     ConfigureDOSBox();
     Start();
     TScriptedInteraction ui;
-    ui.AnswerExecute([&](QDialog& dialog) {
-        auto& log = static_cast<TfrmRunLog&>(dialog);
+    ui.AnswerExecute<TfrmRunLog>([&](TfrmRunLog& log) {
         EXPECT_EQ(log.windowTitle(), "Run Log");
         ASSERT_EQ(log.lvLog->rowCount(), 4);
         EXPECT_EQ(row(log.lvLog, 0), (QStringList{"A;B", "02.02.2004", "10:00:00"}));

@@ -22,9 +22,8 @@ protected:
                                  "0=/games;Drive;C;false;;\r\n");
     }
     // Answers the editor: give it `name` and press OK (or Cancel).
-    static std::function<void(QDialog&)> editor(const QString& name, bool ok = true) {
-        return [=](QDialog& dialog) {
-            auto& edit = static_cast<TfrmTemplateEdit&>(dialog);
+    static std::function<void(TfrmTemplateEdit&)> editor(const QString& name, bool ok = true) {
+        return [=](TfrmTemplateEdit& edit) {
             EXPECT_EQ(edit.windowTitle(), "Template Editor");
             EXPECT_EQ(edit.pcOptions->currentWidget(), edit.tsTemplateInfo);
             edit.EditTemplateName->setText(name);
@@ -35,7 +34,7 @@ protected:
 
 TEST_F(Templates, CreateFromTheDefaultConfiguration) {
     TScriptedInteraction ui;
-    ui.AnswerExecute(editor("Fast Games"));
+    ui.AnswerExecute<TfrmTemplateEdit>(editor("Fast Games"));
     EXPECT_TRUE(TTemplate(m_store.SettingsFile, m_store).CreateTemplate("Fast Games"));
     const QString file = m_store.TemplatesDir + "Fast Games.tmpl";
     const TUseIni made(file);
@@ -49,7 +48,7 @@ TEST_F(Templates, CreateFromTheDefaultConfiguration) {
 
 TEST_F(Templates, CancelLeavesNothing) {
     TScriptedInteraction ui;
-    ui.AnswerExecute(editor("Slow", false));
+    ui.AnswerExecute<TfrmTemplateEdit>(editor("Slow", false));
     EXPECT_FALSE(TTemplate(m_store.SettingsFile, m_store).CreateTemplate("Slow"));
     EXPECT_TRUE(QDir(m_store.TemplatesDir).entryList(QDir::Files).isEmpty());
     EXPECT_FALSE(QFile::exists(m_store.TemplatesIndexFile));
@@ -57,7 +56,7 @@ TEST_F(Templates, CancelLeavesNothing) {
 
 TEST_F(Templates, ANameGivenInTheEditorListsTheTemplateUnderIt) {
     TScriptedInteraction ui;
-    ui.AnswerExecute(editor("Second Name"));
+    ui.AnswerExecute<TfrmTemplateEdit>(editor("Second Name"));
     EXPECT_TRUE(TTemplate(m_store.SettingsFile, m_store).CreateTemplate("First Name"));
     const TUseIni index(m_store.TemplatesIndexFile);
     EXPECT_EQ(index.ReadSections(), QStringList{"Second Name"});
@@ -66,7 +65,7 @@ TEST_F(Templates, ANameGivenInTheEditorListsTheTemplateUnderIt) {
 
 TEST_F(Templates, TakenNamesAreRefusedAndTheOldTemplateStaysWhole) {
     TScriptedInteraction ui;
-    ui.AnswerExecute(editor("Doom 2"));
+    ui.AnswerExecute<TfrmTemplateEdit>(editor("Doom 2"));
     ASSERT_TRUE(TTemplate(m_store.SettingsFile, m_store).CreateTemplate("Doom 2"));
     const QByteArray templateBefore = ReadBytes(m_store.TemplatesDir + "Doom 2.tmpl");
     const QByteArray indexBefore = ReadBytes(m_store.TemplatesIndexFile);
@@ -79,8 +78,7 @@ TEST_F(Templates, TakenNamesAreRefusedAndTheOldTemplateStaysWhole) {
     for (const char* blank : {"", "   "})
         EXPECT_FALSE(TTemplate(m_store.SettingsFile, m_store).CreateTemplate(blank));
     // A new template may not take Doom's name in the editor either.
-    ui.AnswerExecute([&ui](QDialog& dialog) {
-        auto& edit = static_cast<TfrmTemplateEdit&>(dialog);
+    ui.AnswerExecute<TfrmTemplateEdit>([&ui](TfrmTemplateEdit& edit) {
         edit.EditTemplateName->setText("doom 2");
         ui.AnswerMessage(QMessageBox::Ok);
         edit.btOK->click();
@@ -95,10 +93,9 @@ TEST_F(Templates, TakenNamesAreRefusedAndTheOldTemplateStaysWhole) {
 
 TEST_F(Templates, EditingStoresThePagesAndRenames) {
     TScriptedInteraction ui;
-    ui.AnswerExecute(editor("Doom"));
+    ui.AnswerExecute<TfrmTemplateEdit>(editor("Doom"));
     ASSERT_TRUE(TTemplate(m_store.SettingsFile, m_store).CreateTemplate("Doom"));
-    ui.AnswerExecute([](QDialog& dialog) {
-        auto& edit = static_cast<TfrmTemplateEdit&>(dialog);
+    ui.AnswerExecute<TfrmTemplateEdit>([](TfrmTemplateEdit& edit) {
         EXPECT_EQ(edit.EditTemplateName->text(), "Doom");
         edit.cbFullscreen->setChecked(true);
         edit.EditTemplateName->setText("DOOM"); // its own name in other letters is fine

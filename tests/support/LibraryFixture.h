@@ -13,6 +13,7 @@
 // A store with profiles, and the library window started on it.
 class TLibraryTest : public TMainWindowTest {
 protected:
+    // A game of the store: its name, and whatever a test sets of the rest.
     struct TGame {
         QString name;
         QString genre;
@@ -22,7 +23,32 @@ protected:
         bool setup = false;
         bool favorite = false;
         QString icon;
+
+        TGame& Genre(const QString& value) { return set(genre, value); }
+        TGame& Developer(const QString& value) { return set(developer, value); }
+        TGame& Publisher(const QString& value) { return set(publisher, value); }
+        TGame& Year(const QString& value) { return set(year, value); }
+        TGame& Icon(const QString& file) { return set(icon, file); }
+        TGame& WithSetup() {
+            setup = true;
+            return *this;
+        }
+        TGame& Favorite() {
+            favorite = true;
+            return *this;
+        }
+
+    private:
+        TGame& set(QString& field, const QString& value) {
+            field = value;
+            return *this;
+        }
     };
+    static TGame Game(const QString& name) {
+        TGame game;
+        game.name = name;
+        return game;
+    }
 
     void SetUp() override {
         TMainWindowTest::SetUp();

@@ -38,8 +38,8 @@ TScriptedInteraction& TScriptedInteraction::AnswerSaveFile(const QString& path) 
 
 TScriptedInteraction& TScriptedInteraction::AnswerFolder(const QString& path) { return AnswerText(TKind::Folder, path); }
 
-TScriptedInteraction& TScriptedInteraction::AnswerExecute(std::function<void(QDialog&)> fill) {
-    m_answers.push_back({TKind::Execute, QMessageBox::NoButton, {}, std::move(fill)});
+TScriptedInteraction& TScriptedInteraction::answerDialog(const QMetaObject* type, std::function<void(QDialog&)> fill) {
+    m_answers.push_back({TKind::Execute, QMessageBox::NoButton, {}, std::move(fill), type});
     return *this;
 }
 
@@ -97,8 +97,13 @@ QString TScriptedInteraction::FolderName(const QString& title) {
 void TScriptedInteraction::Execute(QDialog& dialog) {
     m_asked.push_back({TKind::Execute, TMsgKind::Information, dialog.windowTitle(), {}, {}, {}, dialog.objectName()});
     const TAnswer* answer = next(TKind::Execute);
-    if (!answer || !answer->fill)
+    if (!answer)
         return;
+    if (!dialog.metaObject()->inherits(answer->dialogType)) {
+        ADD_FAILURE() << "Expected the dialog " << answer->dialogType->className() << " but the program showed "
+                      << dialog.metaObject()->className() << " \"" << dialog.windowTitle().toStdString() << "\"";
+        return;
+    }
     const auto fill = answer->fill; // the fill may ask questions of its own, which replace the answer
     fill(dialog);
 }

@@ -32,8 +32,13 @@ public:
     TScriptedInteraction& AnswerOpenFile(const QString& path);
     TScriptedInteraction& AnswerSaveFile(const QString& path);
     TScriptedInteraction& AnswerFolder(const QString& path);
-    // `fill` sets the dialog's controls and presses its buttons, as a user would.
-    TScriptedInteraction& AnswerExecute(std::function<void(QDialog&)> fill);
+    // Expects the modal dialog of class TDialog: `fill` sets its controls and presses its buttons,
+    // as a user would. A dialog of another class fails the test and is left unanswered.
+    template <typename TDialog>
+    TScriptedInteraction& AnswerExecute(std::function<void(TDialog&)> fill) {
+        return answerDialog(&TDialog::staticMetaObject,
+                            [fill = std::move(fill)](QDialog& dialog) { fill(static_cast<TDialog&>(dialog)); });
+    }
 
     const std::vector<TAsked>& Asked() const { return m_asked; }
     const TAsked& Last() const { return m_asked.back(); }
@@ -53,8 +58,10 @@ private:
         QMessageBox::StandardButton button = QMessageBox::NoButton;
         QString text;
         std::function<void(QDialog&)> fill;
+        const QMetaObject* dialogType = nullptr;
     };
     TScriptedInteraction& AnswerText(TKind kind, const QString& text);
+    TScriptedInteraction& answerDialog(const QMetaObject* type, std::function<void(QDialog&)> fill);
     // The next answer when it is of the expected kind; otherwise the test fails.
     const TAnswer* next(TKind kind);
 

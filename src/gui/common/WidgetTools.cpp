@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTreeWidgetItem>
 
 void EnableGroup(QGroupBox* group, bool enabled) {
     for (QWidget* child : group->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
@@ -49,8 +48,4 @@ void DecodeHints(QWidget* form) {
         action->setToolTip(decodedHint(action->toolTip()));
         action->setStatusTip(decodedHint(action->statusTip()));
     }
-}
-
-QString SubItemText(const QTreeWidgetItem* item, int index) {
-    return item ? item->text(index + 1) : QStringLiteral("ERROR");
 }

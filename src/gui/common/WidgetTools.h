@@ -4,7 +4,6 @@
 
 class QComboBox;
 class QGroupBox;
-class QTreeWidgetItem;
 class QWidget;
 
 // Enables or disables every control placed directly in the group box.
@@ -16,6 +15,3 @@ void SelectComboText(QComboBox* combo, const QString& text);
 // Turns the "[13]"/"[10]" markers in the hints of the window's edits, buttons, check and combo
 // boxes, radio buttons and actions into line breaks, frames included.
 void DecodeHints(QWidget* form);
-
-// The item's sub-item at `index` (0 is the first after the caption); "ERROR" without an item.
-QString SubItemText(const QTreeWidgetItem* item, int index);
