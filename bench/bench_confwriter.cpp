@@ -31,7 +31,8 @@ struct TFixture {
                  "CustomSettings=[sdl][13][10]fullscreen=true[13][10][joystick][13][10]joysticktype=none[13][10]\r\n" +
                  "autoexec=echo hello[13][10]set BLASTER=A220 I7 D1[13][10]\r\n";
         QByteArray bytes;
-        const char* sections[] = {"sdl", "dosbox", "render", "cpu", "mixer", "midi", "sblaster", "gus", "speaker", "dos"};
+        const char* sections[] = {"sdl",  "dosbox",   "render", "cpu",     "mixer",
+                                  "midi", "sblaster", "gus",    "speaker", "dos"};
         for (const char* section : sections) {
             bytes += QByteArray("[") + section + "]\r\n";
             for (int k = 0; k < 7; ++k)

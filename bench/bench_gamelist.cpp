@@ -1,8 +1,8 @@
 // Filling the game list from stores of 1,000 and 10,000 profiles of about 90 keys, against reading
 // the same files' bytes from disk, in one run.
 #include "core/settings/AtomicFile.h"
-#include "gui/library/GameListView.h"
 #include "core/settings/Store.h"
+#include "gui/library/GameListView.h"
 
 #include <QApplication>
 #include <QDir>
@@ -31,8 +31,8 @@ struct TBenchStore {
             const QByteArray name = "Game " + QByteArray::number(i);
             const QString prof = store.ConfsDir + QString::fromLatin1(name) + QStringLiteral(".prof");
             QByteArray bytes;
-            const char* sections[] = {"sdl", "dosbox", "render", "cpu", "mixer", "midi", "sblaster",
-                                      "gus", "speaker", "dos", "modem", "directserial", "ipx"};
+            const char* sections[] = {"sdl", "dosbox",  "render", "cpu",   "mixer",        "midi", "sblaster",
+                                      "gus", "speaker", "dos",    "modem", "directserial", "ipx"};
             int key = 0;
             for (const char* section : sections) {
                 bytes += QByteArray("[") + section + "]\r\n";

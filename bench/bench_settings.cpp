@@ -39,8 +39,9 @@ const QString& indexFile() {
         QByteArray bytes;
         for (int i = 0; i < 10000; ++i) {
             const QByteArray name = sectionName(i).toUtf8();
-            bytes += "[" + name + "]\r\nprof=/home/user/vortan/Confs/" + name + ".prof\r\nconf=/home/user/vortan/Confs/" +
-                     name + ".conf\r\nfav=" + (i % 7 == 0 ? "1" : "0") + "\r\niconfile=\r\n\r\n";
+            bytes += "[" + name + "]\r\nprof=/home/user/vortan/Confs/" + name +
+                     ".prof\r\nconf=/home/user/vortan/Confs/" + name + ".conf\r\nfav=" + (i % 7 == 0 ? "1" : "0") +
+                     "\r\niconfile=\r\n\r\n";
         }
         write(file, bytes);
         return file;
@@ -56,8 +57,8 @@ const QString& profileFile() {
                            "NrOfMounts=2\r\n0=/home/user/dos;Drive;C;false;\r\n1=/media/cdrom;CDROM;D;false;\r\n"
                            "autoexec=\r\n\r\n[ExtraInfo]\r\nGenre=Action\r\nDeveloper=id Software\r\nPublisher=GT\r\n"
                            "Year=1993\r\nNotes=\r\n\r\n";
-        const char* sections[] = {"sdl", "dosbox", "render", "cpu", "mixer", "midi", "sblaster", "gus", "speaker",
-                                  "bios", "serial", "dos", "ipx"};
+        const char* sections[] = {"sdl", "dosbox",  "render", "cpu",    "mixer", "midi", "sblaster",
+                                  "gus", "speaker", "bios",   "serial", "dos",   "ipx"};
         int key = 0;
         for (const char* section : sections) {
             bytes += QByteArray("[") + section + "]\r\n";
@@ -111,8 +112,11 @@ void IndexWithQSettings(benchmark::State& state) {
 }
 BENCHMARK(IndexWithQSettings)->Unit(benchmark::kMillisecond);
 
-const char* const kProfileKeys[][2] = {
-    {"ExtraInfo", "Genre"}, {"ExtraInfo", "Publisher"}, {"ExtraInfo", "Developer"}, {"ExtraInfo", "Year"}, {"Extra", "Setup"}};
+const char* const kProfileKeys[][2] = {{"ExtraInfo", "Genre"},
+                                       {"ExtraInfo", "Publisher"},
+                                       {"ExtraInfo", "Developer"},
+                                       {"ExtraInfo", "Year"},
+                                       {"Extra", "Setup"}};
 
 void ProfileWithUseIni(benchmark::State& state) {
     const QString& path = profileFile();

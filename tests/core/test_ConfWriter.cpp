@@ -88,8 +88,9 @@ TEST_F(ConfWriter, MountFolderWithoutFinalSeparatorGivesALeadingBackslash) {
 }
 
 TEST_F(ConfWriter, BatchGameWithLoadfixAndTheSetupProgram) {
-    const QByteArray base = Mount(games + "/") + "Exe=" + games.toUtf8() + "/doom/bin/START.BAT\r\nSetup=" +
-                            games.toUtf8() + "/doom/bin/SETUP.EXE\r\nSetupParameters=/s\r\nLoadhigh=1\r\n";
+    const QByteArray base = Mount(games + "/") + "Exe=" + games.toUtf8() +
+                            "/doom/bin/START.BAT\r\nSetup=" + games.toUtf8() +
+                            "/doom/bin/SETUP.EXE\r\nSetupParameters=/s\r\nLoadhigh=1\r\n";
     EXPECT_EQ(Autoexec(base + "LoadFixVal=48\r\n").mid(5), (QStringList{"loadfix -48", "call START.BAT "}));
     EXPECT_EQ(Autoexec(base + "LoadFixVal=lots\r\n").mid(5), (QStringList{"loadfix -64", "call START.BAT "}))
         << "not a number: 64";
@@ -105,8 +106,9 @@ TEST_F(ConfWriter, OverridesAndCustomLines) {
     EXPECT_EQ(Autoexec(base + "OverrideMount=1\r\n"),
               (QStringList{"[autoexec]", "mount C /elsewhere", "  set  BLASTER = A220 ", "C:", "cd\\", "cd DOOM\\BIN\\",
                            "DOOM.EXE "}));
-    EXPECT_EQ(Autoexec(base + "Overridegamestart=1\r\n"),
-              (QStringList{"[autoexec]", "mount C \"" + games + "/\"   ", "mount C /elsewhere", "  set  BLASTER = A220 "}));
+    EXPECT_EQ(
+        Autoexec(base + "Overridegamestart=1\r\n"),
+        (QStringList{"[autoexec]", "mount C \"" + games + "/\"   ", "mount C /elsewhere", "  set  BLASTER = A220 "}));
 }
 
 TEST_F(ConfWriter, OnlyMountsThatHoldTheProgramGetAStartBlock) {
@@ -115,8 +117,8 @@ TEST_F(ConfWriter, OnlyMountsThatHoldTheProgramGetAStartBlock) {
                              "/doom;Drive;E;false;;\r\n2=;Drive;F;false;;\r\nExe=" + games.toUtf8() +
                              "/doom/bin/DOOM.EXE\r\n";
     const QStringList lines = Autoexec(extra);
-    EXPECT_EQ(lines, (QStringList{"[autoexec]", "mount D \"" + games + "2\"   ", "mount E \"" + games + "/doom\"   ", "E:",
-                                  "cd\\", "cd \\BIN\\", "DOOM.EXE "}))
+    EXPECT_EQ(lines, (QStringList{"[autoexec]", "mount D \"" + games + "2\"   ", "mount E \"" + games + "/doom\"   ",
+                                  "E:", "cd\\", "cd \\BIN\\", "DOOM.EXE "}))
         << "\"/games\" is not a folder above \"/games2\"; an empty entry mounts nothing";
 }
 
@@ -148,8 +150,9 @@ TEST_F(ConfWriter, WriteConfCopiesMergesAndAppends) {
     EXPECT_EQ(written.ReadString("newsec", "key", ""), "val");
     const QByteArray bytes = ReadBytes(conf);
     EXPECT_TRUE(bytes.contains("[autoexec]\r\nold=1\r\n\r\n")) << "the profile's own section stays in its place";
-    EXPECT_TRUE(bytes.endsWith("[autoexec]\r\nmount C \"" + games.toUtf8() + "/\"\r\nC:\r\ncd\\\r\ncd DOOM\\BIN\\\r\n"
-                                                                                   "DOOM.EXE\r\nexit\r\n\r\n"))
+    EXPECT_TRUE(bytes.endsWith("[autoexec]\r\nmount C \"" + games.toUtf8() +
+                               "/\"\r\nC:\r\ncd\\\r\ncd DOOM\\BIN\\\r\n"
+                               "DOOM.EXE\r\nexit\r\n\r\n"))
         << bytes.toStdString();
     EXPECT_FALSE(bytes.contains("Extra"));
     EXPECT_FALSE(QFile::exists(m_store.ProgramDir + "CustSet.tmp"));
@@ -182,8 +185,11 @@ TEST_F(ProfileFiles, NamesBecomeFileNamesOnce) {
     const struct {
         const char* name;
         const char* base;
-    } cases[] = {{"Doom", "Doom"}, {"Doom: Evil? 1/2", "Doom  Evil  1 2"}, {"Doom v1.2", "Doom v1.2"},
-                 {"Wolf 3D.", "Wolf 3D."}, {"A;B & \"C\"", "A;B &  C "}};
+    } cases[] = {{"Doom", "Doom"},
+                 {"Doom: Evil? 1/2", "Doom  Evil  1 2"},
+                 {"Doom v1.2", "Doom v1.2"},
+                 {"Wolf 3D.", "Wolf 3D."},
+                 {"A;B & \"C\"", "A;B &  C "}};
     for (const auto& c : cases) {
         const TProfileFiles files = ProfileFilesFor(m_store, c.name);
         EXPECT_EQ(files.ProfFile, m_store.ConfsDir + c.base + ".prof");
@@ -196,7 +202,8 @@ TEST_F(ProfileFiles, RegisteringWritesTheIndexSection) {
     RegisterProfile(m_store, "Doom: Evil", ProfileFilesFor(m_store, "Doom: Evil"));
     const TUseIni index(m_store.ProfilesIndexFile);
     EXPECT_EQ(index.ReadSectionValues("doom: evil"),
-              (QStringList{"prof=" + m_store.ConfsDir + "Doom  Evil.prof", "conf=" + m_store.ConfsDir + "Doom  Evil.conf", "fav=0"}));
+              (QStringList{"prof=" + m_store.ConfsDir + "Doom  Evil.prof",
+                           "conf=" + m_store.ConfsDir + "Doom  Evil.conf", "fav=0"}));
     EXPECT_EQ(WorkProfileFile(m_store), m_store.ConfsDir + "WorkProf.prof");
 }
 

@@ -46,20 +46,21 @@ TEST_P(UseIniLayout, LoadAndSaveFollowTheFormatRules) { EXPECT_EQ(Resave(GetPara
 
 INSTANTIATE_TEST_SUITE_P(
     Format, UseIniLayout,
-    ::testing::Values(
-        LayoutCase{"TrimsKeysAndValues", "[s]\r\n  Cycles = 3000  \r\n", "[s]\r\nCycles=3000\r\n\r\n"},
-        LayoutCase{"DropsCommentsBlankLinesAndTextBeforeFirstSection",
-                   "before\r\n; note\r\n[a]\r\n\r\n; more\r\nx=1\r\n   \r\n[b]\r\ny=2", "[a]\r\nx=1\r\n\r\n[b]\r\ny=2\r\n\r\n"},
-        LayoutCase{"AnyLineEnd", "[a]\rx=1\ny=2\r\nz=3\n\r", "[a]\r\nx=1\r\ny=2\r\nz=3\r\n\r\n"},
-        LayoutCase{"TrimsSectionNames", " [  Sec  ] \r\nk=v\r\n", "[Sec]\r\nk=v\r\n\r\n"},
-        LayoutCase{"KeepsLinesWithoutEquals", "[a]\r\njust text\r\nk=v\r\n", "[a]\r\njust text\r\nk=v\r\n\r\n"},
-        LayoutCase{"KeepsRepeatedSectionsAndKeys", "[a]\r\nk=1\r\n[b]\r\n[A]\r\nk=2\r\nk=3\r\n",
-                   "[a]\r\nk=1\r\n\r\n[b]\r\n\r\n[A]\r\nk=2\r\nk=3\r\n\r\n"},
-        LayoutCase{"ValueMayHoldEqualsAndBrackets", "[a]\r\nk = a=b [c]\r\n", "[a]\r\nk=a=b [c]\r\n\r\n"},
-        LayoutCase{"ByteOrderMarkIsNotText", "\xEF\xBB\xBF[a]\r\nk=v\r\n", "[a]\r\nk=v\r\n\r\n"},
-        LayoutCase{"NulAndControlBytesAtTheEndsAreTrimmed", QByteArray("[a]\r\n\x01k=v\x00\x00\r\n", 12),
-                   "[a]\r\nk=v\r\n\r\n"},
-        LayoutCase{"EmptyFile", "", ""}),
+    ::testing::Values(LayoutCase{"TrimsKeysAndValues", "[s]\r\n  Cycles = 3000  \r\n", "[s]\r\nCycles=3000\r\n\r\n"},
+                      LayoutCase{"DropsCommentsBlankLinesAndTextBeforeFirstSection",
+                                 "before\r\n; note\r\n[a]\r\n\r\n; more\r\nx=1\r\n   \r\n[b]\r\ny=2",
+                                 "[a]\r\nx=1\r\n\r\n[b]\r\ny=2\r\n\r\n"},
+                      LayoutCase{"AnyLineEnd", "[a]\rx=1\ny=2\r\nz=3\n\r", "[a]\r\nx=1\r\ny=2\r\nz=3\r\n\r\n"},
+                      LayoutCase{"TrimsSectionNames", " [  Sec  ] \r\nk=v\r\n", "[Sec]\r\nk=v\r\n\r\n"},
+                      LayoutCase{"KeepsLinesWithoutEquals", "[a]\r\njust text\r\nk=v\r\n",
+                                 "[a]\r\njust text\r\nk=v\r\n\r\n"},
+                      LayoutCase{"KeepsRepeatedSectionsAndKeys", "[a]\r\nk=1\r\n[b]\r\n[A]\r\nk=2\r\nk=3\r\n",
+                                 "[a]\r\nk=1\r\n\r\n[b]\r\n\r\n[A]\r\nk=2\r\nk=3\r\n\r\n"},
+                      LayoutCase{"ValueMayHoldEqualsAndBrackets", "[a]\r\nk = a=b [c]\r\n", "[a]\r\nk=a=b [c]\r\n\r\n"},
+                      LayoutCase{"ByteOrderMarkIsNotText", "\xEF\xBB\xBF[a]\r\nk=v\r\n", "[a]\r\nk=v\r\n\r\n"},
+                      LayoutCase{"NulAndControlBytesAtTheEndsAreTrimmed", QByteArray("[a]\r\n\x01k=v\x00\x00\r\n", 12),
+                                 "[a]\r\nk=v\r\n\r\n"},
+                      LayoutCase{"EmptyFile", "", ""}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(UseIniTest, LookupsIgnoreLetterCaseAndTakeTheLaterOfRepeatedNames) {
@@ -123,9 +124,9 @@ INSTANTIATE_TEST_SUITE_P(
                       IntegerCase{"HexadecimalAnyCase", "0X1f", 31}, IntegerCase{"HexadecimalWraps", "0xFFFFFFFF", -1},
                       IntegerCase{"HexadecimalWithoutDigits", "0x", -99}, IntegerCase{"TrailingLetters", "12abc", -99},
                       IntegerCase{"Empty", "", -99}, IntegerCase{"Largest", "2147483647", 2147483647},
-                      IntegerCase{"TooLarge", "2147483648", -99}, IntegerCase{"HexadecimalTooLarge", "0x100000000", -99},
-                      IntegerCase{"Word", "true", -99}, IntegerCase{"LeadingBlank", " 1", -99},
-                      IntegerCase{"DoubleSign", "--1", -99}),
+                      IntegerCase{"TooLarge", "2147483648", -99},
+                      IntegerCase{"HexadecimalTooLarge", "0x100000000", -99}, IntegerCase{"Word", "true", -99},
+                      IntegerCase{"LeadingBlank", " 1", -99}, IntegerCase{"DoubleSign", "--1", -99}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UseIniTest, NumericAndTextBooleans) {
@@ -134,9 +135,9 @@ TEST_F(UseIniTest, NumericAndTextBooleans) {
         const char* value;
         bool numeric; // ReadBool with default false
         bool text;    // ReadTextBool
-    } cases[] = {{"1", true, true},   {"0", false, true},     {"2", true, true},  {"-1", true, true},
+    } cases[] = {{"1", true, true},     {"0", false, true},      {"2", true, true},       {"-1", true, true},
                  {"true", false, true}, {"false", false, false}, {"False", false, false}, {"FALSE", false, false},
-                 {"", false, true},   {"no", false, true}};
+                 {"", false, true},     {"no", false, true}};
     for (const auto& c : cases) {
         ini.PutString("a", "k", c.value);
         EXPECT_EQ(ini.ReadBool("a", "k", false), c.numeric) << c.value;
@@ -280,7 +281,8 @@ TEST_F(UseIniTest, AFolderInPlaceOfTheFileCannotBeRead) {
 TEST_F(UseIniTest, LongLinesBinaryBytesAndNoFinalLineEnd) {
     QByteArray content = "[a]\r\nlong=";
     content += QByteArray(1 << 20, 'x');
-    content += "\r\nbin=\x01" "a\x02\xff\xfe\x80 tail\r\n[b]\rz=1";
+    content += "\r\nbin=\x01"
+               "a\x02\xff\xfe\x80 tail\r\n[b]\rz=1";
     WriteBytes(File(), content);
     TUseIni ini(File());
     EXPECT_EQ(ini.ReadString("a", "long", "").size(), 1 << 20);

@@ -1,5 +1,5 @@
-#include "core/settings/OptionLists.h"
 #include "core/settings/IniFile.h"
+#include "core/settings/OptionLists.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

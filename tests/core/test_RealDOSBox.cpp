@@ -1,7 +1,7 @@
 // Configuration files written by the program, run in the real DOSBox (Debian's dosbox 0.74),
 // headless. Each game proves it ran by writing a file into its own folder.
-#include "core/profiles/ConfWriter.h"
 #include "core/launch/DOSBoxStart.h"
+#include "core/profiles/ConfWriter.h"
 #include "core/settings/IniFile.h"
 #include "support/FileUtil.h"
 
@@ -116,8 +116,8 @@ const TCase kCases[] = {
          QDir(root).mkpath("cd");
          WriteBytes(root + "/cd/DATA.TXT", "from the cd\r\n");
          WriteBytes(root + "/dos/game/game.bat", "@echo off\r\ncopy D:\\DATA.TXT RAN.TXT\r\n");
-         return "NrOfMounts=2\r\n" + mountLine(0, root + "/cd", "CDROM", "D") + mountLine(1, root + "/dos", "Drive", "C") +
-                "Exe=" + root.toUtf8() + "/dos/game/game.bat\r\n";
+         return "NrOfMounts=2\r\n" + mountLine(0, root + "/cd", "CDROM", "D") +
+                mountLine(1, root + "/dos", "Drive", "C") + "Exe=" + root.toUtf8() + "/dos/game/game.bat\r\n";
      },
      "dos/game/RAN.TXT", "from the cd"},
     {"ISOImage",
@@ -195,9 +195,9 @@ TEST_P(RealDOSBox, TheGameStarts) {
     const QString conf = ConfFileFor(profile.FileName(), c.forSetup);
     Run(conf);
     const QByteArray proof = ReadBytes(root + "/" + c.proofFile);
-    EXPECT_TRUE(proof.contains(c.proofText))
-        << "proof: \"" << proof.toStdString() << "\"\nconfiguration:\n"
-        << ReadBytes(conf).toStdString() << "\nDOSBox said:\n" << m_output.toStdString();
+    EXPECT_TRUE(proof.contains(c.proofText)) << "proof: \"" << proof.toStdString() << "\"\nconfiguration:\n"
+                                             << ReadBytes(conf).toStdString() << "\nDOSBox said:\n"
+                                             << m_output.toStdString();
     if (QString(c.name) == "CustomSettingsOverrideAPageValue") {
         EXPECT_FALSE(proof.contains("expanded")) << "EMS is off: " << proof.toStdString();
     }

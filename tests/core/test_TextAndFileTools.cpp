@@ -1,6 +1,6 @@
 #include "core/settings/AppInfo.h"
-#include "core/settings/TextTools.h"
 #include "core/settings/FileTools.h"
+#include "core/settings/TextTools.h"
 #include "support/FileUtil.h"
 
 #include <QDir>
@@ -34,8 +34,12 @@ TEST(Tools, ReplaceAllSearchesFromTheStartEachTime) {
         const char* replacement;
         const char* expected;
     } cases[] = {
-        {",,,,", ",,", ",", ","},       {"abc", "b", "b", "abc"},     {"abc", "", "x", "abc"},
-        {"aXbXc", "X", "-", "a-b-c"},   {"aaa", "aa", "b", "ba"},     {"", "a", "b", ""},
+        {",,,,", ",,", ",", ","},
+        {"abc", "b", "b", "abc"},
+        {"abc", "", "x", "abc"},
+        {"aXbXc", "X", "-", "a-b-c"},
+        {"aaa", "aa", "b", "ba"},
+        {"", "a", "b", ""},
         {"[A=x]", "[A=x]", "[A=x][A=x]", "[A=x][A=x]"}, // the replacement holds the searched text: ends
     };
     for (const auto& c : cases)

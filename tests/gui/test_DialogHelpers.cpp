@@ -1,6 +1,6 @@
-#include "gui/common/DialogHelpers.h"
 #include "core/settings/Errors.h"
 #include "core/settings/IniFile.h"
+#include "gui/common/DialogHelpers.h"
 #include "gui/common/WidgetTools.h"
 #include "gui/launch/RunLogDialog.h"
 #include "gui/options/mounts/MountDialog.h"
@@ -9,7 +9,6 @@
 #include "support/TempStore.h"
 
 #include <QAction>
-#include <gtest/gtest-spi.h>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -18,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <gtest/gtest-spi.h>
 
 namespace {
 
@@ -45,8 +45,11 @@ TEST(DialogHelpers, SaveDialogAppendsTheDefaultExtension) {
     const struct {
         const char* chosen;
         const char* expected;
-    } cases[] = {{"/g/game.vtx", "/g/game.vtx"}, {"/g/game", "/g/game.vtx"}, {"/g/GAME.VTX", "/g/GAME.VTX"},
-                 {"/g/list.doc", "/g/list.doc.vtx"}, {"", ""}};
+    } cases[] = {{"/g/game.vtx", "/g/game.vtx"},
+                 {"/g/game", "/g/game.vtx"},
+                 {"/g/GAME.VTX", "/g/GAME.VTX"},
+                 {"/g/list.doc", "/g/list.doc.vtx"},
+                 {"", ""}};
     TScriptedInteraction ui;
     for (const auto& c : cases)
         ui.AnswerSaveFile(c.chosen);

@@ -1,6 +1,6 @@
 #include "core/settings/IniFile.h"
-#include "support/LibraryFixture.h"
 #include "gui/library/ManageFiltersDialog.h"
+#include "support/LibraryFixture.h"
 
 #include <QHeaderView>
 #include <QPlainTextEdit>

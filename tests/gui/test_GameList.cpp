@@ -79,8 +79,8 @@ TEST_F(GameList, RowsShowTheProfilesValues) {
 
 TEST_F(GameList, BrokenEntriesAreListedEmptyAndNothingIsWritten) {
     QDir(m_store.ProgramDir).mkpath("Confs/folder.prof");
-    m_index = "[No Profile]\r\nprof=\r\n[Missing]\r\nprof=/no/such.prof\r\n[Unreadable]\r\nprof=" + m_store.ConfsDir.toUtf8() +
-              "folder.prof\r\n[Semi;colon & Amp]\r\nprof=/x\r\n[Ünïcødé]\r\nfav=true\r\n";
+    m_index = "[No Profile]\r\nprof=\r\n[Missing]\r\nprof=/no/such.prof\r\n[Unreadable]\r\nprof=" +
+              m_store.ConfsDir.toUtf8() + "folder.prof\r\n[Semi;colon & Amp]\r\nprof=/x\r\n[Ünïcødé]\r\nfav=true\r\n";
     WriteBytes(m_store.ProfilesIndexFile, m_index);
     ConfigureDOSBox();
     const QMap<QString, QByteArray> before = StoreContents();

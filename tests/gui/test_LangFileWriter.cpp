@@ -1,7 +1,7 @@
-#include "gui/common/LangFileWriter.h"
 #include "core/settings/IniFile.h"
-#include "support/MainWindowFixture.h"
+#include "gui/common/LangFileWriter.h"
 #include "gui/common/MessageCatalogue.h"
+#include "support/MainWindowFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -60,11 +60,15 @@ TEST_F(LanguageFile, DescribesEachKindOfComponent) {
     const TUseIni lang(file);
     EXPECT_EQ(lang.ReadString("frmSample", "cbFullscreen", ""),
               "[Type=QCheckBox][CapDef=Fullscreen][HintDef=Start in full screen][Width=120][Height=-1]");
-    EXPECT_EQ(lang.ReadString("frmSample", "gbSound", ""), "[Type=QGroupBox][CapDef=Sound][HintDef=][Width=-1][Height=-1]");
+    EXPECT_EQ(lang.ReadString("frmSample", "gbSound", ""),
+              "[Type=QGroupBox][CapDef=Sound][HintDef=][Width=-1][Height=-1]");
     EXPECT_EQ(lang.ReadString("frmSample", "btOK", ""), "[Type=QPushButton][CapDef=OK][HintDef=][Width=75][Height=25]");
-    EXPECT_EQ(lang.ReadString("frmSample", "cbCycles", ""), "[Type=QComboBox][CapDef=][HintDef=Cycles][Width=-1][Height=-1]");
-    EXPECT_EQ(lang.ReadString("frmSample", "mNotes", ""), "[Type=QPlainTextEdit][TextDef=first[13][10]second][HintDef=]");
-    EXPECT_EQ(lang.ReadString("FrameSample", "cbInside", ""), "[Type=QCheckBox][CapDef=Inside][HintDef=][Width=100][Height=-1]");
+    EXPECT_EQ(lang.ReadString("frmSample", "cbCycles", ""),
+              "[Type=QComboBox][CapDef=][HintDef=Cycles][Width=-1][Height=-1]");
+    EXPECT_EQ(lang.ReadString("frmSample", "mNotes", ""),
+              "[Type=QPlainTextEdit][TextDef=first[13][10]second][HintDef=]");
+    EXPECT_EQ(lang.ReadString("FrameSample", "cbInside", ""),
+              "[Type=QCheckBox][CapDef=Inside][HintDef=][Width=100][Height=-1]");
     EXPECT_FALSE(lang.ValueExists("frmSample", "FrameSample"));
     EXPECT_FALSE(lang.ValueExists("frmSample", "cbInside")) << "frame components are not in the form's section";
 }
@@ -87,7 +91,8 @@ TEST_F(LanguageFile, CreateLangFileFromTheMainWindowInDebugMode) {
     EXPECT_TRUE(labelValue.match(lang.ReadString("Misc", "Title_RenameProfile", "")).hasMatch())
         << lang.ReadString("Misc", "Title_RenameProfile", "").toStdString();
     EXPECT_EQ(lang.ReadString("frmMain", "miRun", ""), "[Type=QMenu][CapDef=Run][HintDef=][Width=-1][Height=-1]");
-    EXPECT_EQ(lang.ReadString("frmMain", "aRunGame", ""), "[Type=QAction][CapDef=Run Game][HintDef=][Width=-1][Height=-1]");
+    EXPECT_EQ(lang.ReadString("frmMain", "aRunGame", ""),
+              "[Type=QAction][CapDef=Run Game][HintDef=][Width=-1][Height=-1]");
     EXPECT_EQ(lang.ReadString("frmMain", "tbRunGame", ""),
               "[Type=QToolButton][CapDef=][HintDef=Run selected game][Width=-1][Height=-1]");
     EXPECT_EQ(lang.ReadString("frmMain", "NodeFavorites", "").section(']', 1, 1), "[CapDef=Favorites");

@@ -1,7 +1,7 @@
-#include "core/profiles/ConfWriter.h"
-#include "gui/launch/Launcher.h"
 #include "core/launch/RunLog.h"
+#include "core/profiles/ConfWriter.h"
 #include "core/settings/IniFile.h"
+#include "gui/launch/Launcher.h"
 #include "support/MainWindowFixture.h"
 #include "support/StandInDOSBox.h"
 #include "support/UrlRecorder.h"
@@ -92,7 +92,7 @@ TEST_F(LauncherTest, RunSetupWritesSetupConfAndFollowsTheProfile) {
 
 TEST_F(LauncherTest, RunWithDefaultConfigUsesTheSettingsFileWithoutProgramSets) {
     WriteBytes(m_store.SettingsFile, "[ProgramSets]\r\nHideconsole=1\r\nLocation=x\r\n[sdl]\r\nfullscreen=true\r\n"
-                             "[Extra]\r\nCloseOnExit=1\r\n");
+                                     "[Extra]\r\nCloseOnExit=1\r\n");
     Launcher::RunDBWithDefConfig(m_store);
     EXPECT_EQ(Arguments(), (QStringList{"-conf", m_store.ConfsDir + "Tempprof.conf"}));
     EXPECT_FALSE(TUseIni(m_store.ConfsDir + "Tempprof.prof").SectionExists("ProgramSets"));
@@ -103,7 +103,8 @@ TEST_F(LauncherTest, RunWithDefaultConfigUsesTheSettingsFileWithoutProgramSets) 
 TEST_F(LauncherTest, RunDOSBoxStartsItInItsOwnFolder) {
     Launcher::RunDOSBox(m_store);
     EXPECT_EQ(Arguments(), QStringList{""});
-    EXPECT_EQ(QString::fromUtf8(ReadBytes(m_store.DOSBoxDir + "cwd.txt")).trimmed() + "/", QDir(m_store.DOSBoxDir).canonicalPath() + "/");
+    EXPECT_EQ(QString::fromUtf8(ReadBytes(m_store.DOSBoxDir + "cwd.txt")).trimmed() + "/",
+              QDir(m_store.DOSBoxDir).canonicalPath() + "/");
 }
 
 TEST_F(LauncherTest, WithoutADOSBoxFolderTheUserIsTold) {

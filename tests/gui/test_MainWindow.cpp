@@ -1,15 +1,15 @@
 #include "core/settings/AppInfo.h"
+#include "core/settings/IniFile.h"
 #include "gui/library/GameListView.h"
 #include "gui/main/MainActions.h"
 #include "gui/options/DefaultConfigDialog.h"
-#include "core/settings/IniFile.h"
 #include "support/MainWindowFixture.h"
 #include "support/UrlRecorder.h"
 
 #include <QMenu>
-#include <QTest>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrlQuery>
@@ -44,8 +44,9 @@ TEST_F(MainWindow, MenusAndToolbarHoldTheirEntriesInOrder) {
     for (QAction* action : window.menuBar()->actions())
         titles.append(action->text());
     EXPECT_EQ(titles, (QStringList{"File", "Run", "Profile", "Extra", "Help"}));
-    EXPECT_EQ(entriesOf(menus.file), (QStringList{"Import Profile...", "Export Profile...", "-", "Import language file..",
-                                                  "-", "Export Game List", "-", "CreateLangFile", "-", "Exit"}));
+    EXPECT_EQ(entriesOf(menus.file),
+              (QStringList{"Import Profile...", "Export Profile...", "-", "Import language file..", "-",
+                           "Export Game List", "-", "CreateLangFile", "-", "Exit"}));
     EXPECT_EQ(entriesOf(menus.run), (QStringList{"Run Game", "Run Setup", "-", "Run DOSBox with Default Config", "-",
                                                  "Run DOSBox", "Edit dosbox.conf"}));
     EXPECT_EQ(entriesOf(menus.profile),
@@ -55,8 +56,8 @@ TEST_F(MainWindow, MenusAndToolbarHoldTheirEntriesInOrder) {
     EXPECT_EQ(entriesOf(menus.shortcuts), (QStringList{"Create quick shortcut", "Create Shortcut..."}));
     EXPECT_EQ(entriesOf(menus.extra), (QStringList{"Manage Icons", "Manage Filters", "-", "View play log", "-",
                                                    "Configure Defaults...", "Change Dynamic Options..."}));
-    EXPECT_EQ(entriesOf(menus.help), (QStringList{"Manual", "-", "Send me a mail", "Visit Vortan Forum", "-",
-                                                  "Language", "-", "About..."}));
+    EXPECT_EQ(entriesOf(menus.help),
+              (QStringList{"Manual", "-", "Send me a mail", "Visit Vortan Forum", "-", "Language", "-", "About..."}));
     EXPECT_EQ(entriesOf(menus.viewStyle),
               (QStringList{"Icons", "Details", "-", "Show Extra Info", "Show Filter Tree", "Show Thumbnails"}));
     EXPECT_FALSE(window.Action("aImportLangFile")->isVisible());
@@ -82,8 +83,9 @@ TEST_F(MainWindow, CommandsOfLaterWorkAreDisabledAndSelectionCommandsNeedARow) {
                                "aShowExtraInfo", "aShowFilterTree", "aShowThumbs", "aViewStyle", "miVisitForum",
                                "aRunDOSBox", "aRunDBWithDefConfig", "aEditDBConf", "aRunLog"})
         EXPECT_TRUE(window.Action(usable)->isEnabled()) << usable;
-    for (const char* later : {"aCreateProfileWiz", "aAddProfileExpress", "aAddUseTemplate", "aImportProfile",
-                              "aExportProfile", "aImportLangFile", "aAbout", "aManageIcons", "aRunGame", "aRemoveProfile"})
+    for (const char* later :
+         {"aCreateProfileWiz", "aAddProfileExpress", "aAddUseTemplate", "aImportProfile", "aExportProfile",
+          "aImportLangFile", "aAbout", "aManageIcons", "aRunGame", "aRemoveProfile"})
         EXPECT_FALSE(window.Action(later)->isEnabled()) << later;
     // Selection commands: no rows, no selection.
     for (const char* selection : {"aSendTo", "aShortCutAllowed"})

@@ -1,5 +1,5 @@
-#include "support/ScriptedInteraction.h"
 #include "gui/common/MessageCatalogue.h"
+#include "support/ScriptedInteraction.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>

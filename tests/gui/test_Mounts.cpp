@@ -1,15 +1,15 @@
 #include "core/settings/IniFile.h"
+#include "gui/common/MessageCatalogue.h"
 #include "gui/editing/ProfileSettings.h"
+#include "gui/options/mounts/MountDialog.h"
+#include "gui/options/mounts/MountFrame.h"
 #include "support/FileUtil.h"
 #include "support/ScriptedInteraction.h"
 #include "support/TempStore.h"
-#include "gui/common/MessageCatalogue.h"
-#include "gui/options/mounts/MountDialog.h"
-#include "gui/options/mounts/MountFrame.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -55,7 +55,7 @@ TEST_F(Mounts, LoadAndStoreKeepTheStoredForm) {
     profile.Ini().UpdateFile();
     const TUseIni stored(Path("Doom.prof"));
     EXPECT_EQ(stored.ReadSectionValues("Extra"), (QStringList{"NrOfMounts=3", "0=/a/cd;CDROM;D;true;GAMECD;",
-                                                             "1=/m/short;Floppy;;;;", "2=/z/games;Drive;C;false;;"}));
+                                                              "1=/m/short;Floppy;;;;", "2=/z/games;Drive;C;false;;"}));
     TFrameMount empty;
     TProfile(Path("missing.prof"), m_store).LoadMounts(empty);
     EXPECT_EQ(empty.lvMounts->topLevelItemCount(), 0);
@@ -90,8 +90,8 @@ TEST_F(Mounts, AddingOffersTheThirdFreeLetter) {
         frame.btAdd->click();
         EXPECT_EQ(offered, c.offered) << c.used.join(",").toStdString();
         EXPECT_EQ(letters, 25 - static_cast<int>(std::count_if(c.used.begin(), c.used.end(), [](const QString& l) {
-                                return !l.isEmpty() && l.toUpper() != "Z";
-                            })));
+                               return !l.isEmpty() && l.toUpper() != "Z";
+                           })));
         EXPECT_EQ(frame.lvMounts->topLevelItemCount(), c.used.size()) << "cancel adds nothing";
     }
 }
@@ -173,7 +173,8 @@ TEST_F(Mounts, BrowseAsksForAFileForImagesAndAFolderOtherwise) {
 
 TEST_F(Mounts, Screenshots) {
     TFrameMount frame;
-    frame.SetEntries({{"/home/me/dos/games", "Drive", "C", "false", ""}, {"/media/cdrom", "CDROM", "D", "true", "GAMECD"}});
+    frame.SetEntries(
+        {{"/home/me/dos/games", "Drive", "C", "false", ""}, {"/media/cdrom", "CDROM", "D", "true", "GAMECD"}});
     frame.resize(520, 180);
     TfrmMount dialog;
     dialog.EditFolder->setText("/home/me/dos/games");

@@ -1,16 +1,16 @@
-#include "core/settings/OptionLists.h"
-#include "gui/options/DefaultConfigDialog.h"
 #include "core/settings/IniFile.h"
+#include "core/settings/OptionLists.h"
+#include "gui/editing/GameInfoFrame.h"
+#include "gui/editing/ProfileEditor.h"
 #include "gui/editing/ProfileSettings.h"
+#include "gui/options/DefaultConfigDialog.h"
 #include "gui/options/DefaultConfiguration.h"
+#include "gui/options/DynamicOptionsDialog.h"
+#include "gui/options/mounts/MountFrame.h"
+#include "gui/options/sound/SoundBlasterFrame.h"
 #include "support/FileUtil.h"
 #include "support/ScriptedInteraction.h"
 #include "support/TempStore.h"
-#include "gui/options/DynamicOptionsDialog.h"
-#include "gui/editing/GameInfoFrame.h"
-#include "gui/editing/ProfileEditor.h"
-#include "gui/options/mounts/MountFrame.h"
-#include "gui/options/sound/SoundBlasterFrame.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -32,7 +32,8 @@ namespace {
 QByteArray fullProfile(const TStore& store) {
     return "[Extra]\r\nCloseOnExit=1\r\nNrOfMounts=1\r\n0=/games;Drive;C;false;;\r\nCustomSettings=[sdl][13][10]x=1\r\n"
            "SyncUpDown=1\r\n\r\n"
-           "[sdl]\r\nfullscreen=true\r\nfulldouble=true\r\nfullfixed=true\r\nfullresolution=1024x768\r\noutput=opengl\r\n"
+           "[sdl]\r\nfullscreen=true\r\nfulldouble=true\r\nfullfixed=true\r\nfullresolution=1024x768\r\noutput="
+           "opengl\r\n"
            "hwscale=1.50\r\nautolock=true\r\nsensitivity=150\r\nwaitonerror=true\r\npriority=highest,lowest\r\n"
            "mapperfile=mapper.txt\r\n\r\n"
            "[dosbox]\r\nlanguage=\r\nmachine=tandy\r\ncaptures=" +
@@ -44,7 +45,8 @@ QByteArray fullProfile(const TStore& store) {
            "[midi]\r\nmpu401=false\r\nintelligent=false\r\ndevice=alsa\r\nconfig=128:0\r\n\r\n"
            "[sblaster]\r\ntype=sbpro1\r\nbase=240\r\nirq=5\r\ndma=3\r\nhdma=7\r\nmixer=false\r\noplmode=opl3\r\n"
            "oplrate=11025\r\n\r\n"
-           "[gus]\r\ngus=false\r\nrate=44100\r\nbase=260\r\nirq1=7\r\nirq2=10\r\ndma1=3\r\ndma2=0\r\nultradir=D:\\GUS\r\n\r\n"
+           "[gus]\r\ngus=false\r\nrate=44100\r\nbase=260\r\nirq1=7\r\nirq2=10\r\ndma1=3\r\ndma2=0\r\nultradir=D:"
+           "\\GUS\r\n\r\n"
            "[speaker]\r\npcspeaker=false\r\npcrate=11025\r\ntandyrate=44100\r\ndisney=false\r\n\r\n"
            "[dos]\r\nxms=false\r\nems=false\r\n\r\n"
            "[modem]\r\nmodem=true\r\nlistenport=2323\r\ncomport=COM4\r\n\r\n"
@@ -191,8 +193,8 @@ TEST_F(OptionsForm, NumberBoxesTakeDigitsOnlyAndRefillWhenLeftEmpty) {
         QWidget* control;
         const char* whenEmpty; // nullptr: stays empty
     } boxes[] = {{form.cbMouseSense, nullptr}, {form.cbHwscaling, "1.00"}, {form.cbMemory, "32"},
-                 {form.cbCycles, "2500"},       {form.cbFrameSkip, "0"},    {form.EditUp, "500"},
-                 {form.EditDown, "20"},         {form.EditPortNr, nullptr}, {form.EditPrebuffer, nullptr}};
+                 {form.cbCycles, "2500"},      {form.cbFrameSkip, "0"},    {form.EditUp, "500"},
+                 {form.EditDown, "20"},        {form.EditPortNr, nullptr}, {form.EditPrebuffer, nullptr}};
     for (const auto& box : boxes) {
         QLineEdit* editor = qobject_cast<QComboBox*>(box.control) ? qobject_cast<QComboBox*>(box.control)->lineEdit()
                                                                   : qobject_cast<QLineEdit*>(box.control);
@@ -258,12 +260,11 @@ TEST_F(OptionsForm, CancelAndEscapeStoreNothing) {
     ui.AnswerExecute<TfrmConfig>([](TfrmConfig& config) {
           config.cbFullscreen->setChecked(true);
           config.btCancel->click();
-      })
-        .AnswerExecute<TfrmConfig>([](TfrmConfig& dialog) {
-            dialog.cbFullscreen->setChecked(true);
-            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-            QApplication::sendEvent(&dialog, &escape);
-        });
+      }).AnswerExecute<TfrmConfig>([](TfrmConfig& dialog) {
+        dialog.cbFullscreen->setChecked(true);
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&dialog, &escape);
+    });
     TConfig(m_store).EditDefaults();
     TConfig(m_store).EditDefaults();
     EXPECT_EQ(ReadBytes(m_store.SettingsFile), before);
@@ -376,13 +377,16 @@ namespace {
 class ProfileForm : public OptionsForm {};
 
 TEST_F(ProfileForm, TheEditorsOwnKeysRoundTripAfterThePages) {
-    const QByteArray own = "Setup=/g/doom/SETUP.EXE\r\nExe=/g/doom/DOOM.EXE\r\nLoadhigh=1\r\nTab=0\r\nOverrideMount=1\r\n"
-                           "Overridegamestart=0\r\nautoexec=echo one[13][10]echo two\r\nGameParameters=-warp 1 1\r\n"
-                           "SetupParameters=/s\r\nLoadFixVal=48\r\n";
+    const QByteArray own =
+        "Setup=/g/doom/SETUP.EXE\r\nExe=/g/doom/DOOM.EXE\r\nLoadhigh=1\r\nTab=0\r\nOverrideMount=1\r\n"
+        "Overridegamestart=0\r\nautoexec=echo one[13][10]echo two\r\nGameParameters=-warp 1 1\r\n"
+        "SetupParameters=/s\r\nLoadFixVal=48\r\n";
     QByteArray file = fullProfile(m_store);
     file.replace("SyncUpDown=1\r\n", "SyncUpDown=1\r\n" + own);
-    file.replace("captures=" + m_store.ProgramDir.toUtf8() + "Capture", "captures=" + m_store.ProgramDir.toUtf8() + "shots/doom");
-    file += "[ExtraInfo]\r\nGenre=Action\r\nDeveloper=id\r\nPublisher=GT\r\nYear=1993\r\nNotes=fast[13][10]loud\r\n\r\n";
+    file.replace("captures=" + m_store.ProgramDir.toUtf8() + "Capture",
+                 "captures=" + m_store.ProgramDir.toUtf8() + "shots/doom");
+    file +=
+        "[ExtraInfo]\r\nGenre=Action\r\nDeveloper=id\r\nPublisher=GT\r\nYear=1993\r\nNotes=fast[13][10]loud\r\n\r\n";
     WriteBytes(Path("doom.prof"), file);
 
     TfrmProfileEditor editor(m_store);

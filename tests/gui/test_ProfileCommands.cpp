@@ -134,8 +134,9 @@ TEST_F(ProfileCommands, ContextMenuOfTheGameList) {
     QStringList entries;
     for (QAction* action : window.ContextMenus().popGames->actions())
         entries << (action->isSeparator() ? QStringLiteral("-") : action->text());
-    EXPECT_EQ(entries, (QStringList{"Run Game", "Run Setup", "-", "Edit Profile", "Rename Profile", "-", "Remove Profile",
-                                    "-", "Send To", "-", "Shortcuts", "-", "Goto game folder", "-", "Mark as Favorite"}));
+    EXPECT_EQ(entries,
+              (QStringList{"Run Game", "Run Setup", "-", "Edit Profile", "Rename Profile", "-", "Remove Profile", "-",
+                           "Send To", "-", "Shortcuts", "-", "Goto game folder", "-", "Mark as Favorite"}));
     EXPECT_EQ(window.ContextMenus().popGames->defaultAction(), window.Action("aRunGame"));
     Select({"Doom"});
     EXPECT_TRUE(window.ContextMenus().sendTo->menuAction()->isEnabled());

@@ -1,6 +1,6 @@
 #include "core/launch/RunLog.h"
-#include "support/MainWindowFixture.h"
 #include "gui/launch/RunLogDialog.h"
+#include "support/MainWindowFixture.h"
 
 #include <QPushButton>
 #include <QTableWidget>

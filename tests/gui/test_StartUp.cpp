@@ -1,5 +1,5 @@
-#include "gui/library/GameListView.h"
 #include "core/settings/IniFile.h"
+#include "gui/library/GameListView.h"
 #include "support/MainWindowFixture.h"
 
 #include <QDir>
@@ -149,9 +149,9 @@ TEST_F(StartUp, GeometryRoundTrip) {
     const struct {
         const char* key;
         int value;
-    } expected[] = {{"MainLeft", 50}, {"MainTop", 60},  {"MainWidth", 800}, {"MainHeight", 500}, {"ColGames", 333},
-                    {"ColSetup", 44}, {"ColGenre", 81}, {"ColDev", 120},    {"ColPub", 83},      {"ColYear", 84},
-                    {"TreeWidth", 210}};
+    } expected[] = {{"MainLeft", 50},  {"MainTop", 60},  {"MainWidth", 800}, {"MainHeight", 500},
+                    {"ColGames", 333}, {"ColSetup", 44}, {"ColGenre", 81},   {"ColDev", 120},
+                    {"ColPub", 83},    {"ColYear", 84},  {"TreeWidth", 210}};
     for (const auto& e : expected)
         EXPECT_EQ(settings.ReadInteger("ProgramSets", e.key, -1), e.value) << e.key;
 

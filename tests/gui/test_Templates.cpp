@@ -1,9 +1,9 @@
 #include "core/settings/IniFile.h"
+#include "gui/editing/TemplateEditor.h"
 #include "gui/editing/TemplateSettings.h"
 #include "support/FileUtil.h"
 #include "support/ScriptedInteraction.h"
 #include "support/TempStore.h"
-#include "gui/editing/TemplateEditor.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -18,8 +18,9 @@ protected:
     void SetUp() override {
         TTempStore::SetUp();
         QDir(m_store.ProgramDir).mkpath("Templates");
-        WriteBytes(m_store.SettingsFile, "[ProgramSets]\r\nLocation=/usr/bin/\r\n[cpu]\r\ncycles=8000\r\n[Extra]\r\nNrOfMounts=1\r\n"
-                                 "0=/games;Drive;C;false;;\r\n");
+        WriteBytes(m_store.SettingsFile,
+                   "[ProgramSets]\r\nLocation=/usr/bin/\r\n[cpu]\r\ncycles=8000\r\n[Extra]\r\nNrOfMounts=1\r\n"
+                   "0=/games;Drive;C;false;;\r\n");
     }
     // Answers the editor: give it `name` and press OK (or Cancel).
     static std::function<void(TfrmTemplateEdit&)> editor(const QString& name, bool ok = true) {
@@ -104,7 +105,8 @@ TEST_F(Templates, EditingStoresThePagesAndRenames) {
     TTemplate doom(m_store.TemplatesDir + "Doom.tmpl", m_store);
     EXPECT_TRUE(doom.EditTemplate("Doom"));
     EXPECT_EQ(TUseIni(m_store.TemplatesDir + "Doom.tmpl").ReadString("sdl", "fullscreen", ""), "true");
-    EXPECT_EQ(TUseIni(m_store.TemplatesIndexFile).ReadSections(), QStringList{"Doom"}) << "a change of case only moves nothing";
+    EXPECT_EQ(TUseIni(m_store.TemplatesIndexFile).ReadSections(), QStringList{"Doom"})
+        << "a change of case only moves nothing";
 }
 
 TEST_F(Templates, Screenshots) {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "MainWindowFixture.h"
+#include "StandInDOSBox.h"
 #include "gui/library/FilterTree.h"
 #include "gui/library/GameListView.h"
-#include "MainWindowFixture.h"
 #include "gui/library/ProfileCommands.h"
-#include "StandInDOSBox.h"
 
 #include <QDir>
 #include <QItemSelectionModel>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "FileUtil.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
 #include "gui/main/MainWindow.h"
-#include "FileUtil.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 const char* KindName(TScriptedInteraction::TKind kind) {
-    static const char* const names[] = {"message", "input box", "open dialog", "save dialog", "folder dialog",
-                                        "modal dialog"};
+    static const char* const names[] = {"message",     "input box",     "open dialog",
+                                        "save dialog", "folder dialog", "modal dialog"};
     return names[static_cast<int>(kind)];
 }
 
@@ -36,7 +36,9 @@ TScriptedInteraction& TScriptedInteraction::AnswerSaveFile(const QString& path) 
     return AnswerText(TKind::SaveFile, path);
 }
 
-TScriptedInteraction& TScriptedInteraction::AnswerFolder(const QString& path) { return AnswerText(TKind::Folder, path); }
+TScriptedInteraction& TScriptedInteraction::AnswerFolder(const QString& path) {
+    return AnswerText(TKind::Folder, path);
+}
 
 TScriptedInteraction& TScriptedInteraction::answerDialog(const QMetaObject* type, std::function<void(QDialog&)> fill) {
     m_answers.push_back({TKind::Execute, QMessageBox::NoButton, {}, std::move(fill), type});

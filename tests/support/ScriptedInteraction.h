@@ -24,7 +24,7 @@ public:
         QString dialogName;
     };
 
-    TScriptedInteraction();  // installs itself
+    TScriptedInteraction();           // installs itself
     ~TScriptedInteraction() override; // restores the Qt interaction and checks every answer was used
 
     TScriptedInteraction& AnswerMessage(QMessageBox::StandardButton button);
@@ -34,8 +34,7 @@ public:
     TScriptedInteraction& AnswerFolder(const QString& path);
     // Expects the modal dialog of class TDialog: `fill` sets its controls and presses its buttons,
     // as a user would. A dialog of another class fails the test and is left unanswered.
-    template <typename TDialog>
-    TScriptedInteraction& AnswerExecute(std::function<void(TDialog&)> fill) {
+    template <typename TDialog> TScriptedInteraction& AnswerExecute(std::function<void(TDialog&)> fill) {
         return answerDialog(&TDialog::staticMetaObject,
                             [fill = std::move(fill)](QDialog& dialog) { fill(static_cast<TDialog&>(dialog)); });
     }

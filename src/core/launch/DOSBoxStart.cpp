@@ -1,6 +1,5 @@
 #include "core/launch/DOSBoxStart.h"
 
-
 #include <QFileInfo>
 #include <QProcess>
 

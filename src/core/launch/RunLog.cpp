@@ -2,13 +2,12 @@
 
 #include "core/settings/AtomicFile.h"
 #include "core/settings/Errors.h"
-#include "core/settings/TextTools.h"
 #include "core/settings/FileTools.h"
+#include "core/settings/TextTools.h"
 
 #include <QFile>
 #include <QLocale>
 #include <QRegularExpression>
-
 
 QString RunLogDate(const QDateTime& when) { return QLocale::system().toString(when.date(), QLocale::ShortFormat); }
 

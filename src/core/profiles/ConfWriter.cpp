@@ -1,11 +1,11 @@
 #include "core/profiles/ConfWriter.h"
 
-#include "core/settings/AtomicFile.h"
 #include "core/profiles/DOSShortName.h"
-#include "core/settings/Errors.h"
 #include "core/profiles/MountEntry.h"
-#include "core/settings/TextTools.h"
+#include "core/settings/AtomicFile.h"
+#include "core/settings/Errors.h"
 #include "core/settings/IniFile.h"
+#include "core/settings/TextTools.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -33,9 +33,10 @@ struct TProgram {
 };
 
 TProgram programOf(const TUseIni& profile, bool forSetup) {
-    const QString path = profile.ReadString(kExtra, forSetup ? QStringLiteral("Setup") : QStringLiteral("Exe"), QString());
-    const QString parameters =
-        profile.ReadString(kExtra, forSetup ? QStringLiteral("SetupParameters") : QStringLiteral("GameParameters"), QString());
+    const QString path =
+        profile.ReadString(kExtra, forSetup ? QStringLiteral("Setup") : QStringLiteral("Exe"), QString());
+    const QString parameters = profile.ReadString(
+        kExtra, forSetup ? QStringLiteral("SetupParameters") : QStringLiteral("GameParameters"), QString());
     if (path.isEmpty())
         return {QString(), QString(), parameters, false};
     const QFileInfo info(path);
@@ -83,7 +84,8 @@ void BuildAutoexec(const TUseIni& profile, QStringList& lines, bool forSetup) {
     const TProgram program = programOf(profile, forSetup);
     const bool loadHigh = profile.ReadBool(kExtra, QStringLiteral("Loadhigh"), false);
     const QString loadfix =
-        loadHigh ? QStringLiteral("loadfix -%1 ").arg(profile.ReadInteger(kExtra, QStringLiteral("LoadFixVal"), 64)) : QString();
+        loadHigh ? QStringLiteral("loadfix -%1 ").arg(profile.ReadInteger(kExtra, QStringLiteral("LoadFixVal"), 64))
+                 : QString();
     const bool closeOnExit = profile.ReadBool(kExtra, QStringLiteral("CloseOnExit"), false);
 
     lines << QStringLiteral("[autoexec]");

@@ -86,8 +86,9 @@ private:
     }
 
     static void insertSorted(std::vector<TEntry>& list, const TEntry& entry) {
-        auto at = std::find_if(list.begin(), list.end(),
-                               [&](const TEntry& e) { return std::strcmp(entry.shortName.c_str(), e.shortName.c_str()) < 0; });
+        auto at = std::find_if(list.begin(), list.end(), [&](const TEntry& e) {
+            return std::strcmp(entry.shortName.c_str(), e.shortName.c_str()) < 0;
+        });
         list.insert(at, entry);
     }
 

@@ -1,7 +1,7 @@
 #include "core/profiles/MountEntry.h"
 
-#include "core/settings/TextTools.h"
 #include "core/settings/IniFile.h"
+#include "core/settings/TextTools.h"
 
 namespace {
 

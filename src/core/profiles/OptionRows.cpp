@@ -43,8 +43,8 @@ struct TRowDefinition {
         return row;
     }
     TOptionRow Named(TOptionId id, const char* name, TRowGroup group) const {
-        return {id,      name,     group,   control, caption, hint, entries, optionList,
-                digitsOnly, whenEmpty, section, key,     way,     absent};
+        return {id,         name,       group,     control, caption, hint, entries,
+                optionList, digitsOnly, whenEmpty, section, key,     way,  absent};
     }
 };
 

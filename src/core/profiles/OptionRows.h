@@ -45,6 +45,7 @@ enum class TRowGroup { BeforeSound, MIDI, SoundBlaster, GUS, Speakers, AfterMoun
 // their labels; entries are comma text; Number(x) boxes take digits only and get x back when
 // left empty (nullptr: they stay empty); FromList names the section of the option-list file whose
 // entries the box offers.
+// clang-format off
 #define VORTAN_OPTION_ROWS(GROUP, ROW)                                                                               \
     GROUP(BeforeSound)                                                                                               \
     ROW(cbCloseDBAfterExit, Check("Close DOSBox after game exit", "Close DOSBox after you quit a game")              \
@@ -244,6 +245,7 @@ enum class TRowGroup { BeforeSound, MIDI, SoundBlaster, GUS, Speakers, AfterMoun
     ROW(cbYear, EditableList("Year:", "Select or type a year of publication ")                                       \
                     .Stores("ExtraInfo", "Year", TWay::Text, ""))                                                    \
     ROW(mNotes, Memo("Notes", "").Stores("ExtraInfo", "Notes", TWay::Memo, ""))
+// clang-format on
 
 enum class TOptionId {
 #define VORTAN_OPTION_GROUP_NONE(group)

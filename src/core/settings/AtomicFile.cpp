@@ -90,8 +90,7 @@ void WriteFileAtomically(const QString& path, const QByteArray& data) {
 namespace {
 
 // Reads the whole file into `data` (a QByteArray or a std::string).
-template <typename TBuffer>
-bool readWholeFile(const QString& path, TBuffer& data) {
+template <typename TBuffer> bool readWholeFile(const QString& path, TBuffer& data) {
     const QByteArray name = QFile::encodeName(path);
     const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {

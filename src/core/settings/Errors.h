@@ -7,8 +7,7 @@
 // their text in an error box; nothing else catches them.
 class EVortanError : public std::runtime_error {
 public:
-    explicit EVortanError(const QString& message)
-        : std::runtime_error(message.toStdString()), m_message(message) {}
+    explicit EVortanError(const QString& message) : std::runtime_error(message.toStdString()), m_message(message) {}
     const QString& message() const { return m_message; }
 
 private:

@@ -39,8 +39,7 @@ QStringList entriesOf(const QString& folder, const QString& mask, bool fullPaths
     if (!dir.exists())
         return result;
     const QRegularExpression expression = maskExpression(mask);
-    const QStringList names =
-        dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System, QDir::Unsorted);
+    const QStringList names = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System, QDir::Unsorted);
     for (const QString& name : names)
         if (expression.match(name).hasMatch())
             result.append(fullPaths ? folder + name : name);

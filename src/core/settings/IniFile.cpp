@@ -389,9 +389,8 @@ bool TUseIni::RenameSection(const QString& oldName, const QString& newName, bool
         auto existing = lines.rend();
         if (line.hasEquals) {
             const std::string keyName = FoldName(line.key);
-            existing = std::find_if(lines.rbegin(), lines.rend(), [&](const Line& l) {
-                return l.hasEquals && matchesFolded(l.key, keyName);
-            });
+            existing = std::find_if(lines.rbegin(), lines.rend(),
+                                    [&](const Line& l) { return l.hasEquals && matchesFolded(l.key, keyName); });
         }
         if (existing != lines.rend())
             *existing = line;
@@ -412,9 +411,7 @@ QByteArray TUseIni::ToBytes() const {
     }
     QByteArray out;
     out.reserve(static_cast<qsizetype>(size));
-    const auto append = [&out](std::string_view text) {
-        out.append(text.data(), static_cast<qsizetype>(text.size()));
-    };
+    const auto append = [&out](std::string_view text) { out.append(text.data(), static_cast<qsizetype>(text.size())); };
     for (const Section& section : m_sections) {
         out.append('[');
         append(section.name);

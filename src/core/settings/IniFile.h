@@ -85,8 +85,8 @@ private:
     void rebuildIndex();
 
     QString m_fileName;
-    std::string m_buffer;                     // the bytes loaded from the file
-    std::forward_list<std::string> m_owned;   // texts added since; list nodes never move
+    std::string m_buffer;                   // the bytes loaded from the file
+    std::forward_list<std::string> m_owned; // texts added since; list nodes never move
     std::vector<Section> m_sections;
     // Folded name -> last section of that name; only files with many sections get one.
     std::unordered_map<std::string_view, size_t> m_index;

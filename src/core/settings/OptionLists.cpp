@@ -6,7 +6,8 @@
 
 const std::vector<TBuiltInOptionList>& BuiltInOptionLists() {
     static const std::vector<TBuiltInOptionList> lists = {
-        {QStringLiteral("resolution"), QStringLiteral("Default,320x200,640x480,800x600,1024x768,1280x768,1280x960,1280x1024")},
+        {QStringLiteral("resolution"),
+         QStringLiteral("Default,320x200,640x480,800x600,1024x768,1280x768,1280x960,1280x1024")},
         {QStringLiteral("scale"), QStringLiteral("none,normal2x,advmame2x,advmame3x,advinterp2x,interp2x,tv2x")},
         {QStringLiteral("render"), QStringLiteral("surface,overlay,opengl,openglnb,ddraw")},
         // "12000" really is listed twice.

@@ -39,7 +39,9 @@ QString TProgramSettings::Location() const { return m_ini.ReadString(ProgramSets
 void TProgramSettings::SetLocation(const QString& folder) { m_ini.PutString(ProgramSets, kLocation, folder); }
 
 QString TProgramSettings::DefaultGameFolder() const { return m_ini.ReadString(ProgramSets, kDefGameLoc, QString()); }
-void TProgramSettings::SetDefaultGameFolder(const QString& folder) { m_ini.PutString(ProgramSets, kDefGameLoc, folder); }
+void TProgramSettings::SetDefaultGameFolder(const QString& folder) {
+    m_ini.PutString(ProgramSets, kDefGameLoc, folder);
+}
 
 bool TProgramSettings::HideConsoleOnStart() const { return m_ini.ReadBool(ProgramSets, kHideconsole, true); }
 bool TProgramSettings::HideConsoleShown() const { return m_ini.ReadBool(ProgramSets, kHideconsole, false); }

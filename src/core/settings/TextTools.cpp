@@ -2,7 +2,6 @@
 
 #include <QRegularExpression>
 
-
 bool TextToBool(const QString& text) { return text.compare(QLatin1String("FALSE"), Qt::CaseInsensitive) != 0; }
 
 QString BoolToText(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }

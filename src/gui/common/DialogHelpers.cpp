@@ -1,18 +1,18 @@
 #include "gui/common/DialogHelpers.h"
 
 #include "core/settings/Errors.h"
-#include "gui/common/Interaction.h"
-#include "core/settings/TextTools.h"
 #include "core/settings/FileTools.h"
 #include "core/settings/ProgramSettings.h"
 #include "core/settings/Store.h"
+#include "core/settings/TextTools.h"
+#include "gui/common/Interaction.h"
 #include "gui/common/MessageCatalogue.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
-#include <QUrl>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QUrl>
 
 QString QtFileFilter(const QString& filter) {
     const QStringList parts = SplitText(filter, QLatin1Char('|'));
@@ -43,8 +43,8 @@ void browseExe(const TStore& store, QLineEdit* edit, const QString& currentPath,
         startFolder = QFileInfo(currentPath).absolutePath();
     else
         startFolder = TProgramSettings(store.SettingsFile).DefaultGameFolder();
-    const QString chosen = AskOpenFileName(Misc().Text(title), QStringLiteral("Executable Files|*.exe;*.com;*.bat;*.cmd|"),
-                                           QString(), startFolder);
+    const QString chosen = AskOpenFileName(
+        Misc().Text(title), QStringLiteral("Executable Files|*.exe;*.com;*.bat;*.cmd|"), QString(), startFolder);
     if (!chosen.isEmpty())
         edit->setText(chosen);
 }

@@ -26,6 +26,7 @@ QMetaObject::Connection ConnectGuarded(const Sender* sender, Signal signal, cons
 
 // The same for a slot of the receiver that takes no arguments.
 template <typename Sender, typename Signal, typename Receiver>
-QMetaObject::Connection ConnectGuarded(const Sender* sender, Signal signal, Receiver* receiver, void (Receiver::*slot)()) {
+QMetaObject::Connection ConnectGuarded(const Sender* sender, Signal signal, Receiver* receiver,
+                                       void (Receiver::*slot)()) {
     return ConnectGuarded(sender, signal, receiver, [receiver, slot] { (receiver->*slot)(); });
 }

@@ -1,8 +1,8 @@
 #include "gui/common/LangFileWriter.h"
 
 #include "core/settings/Errors.h"
-#include "core/settings/TextTools.h"
 #include "core/settings/IniFile.h"
+#include "core/settings/TextTools.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -16,8 +16,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QToolButton>
 #include <QTableView>
+#include <QToolButton>
 #include <QTreeView>
 
 #include <optional>
@@ -31,7 +31,9 @@ struct TTokens {
     int height;
 };
 
-bool isFrame(const QObject* object) { return QString::fromLatin1(object->metaObject()->className()).startsWith(QLatin1String("TFrame")); }
+bool isFrame(const QObject* object) {
+    return QString::fromLatin1(object->metaObject()->className()).startsWith(QLatin1String("TFrame"));
+}
 
 bool isMenuEntry(const QAction* action) {
     if (action->isSeparator() || action->text() == QLatin1String("-"))
@@ -86,7 +88,8 @@ QStringList columnCaptionsOf(QObject* object) {
 }
 
 bool isListView(QObject* object) {
-    return dynamic_cast<TColumnCaptions*>(object) || qobject_cast<QTreeView*>(object) || qobject_cast<QTableView*>(object);
+    return dynamic_cast<TColumnCaptions*>(object) || qobject_cast<QTreeView*>(object) ||
+           qobject_cast<QTableView*>(object);
 }
 
 class TLangFileWriter {
@@ -135,7 +138,8 @@ private:
         const QString type = QString::fromLatin1(object->metaObject()->className());
         if (auto* memo = qobject_cast<QPlainTextEdit*>(object)) {
             tag(section, key, "Type", type);
-            tag(section, key, "TextDef", EncodeLineBreaks(memo->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"))));
+            tag(section, key, "TextDef",
+                EncodeLineBreaks(memo->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"))));
             tag(section, key, "HintDef", memo->toolTip());
             return;
         }

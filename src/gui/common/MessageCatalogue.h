@@ -7,6 +7,7 @@
 class QLabel;
 
 // Every message text and dialog title of the program: the label name and its caption.
+// clang-format off
 #define VORTAN_CATALOGUE(X)                                                                                   \
     X(Title_RenameProfile, "Rename Profile")                                                                  \
     X(Title_RenameProfileDesc, "Enter profile description")                                                   \
@@ -47,6 +48,7 @@ class QLabel;
     X(inf_SetupExeNotFound, "Setup Exe not found")                                                            \
     X(con_NoMounts, "You have not configured any mounts. Without mounts a game cannot start. Continue anyway?") \
     X(inf_dosboxConfNotFound, "dosbox.conf not found in DOSBox folder")
+// clang-format on
 
 enum class TMsg {
 #define VORTAN_CATALOGUE_ENUM(name, caption) name,

@@ -183,7 +183,8 @@ void TOptionControls::Load(TRowGroup group, const TUseIni& ini, const TStore& st
             SelectComboText(qobject_cast<QComboBox*>(Control(row.id)), ini.ReadString(section, key, row.Absent()));
             break;
         case TWay::Memo:
-            qobject_cast<QPlainTextEdit*>(Control(row.id))->setPlainText(memoText(ini.ReadString(section, key, row.Absent())));
+            qobject_cast<QPlainTextEdit*>(Control(row.id))
+                ->setPlainText(memoText(ini.ReadString(section, key, row.Absent())));
             break;
         case TWay::RealPort: {
             // A port outside 1 to 4 leaves the box without a selection.

@@ -31,9 +31,8 @@ QString decodedHint(const QString& hint) {
 }
 
 bool carriesDecodedHint(QWidget* widget) {
-    return qobject_cast<QLineEdit*>(widget) || qobject_cast<QPushButton*>(widget) ||
-           qobject_cast<QCheckBox*>(widget) || qobject_cast<QComboBox*>(widget) ||
-           qobject_cast<QRadioButton*>(widget);
+    return qobject_cast<QLineEdit*>(widget) || qobject_cast<QPushButton*>(widget) || qobject_cast<QCheckBox*>(widget) ||
+           qobject_cast<QComboBox*>(widget) || qobject_cast<QRadioButton*>(widget);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "gui/editing/ProfileEditor.h"
 
-#include "gui/common/FormBuilder.h"
 #include "core/settings/Store.h"
+#include "gui/common/FormBuilder.h"
 #include "gui/editing/GameInfoFrame.h"
 #include "gui/options/mounts/MountFrame.h"
 
@@ -35,8 +35,9 @@ TfrmProfileEditor::TfrmProfileEditor(const TStore& store, QWidget* parent) : Tfr
     buildAutoexec();
     OwnOptions().Register(TOptionId::pcOptions, pcOptions);
     FrameMount1->btAutoCreate->show();
-    EditUp->setToolTip(QStringLiteral("The amount of cycles that is added to Cycles when you press CTRL-F12 in "
-                                      "DOSBox[13]If set below 100 cycles will be increased using this numbe as a percentage"));
+    EditUp->setToolTip(
+        QStringLiteral("The amount of cycles that is added to Cycles when you press CTRL-F12 in "
+                       "DOSBox[13]If set below 100 cycles will be increased using this numbe as a percentage"));
     gbPriorityInactive->setTitle(QStringLiteral("DOSBox Priority when inactive/minimized"));
 }
 

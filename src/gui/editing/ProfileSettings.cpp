@@ -1,8 +1,8 @@
 #include "gui/editing/ProfileSettings.h"
 
 #include "core/profiles/ConfWriter.h"
-#include "core/settings/TextTools.h"
 #include "core/settings/FileTools.h"
+#include "core/settings/TextTools.h"
 #include "gui/editing/GameInfoFrame.h"
 #include "gui/editing/ProfileEditor.h"
 

@@ -1,7 +1,7 @@
 #include "gui/editing/TemplateSettings.h"
 
-#include "core/settings/ProgramSettings.h"
 #include "core/settings/AtomicFile.h"
+#include "core/settings/ProgramSettings.h"
 #include "core/settings/Store.h"
 #include "core/settings/TextTools.h"
 #include "gui/common/Interaction.h"

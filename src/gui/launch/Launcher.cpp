@@ -21,7 +21,8 @@
 namespace {
 
 bool fullscreenIn(const QString& file) {
-    return TextToBool(TUseIni(file).ReadString(QStringLiteral("sdl"), QStringLiteral("fullscreen"), QStringLiteral("false")));
+    return TextToBool(
+        TUseIni(file).ReadString(QStringLiteral("sdl"), QStringLiteral("fullscreen"), QStringLiteral("false")));
 }
 
 bool dosboxConfigured(const TStore& store) {

@@ -1,8 +1,8 @@
 #include "gui/launch/RunLogDialog.h"
 
+#include "core/launch/RunLog.h"
 #include "gui/common/ErrorBox.h"
 #include "gui/common/FormBuilder.h"
-#include "core/launch/RunLog.h"
 #include "gui/common/MessageCatalogue.h"
 
 #include <QHBoxLayout>

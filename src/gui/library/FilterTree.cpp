@@ -1,7 +1,7 @@
 #include "gui/library/FilterTree.h"
 
-#include "gui/common/Interaction.h"
 #include "core/settings/TextTools.h"
+#include "gui/common/Interaction.h"
 
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -146,7 +146,8 @@ void TFilterTree::aNewFilterExecute(const QString& menuCaption) {
     const TCategory* category = SelectedCategory();
     if (!category)
         return;
-    const QString title = RemoveChar(menuCaption, QLatin1Char('&')) + QLatin1Char(' ') + m_values->headerItem()->text(0);
+    const QString title =
+        RemoveChar(menuCaption, QLatin1Char('&')) + QLatin1Char(' ') + m_values->headerItem()->text(0);
     const QString value = Ui().InputBox(title, QString(), QString());
     if (value.isEmpty())
         return;
@@ -168,7 +169,8 @@ void TFilterTree::aRemoveFilterExecute() {
     for (int i = 0; i < m_values->topLevelItemCount(); ++i)
         if (m_values->topLevelItem(i) != row)
             remaining.append(m_values->topLevelItem(i)->text(0));
-    WriteCategoryValues(CategoryFile(m_store, *category), remaining); // a failure here leaves tree and list as they were
+    WriteCategoryValues(CategoryFile(m_store, *category),
+                        remaining); // a failure here leaves tree and list as they were
 
     const QString value = row->text(0);
     QTreeWidgetItem* node = m_tree->currentItem();

@@ -3,10 +3,10 @@
 #include "gui/common/Icons.h"
 
 #include <QFont>
-#include <QImage>
-#include <QPixmap>
 #include <QHeaderView>
+#include <QImage>
 #include <QListView>
+#include <QPixmap>
 #include <QStyledItemDelegate>
 #include <QTreeView>
 

@@ -1,11 +1,11 @@
 #include "gui/library/ManageFiltersDialog.h"
 
 #include "core/library/Categories.h"
+#include "core/settings/FileTools.h"
+#include "core/settings/TextTools.h"
 #include "gui/common/ErrorBox.h"
 #include "gui/common/FormBuilder.h"
 #include "gui/common/Interaction.h"
-#include "core/settings/TextTools.h"
-#include "core/settings/FileTools.h"
 
 #include <QFile>
 #include <QHeaderView>

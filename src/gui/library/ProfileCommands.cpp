@@ -1,12 +1,12 @@
 #include "gui/library/ProfileCommands.h"
 
 #include "core/library/Categories.h"
-#include "gui/common/DialogHelpers.h"
-#include "gui/library/FilterTree.h"
-#include "gui/library/GameListView.h"
 #include "core/settings/IniFile.h"
 #include "core/settings/Store.h"
+#include "gui/common/DialogHelpers.h"
 #include "gui/common/MessageCatalogue.h"
+#include "gui/library/FilterTree.h"
+#include "gui/library/GameListView.h"
 
 #include <QAction>
 #include <QFile>

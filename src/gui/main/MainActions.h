@@ -11,13 +11,13 @@ class QWidget;
 // When an action of the main window may be used.
 enum class TEnableRule {
     Always,
-    Single,      // exactly one game selected, game list shown
-    Multi,       // at least one game selected, game list shown
-    RunSetup,    // single, and the game has a setup program
+    Single,   // exactly one game selected, game list shown
+    Multi,    // at least one game selected, game list shown
+    RunSetup, // single, and the game has a setup program
     GameListShown,
     ValueListShown,
     ValueSelected, // value list shown and a value selected
-    Never,       // no command of its own behind it
+    Never,         // no command of its own behind it
 };
 
 // What the enabling rules look at.

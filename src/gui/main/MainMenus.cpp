@@ -78,9 +78,10 @@ void buildToolbar(QMainWindow* window, const TMainActions& actions, QMenu* viewS
     toolbar->setMovable(false);
     toolbar->setIconSize(QSize(24, 24));
     window->addToolBar(Qt::TopToolBarArea, toolbar);
-    const char* entries[] = {"aCreateProfileWiz", "aAddProfileExpress", "-", "aAddUseTemplate", "-",
-                             "miConfigureDefaults", "-", "aRunGame", "aRunSetup", "-", "aEditProfile", "-",
-                             "aRemoveProfile", "-", "aViewStyle"};
+    const char* entries[] = {
+        "aCreateProfileWiz", "aAddProfileExpress", "-", "aAddUseTemplate", "-", "miConfigureDefaults", "-",
+        "aRunGame",          "aRunSetup",          "-", "aEditProfile",    "-", "aRemoveProfile",      "-",
+        "aViewStyle"};
     for (const char* entry : entries) {
         if (qstrcmp(entry, "-") == 0) {
             toolbar->addSeparator();
@@ -90,9 +91,11 @@ void buildToolbar(QMainWindow* window, const TMainActions& actions, QMenu* viewS
         toolbar->addAction(action);
         // Named after its command, so the language file can describe it.
         QWidget* button = toolbar->widgetForAction(action);
-        button->setObjectName(QStringLiteral("tb") + action->objectName().mid(action->objectName().startsWith(QLatin1String("mi")) ? 2 : 1));
+        button->setObjectName(QStringLiteral("tb") +
+                              action->objectName().mid(action->objectName().startsWith(QLatin1String("mi")) ? 2 : 1));
     }
-    auto* viewButton = qobject_cast<QToolButton*>(toolbar->widgetForAction(actions.Action(QStringLiteral("aViewStyle"))));
+    auto* viewButton =
+        qobject_cast<QToolButton*>(toolbar->widgetForAction(actions.Action(QStringLiteral("aViewStyle"))));
     viewButton->setMenu(viewStyle);
     viewButton->setPopupMode(QToolButton::InstantPopup);
 }
@@ -113,19 +116,21 @@ TMainMenus BuildMainMenus(QMainWindow* window, TMainActions& actions) {
     menus.language = addMenu(window, nullptr, "miLanguage", "Language");
     menus.viewStyle = addMenu(window, nullptr, "popViewStyle", "View Style");
 
-    fill(menus.file, actions, {"aImportProfile", "aExportProfile", "-", "aImportLangFile", "-", "aExportGameList", "-",
-                               "miCreateLangFile", "-", "aExit"});
+    fill(menus.file, actions,
+         {"aImportProfile", "aExportProfile", "-", "aImportLangFile", "-", "aExportGameList", "-", "miCreateLangFile",
+          "-", "aExit"});
     actions.Action(QStringLiteral("aImportLangFile"))->setVisible(false);
     fill(menus.run, actions, {"aRunGame", "aRunSetup", "-", "aRunDBWithDefConfig", "-", "aRunDOSBox", "aEditDBConf"});
-    fill(menus.profile, actions, {"aCreateProfileWiz", "aAddProfileExpress", "-", "aAddUseTemplate", "-", "aEditProfile",
-                                  "-", "aRemoveProfile", "-"});
+    fill(menus.profile, actions,
+         {"aCreateProfileWiz", "aAddProfileExpress", "-", "aAddUseTemplate", "-", "aEditProfile", "-", "aRemoveProfile",
+          "-"});
     fill(menus.importExport, actions, {"aImportProfile", "aExportProfile"});
     addSubMenu(menus.profile, menus.importExport, nullptr);
     menus.profile->addSeparator();
     fill(menus.shortcuts, actions, {"aCreateQuickShortCut", "aCreateShortCut"});
     addSubMenu(menus.profile, menus.shortcuts, actions.Action(QStringLiteral("aShortCutAllowed")));
-    fill(menus.extra, actions, {"aManageIcons", "aManageFilters", "-", "aRunLog", "-", "miConfigureDefaults",
-                                "aConfigOptions"});
+    fill(menus.extra, actions,
+         {"aManageIcons", "aManageFilters", "-", "aRunLog", "-", "miConfigureDefaults", "aConfigOptions"});
     fill(menus.help, actions, {"aOpenManual", "-", "aSendEmail", "miVisitForum", "-"});
     addSubMenu(menus.help, menus.language, nullptr);
     menus.language->menuAction()->setVisible(false);
@@ -145,7 +150,8 @@ TMainMenus BuildMainMenus(QMainWindow* window, TMainActions& actions) {
 TContextMenus BuildContextMenus(QMainWindow* window, TMainActions& actions, QMenu* shortcuts) {
     TContextMenus menus{};
     menus.popGames = addMenu(window, nullptr, "popGames", "");
-    fill(menus.popGames, actions, {"aRunGame", "aRunSetup", "-", "aEditProfile", "aRenameProfile", "-", "aRemoveProfile", "-"});
+    fill(menus.popGames, actions,
+         {"aRunGame", "aRunSetup", "-", "aEditProfile", "aRenameProfile", "-", "aRemoveProfile", "-"});
     menus.popGames->setDefaultAction(actions.Action(QStringLiteral("aRunGame")));
     menus.sendTo = addMenu(window, nullptr, "miSendTo", "Send To");
     for (const TCategory& category : Categories()) {

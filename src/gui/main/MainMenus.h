@@ -16,7 +16,7 @@ struct TMainMenus {
     QMenu* help;
     QMenu* importExport;
     QMenu* shortcuts;
-    QMenu* language; // hidden
+    QMenu* language;  // hidden
     QMenu* viewStyle; // drops down from the "View Style" button
 };
 

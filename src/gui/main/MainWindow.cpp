@@ -2,28 +2,28 @@
 
 #include "core/launch/DOSBoxStart.h"
 #include "core/library/Categories.h"
-#include "gui/common/DialogHelpers.h"
 #include "core/settings/AppInfo.h"
-#include "gui/common/ErrorBox.h"
 #include "core/settings/Errors.h"
-#include "gui/library/FilterTree.h"
-#include "gui/library/GameListView.h"
-#include "gui/common/Icons.h"
-#include "gui/common/LangFileWriter.h"
-#include "gui/launch/Launcher.h"
-#include "gui/common/ListKeys.h"
-#include "gui/library/ProfileCommands.h"
-#include "core/settings/StoreSetUp.h"
-#include "core/settings/TextTools.h"
 #include "core/settings/ProgramSettings.h"
 #include "core/settings/Store.h"
-#include "gui/common/WidgetTools.h"
-#include "gui/options/DefaultConfiguration.h"
-#include "gui/main/WindowGeometry.h"
-#include "gui/options/DynamicOptionsDialog.h"
-#include "gui/library/ManageFiltersDialog.h"
+#include "core/settings/StoreSetUp.h"
+#include "core/settings/TextTools.h"
+#include "gui/common/DialogHelpers.h"
+#include "gui/common/ErrorBox.h"
+#include "gui/common/Icons.h"
+#include "gui/common/LangFileWriter.h"
+#include "gui/common/ListKeys.h"
 #include "gui/common/MessageCatalogue.h"
+#include "gui/common/WidgetTools.h"
+#include "gui/launch/Launcher.h"
 #include "gui/launch/RunLogDialog.h"
+#include "gui/library/FilterTree.h"
+#include "gui/library/GameListView.h"
+#include "gui/library/ManageFiltersDialog.h"
+#include "gui/library/ProfileCommands.h"
+#include "gui/main/WindowGeometry.h"
+#include "gui/options/DefaultConfiguration.h"
+#include "gui/options/DynamicOptionsDialog.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -120,8 +120,10 @@ void TfrmMain::buildLayout() {
 // The filter tree, the value list and the game list: their clicks, menus, keys and drops.
 void TfrmMain::connectLists() {
     m_filterTree = new TFilterTree(
-        m_store, m_tree, m_values, [this](const QString& label) { return NodeCaption(label); }, Icons::Favorite(), this);
-    m_commands = new TProfileCommands(m_store, m_games, [this] { Refresh(); }, this);
+        m_store, m_tree, m_values, [this](const QString& label) { return NodeCaption(label); }, Icons::Favorite(),
+        this);
+    m_commands = new TProfileCommands(
+        m_store, m_games, [this] { Refresh(); }, this);
     m_filterTree->isGameList = [this](QObject* source) {
         return source && (source == m_games->DetailsView() || source == m_games->IconView());
     };
@@ -137,11 +139,11 @@ void TfrmMain::connectLists() {
     connect(m_values, &QTreeWidget::itemSelectionChanged, this, &TfrmMain::UpdateActions);
     auto* gameKeys = new TListKeys({Action(QStringLiteral("aRunGame")), Action(QStringLiteral("aRunSetup")),
                                     Action(QStringLiteral("aEditProfile")), Action(QStringLiteral("aRenameProfile")),
-                                    Action(QStringLiteral("aRemoveProfile")), Action(QStringLiteral("aExploreGameFolder")),
-                                    Action(QStringLiteral("aMarkAsFav"))},
+                                    Action(QStringLiteral("aRemoveProfile")),
+                                    Action(QStringLiteral("aExploreGameFolder")), Action(QStringLiteral("aMarkAsFav"))},
                                    this);
-    auto* valueKeys = new TListKeys({Action(QStringLiteral("aSelectFilterInList")), Action(QStringLiteral("aNewFilter")),
-                                     Action(QStringLiteral("aRemoveFilter"))},
+    auto* valueKeys = new TListKeys({Action(QStringLiteral("aSelectFilterInList")),
+                                     Action(QStringLiteral("aNewFilter")), Action(QStringLiteral("aRemoveFilter"))},
                                     this);
     // Keys that other commands use too reach these only from their list.
     for (const char* local : {"aRenameProfile", "aSelectFilterInList", "aRemoveFilter"})
@@ -213,7 +215,8 @@ void TfrmMain::bindCommands() {
     m_actions.Bind(QStringLiteral("aRunDBWithDefConfig"), [this] { Launcher::RunDBWithDefConfig(m_store); });
     m_actions.Bind(QStringLiteral("aEditDBConf"), [this] { Launcher::EditDBConf(m_store); });
     m_actions.Bind(QStringLiteral("aRunLog"), [this] { TfrmRunLog::ShowRunLog(m_store.HistoryFile, this); });
-    m_actions.Bind(QStringLiteral("aRunGame"), [this] { Launcher::RunGame(m_store, m_commands->SelectedGame(), this); });
+    m_actions.Bind(QStringLiteral("aRunGame"),
+                   [this] { Launcher::RunGame(m_store, m_commands->SelectedGame(), this); });
     m_actions.Bind(QStringLiteral("aRunSetup"), [this] { Launcher::RunSetup(m_store, m_commands->SelectedGame()); });
     m_actions.Bind(QStringLiteral("aRenameProfile"), [this] { m_commands->aRenameProfileExecute(); });
     m_actions.Bind(QStringLiteral("aRemoveProfile"), [this] { m_commands->aRemoveProfileExecute(); });
@@ -237,8 +240,8 @@ void TfrmMain::UpdateActions() {
     state.selectedGames = m_games->SelectedCount();
     if (state.selectedGames > 0) {
         const QModelIndexList rows = m_games->Selection()->selectedRows();
-        const QModelIndex first = *std::min_element(rows.begin(), rows.end(),
-                                                    [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+        const QModelIndex first = *std::min_element(
+            rows.begin(), rows.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
         state.selectedGameHasSetup = m_games->Model()->Row(first.row()).SetupText == QLatin1String("Yes");
     }
     state.valueListShown = m_values->isVisibleTo(this);
@@ -316,7 +319,8 @@ void TfrmMain::configureDOSBoxFolder() {
     if (!m_store.DOSBoxDir.isEmpty()) {
         // Whether it still holds DOSBox is not asked here; a folder that is gone is an error.
         if (!QFileInfo(m_store.DOSBoxDir).isDir())
-            throw EFileError(QStringLiteral("Cannot open folder \"%1\". No such file or directory").arg(m_store.DOSBoxDir));
+            throw EFileError(
+                QStringLiteral("Cannot open folder \"%1\". No such file or directory").arg(m_store.DOSBoxDir));
         return;
     }
     const auto quit = [this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); };
@@ -394,7 +398,8 @@ void TfrmMain::aShowFilterTreeExecute() {
 }
 
 void TfrmMain::aManageFiltersExecute() {
-    if (TfrmManageFilters::Execute(m_store, [this](const QString& label) { return NodeCaption(label); }, this))
+    if (TfrmManageFilters::Execute(
+            m_store, [this](const QString& label) { return NodeCaption(label); }, this))
         m_filterTree->BuildFilterTree();
 }
 

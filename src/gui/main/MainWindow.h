@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/library/GameList.h"
+#include "core/settings/Store.h"
 #include "gui/main/MainActions.h"
 #include "gui/main/MainMenus.h"
-#include "core/settings/Store.h"
 
 #include <QMainWindow>
 

@@ -1,11 +1,11 @@
 #include "gui/options/DefaultConfigDialog.h"
 
 #include "core/launch/DOSBoxStart.h"
+#include "core/settings/StoreSetUp.h"
+#include "core/settings/TextTools.h"
 #include "gui/common/DialogHelpers.h"
 #include "gui/common/ErrorBox.h"
 #include "gui/common/FormBuilder.h"
-#include "core/settings/StoreSetUp.h"
-#include "core/settings/TextTools.h"
 #include "gui/common/MessageCatalogue.h"
 
 #include <QCheckBox>
@@ -43,9 +43,11 @@ TfrmConfig::TfrmConfig(const TStore& store, QWidget* parent) : TfrmBaseOptions(s
     EditDefaultGameFolder = Edit(settings, "EditDefaultGameFolder",
                                  "A default game folder is the first folder any browse goes to when selecting game");
     btBrowseForDefGameFolder = Button(settings, "btBrowseForDefGameFolder", "Browse");
-    cbRememberLastTab = Check(settings, "cbRememberLastTab", "Remember last profile tab",
-                              "Enabling this will make the profile editor remember the last tab you used for each profile");
-    cbHideDBConsole = Check(settings, "cbHideDBConsole", "Hide DOSBox console", "Enabling this will hide the DOSBox console");
+    cbRememberLastTab =
+        Check(settings, "cbRememberLastTab", "Remember last profile tab",
+              "Enabling this will make the profile editor remember the last tab you used for each profile");
+    cbHideDBConsole =
+        Check(settings, "cbHideDBConsole", "Hide DOSBox console", "Enabling this will hide the DOSBox console");
     cbMinimizeVortan = Check(settings, "cbMinimizeVortan", "Minimize Vortan when DOSBox starts",
                              "When this option is enabled Vortan minimizes when DOSBox is launched.");
 

@@ -1,11 +1,11 @@
 #include "gui/options/DynamicOptionsDialog.h"
 
+#include "core/settings/IniFile.h"
 #include "core/settings/OptionLists.h"
+#include "core/settings/TextTools.h"
 #include "gui/common/ErrorBox.h"
 #include "gui/common/FormBuilder.h"
-#include "core/settings/TextTools.h"
 #include "gui/common/MessageCatalogue.h"
-#include "core/settings/IniFile.h"
 
 #include <QCloseEvent>
 #include <QFile>

@@ -1,18 +1,18 @@
 #include "gui/options/OptionsDialog.h"
 
-#include "gui/common/DialogHelpers.h"
+#include "core/settings/IniFile.h"
 #include "core/settings/OptionLists.h"
+#include "core/settings/Store.h"
+#include "core/settings/TextTools.h"
+#include "gui/common/DialogHelpers.h"
 #include "gui/common/ErrorBox.h"
 #include "gui/common/FormBuilder.h"
 #include "gui/common/Interaction.h"
-#include "core/settings/TextTools.h"
-#include "core/settings/IniFile.h"
-#include "core/settings/Store.h"
+#include "gui/common/MessageCatalogue.h"
 #include "gui/common/WidgetTools.h"
+#include "gui/options/mounts/MountFrame.h"
 #include "gui/options/sound/GusFrame.h"
 #include "gui/options/sound/MidiFrame.h"
-#include "gui/common/MessageCatalogue.h"
-#include "gui/options/mounts/MountFrame.h"
 #include "gui/options/sound/SoundBlasterFrame.h"
 #include "gui/options/sound/SpeakersFrame.h"
 
@@ -246,8 +246,8 @@ void TfrmBaseOptions::buildCommunication() {
     cbByteSize = m_options.Combo(TOptionId::cbByteSize, gbDirectConnect);
     cbStopBit = m_options.Combo(TOptionId::cbStopBit, gbDirectConnect);
     auto* directLayout = new QFormLayout(gbDirectConnect);
-    for (TOptionId control : {TOptionId::cbComportDC, TOptionId::cbComportDCReal, TOptionId::cbBPS,
-                              TOptionId::cbParity, TOptionId::cbByteSize, TOptionId::cbStopBit})
+    for (TOptionId control : {TOptionId::cbComportDC, TOptionId::cbComportDCReal, TOptionId::cbBPS, TOptionId::cbParity,
+                              TOptionId::cbByteSize, TOptionId::cbStopBit})
         m_options.AddRow(directLayout, control);
 
     cbEnableIPX = m_options.Check(TOptionId::cbEnableIPX, tsCommunication);
@@ -305,7 +305,8 @@ QGroupBox* TfrmBaseOptions::priorityGroup(const char* name, const char* caption,
 void TfrmBaseOptions::buildPriority() {
     TabSheet2 = page(pcOptions, "TabSheet2", "Priority");
     gbPriorityActive = priorityGroup("gbPriorityActive", "DOSBox Priority when active/focussed", m_priorityActive);
-    gbPriorityInactive = priorityGroup("gbPriorityInactive", "DOSBox Priority when inactive/minmized", m_priorityInactive);
+    gbPriorityInactive =
+        priorityGroup("gbPriorityInactive", "DOSBox Priority when inactive/minmized", m_priorityInactive);
     auto* layout = new QVBoxLayout(TabSheet2);
     layout->addWidget(gbPriorityActive);
     layout->addWidget(gbPriorityInactive);

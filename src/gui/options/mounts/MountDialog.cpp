@@ -1,10 +1,10 @@
 #include "gui/options/mounts/MountDialog.h"
 
+#include "core/profiles/MountEntry.h"
+#include "core/settings/TextTools.h"
 #include "gui/common/DialogHelpers.h"
 #include "gui/common/ErrorBox.h"
 #include "gui/common/FormBuilder.h"
-#include "core/profiles/MountEntry.h"
-#include "core/settings/TextTools.h"
 #include "gui/common/MessageCatalogue.h"
 #include "gui/options/mounts/MountFrame.h"
 
@@ -34,7 +34,8 @@ TfrmMount::TfrmMount(QWidget* parent) : QDialog(parent) {
 
     cbMountType = new QComboBox(this);
     cbMountType->setObjectName(QStringLiteral("cbMountType"));
-    cbMountType->addItems({QStringLiteral("Drive"), QStringLiteral("CDROM"), QStringLiteral("Floppy"), QStringLiteral("Image")});
+    cbMountType->addItems(
+        {QStringLiteral("Drive"), QStringLiteral("CDROM"), QStringLiteral("Floppy"), QStringLiteral("Image")});
     cbMountType->setToolTip(QStringLiteral("Select a mount type. This determines how DOSBox will see the mount."));
 
     EditFolder = new QLineEdit(this);

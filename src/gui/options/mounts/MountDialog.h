@@ -37,6 +37,6 @@ private:
     void btBrowseClick();
     void btOKClick();
 
-    QTreeWidget* m_list = nullptr;   // adding to this list
+    QTreeWidget* m_list = nullptr;    // adding to this list
     QTreeWidgetItem* m_row = nullptr; // or editing this row
 };

@@ -12,7 +12,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-
 TFrameMount::TFrameMount(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("FrameMount"));
     lvMounts = new QTreeWidget(this);
@@ -30,7 +29,8 @@ TFrameMount::TFrameMount(QWidget* parent) : QWidget(parent) {
     lvMounts->header()->resizeSection(colLabel, 60);
     lvMounts->installEventFilter(this);
 
-    btAutoCreate = FormBuilder::Button(this, "btAutoCreate", "Auto Create", "Automatically create a valid mount based on your Game selection");
+    btAutoCreate = FormBuilder::Button(this, "btAutoCreate", "Auto Create",
+                                       "Automatically create a valid mount based on your Game selection");
     btAutoCreate->hide();
     btAdd = FormBuilder::Button(this, "btAdd", "&Add...", "Add a mount");
     btEdit = FormBuilder::Button(this, "btEdit", "&Edit...", "Edit a selected mount");
