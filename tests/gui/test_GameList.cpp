@@ -146,12 +146,11 @@ TEST_F(GameList, EnablingRulesFollowTheSelection) {
                  {{"Keen", "Doom"}, false, true, false}};
     for (const auto& c : cases) {
         Select(c.selected);
-        for (const char* single : {"aRunGame", "aRenameProfile", "aExploreGameFolder"})
+        for (const char* single : {"aRunGame", "aRenameProfile", "aExploreGameFolder", "aEditProfile"})
             EXPECT_EQ(window.Action(single)->isEnabled(), c.single) << single << " " << c.selected.size();
         for (const char* multi : {"aRemoveProfile", "aMarkAsFav", "aSendTo"})
             EXPECT_EQ(window.Action(multi)->isEnabled(), c.multi) << multi << " " << c.selected.size();
         EXPECT_EQ(window.Action("aRunSetup")->isEnabled(), c.setup);
-        EXPECT_FALSE(window.Action("aEditProfile")->isEnabled()) << "comes with the editor";
     }
     Select({"Doom"});
     window.FilterTree()->tvFilterClick(Node("Genre"));

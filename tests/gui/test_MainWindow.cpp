@@ -81,11 +81,11 @@ TEST_F(MainWindow, CommandsOfLaterWorkAreDisabledAndSelectionCommandsNeedARow) {
     TfrmMain& window = Start();
     for (const char* usable : {"aExit", "aOpenManual", "aSendEmail", "aVisitForum", "aViewStyleList", "aViewStyleIcons",
                                "aShowExtraInfo", "aShowFilterTree", "aShowThumbs", "aViewStyle", "miVisitForum",
-                               "aRunDOSBox", "aRunDBWithDefConfig", "aEditDBConf", "aRunLog"})
+                               "aRunDOSBox", "aRunDBWithDefConfig", "aEditDBConf", "aRunLog", "aCreateProfileWiz",
+                               "aAddProfileExpress", "aAddUseTemplate", "aManageIcons"})
         EXPECT_TRUE(window.Action(usable)->isEnabled()) << usable;
     for (const char* later :
-         {"aCreateProfileWiz", "aAddProfileExpress", "aAddUseTemplate", "aImportProfile", "aExportProfile",
-          "aImportLangFile", "aAbout", "aManageIcons", "aRunGame", "aRemoveProfile"})
+         {"aImportProfile", "aExportProfile", "aImportLangFile", "aAbout", "aRunGame", "aRemoveProfile", "aEditProfile"})
         EXPECT_FALSE(window.Action(later)->isEnabled()) << later;
     // Selection commands: no rows, no selection.
     for (const char* selection : {"aSendTo", "aShortCutAllowed"})

@@ -7,22 +7,11 @@
 #include "core/settings/IniFile.h"
 #include "core/settings/TextTools.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace {
 
 const QString kExtra = QStringLiteral("Extra");
-
-// True when `folder` is `programFolder` or one of the folders above it. Paths are compared by
-// whole parts, so "/games" does not contain "/games2/doom".
-bool contains(const QString& folder, const QString& programFolder) {
-    if (folder.isEmpty() || programFolder.isEmpty())
-        return false;
-    const QString outer = IncludeTrailingSeparator(QDir::cleanPath(folder));
-    const QString inner = IncludeTrailingSeparator(QDir::cleanPath(programFolder));
-    return inner.startsWith(outer);
-}
 
 // The program as DOS sees it, split into folder and name.
 struct TProgram {
@@ -95,7 +84,7 @@ void BuildAutoexec(const TUseIni& profile, QStringList& lines, bool forSetup) {
         if (mount.Folder.isEmpty())
             continue; // an absent or empty entry has nothing to mount
         mountLines << mount.DOSBoxCommand();
-        if (contains(mount.Folder, program.folder))
+        if (mount.Holds(program.folder))
             appendStartBlock(mount, program, loadfix, closeOnExit, forSetup, startLines);
     }
     const QStringList customLines =

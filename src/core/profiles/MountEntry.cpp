@@ -3,6 +3,9 @@
 #include "core/settings/IniFile.h"
 #include "core/settings/TextTools.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace {
 
 const QString kExtra = QStringLiteral("Extra");
@@ -39,6 +42,40 @@ QString TMountEntry::DOSBoxCommand() const {
     if (!Label.isEmpty())
         command += QStringLiteral("-label ") + Label;
     return command;
+}
+
+bool TMountEntry::Holds(const QString& folder) const {
+    if (Folder.isEmpty() || folder.isEmpty())
+        return false;
+    const QString outer = IncludeTrailingSeparator(QDir::cleanPath(Folder));
+    return IncludeTrailingSeparator(QDir::cleanPath(folder)).startsWith(outer);
+}
+
+void AutoCreateMount(const QString& programPath, const QString& gameFolder, std::vector<TMountEntry>& entries) {
+    const QString drive = QStringLiteral("C");
+    for (const TMountEntry& entry : entries)
+        if (entry.Letter == drive)
+            return;
+    const QString programFolder = QFileInfo(programPath).absolutePath();
+    const bool ownFolder = QDir::cleanPath(programFolder) == QDir::cleanPath(gameFolder) || QDir(programFolder).isRoot();
+    const QString mounted = ownFolder ? programFolder : QFileInfo(programFolder).absolutePath();
+    entries.push_back({IncludeTrailingSeparator(mounted), QStringLiteral("Drive"), drive, QStringLiteral("false"), {}});
+}
+
+QString UnreachablePart(const std::vector<TMountEntry>& entries, const QString& programPath) {
+    const QString program = QDir::cleanPath(programPath);
+    const QString programFolder = QFileInfo(program).path();
+    for (const TMountEntry& entry : entries) {
+        if (!entry.Holds(programFolder))
+            continue;
+        const QString below = program.mid(IncludeTrailingSeparator(QDir::cleanPath(entry.Folder)).size());
+        for (const QString& part : below.split(QLatin1Char('/'), Qt::SkipEmptyParts))
+            for (const QChar c : part)
+                if (c.unicode() < 0x20 || c.unicode() > 0x7e)
+                    return part;
+        return QString();
+    }
+    return QString();
 }
 
 std::vector<TMountEntry> ReadMountEntries(const TUseIni& ini) {

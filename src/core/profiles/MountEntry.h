@@ -19,9 +19,23 @@ struct TMountEntry {
 
     // The DOSBox command that mounts this entry.
     QString DOSBoxCommand() const;
+    // True when the host folder `folder` is this entry's folder or lies below it. Paths are
+    // compared by whole parts, so "/games" does not hold "/games2/doom".
+    bool Holds(const QString& folder) const;
 };
 
 // The entries 0 .. NrOfMounts-1 of [Extra]; an absent entry reads as empty.
 std::vector<TMountEntry> ReadMountEntries(const TUseIni& ini);
 // Writes NrOfMounts and one key per entry, in memory.
 void PutMountEntries(TUseIni& ini, const std::vector<TMountEntry>& entries);
+
+// Adds a mount that lets DOS reach the program at `programPath`: drive "C" of type "Drive" on the
+// folder that holds the program's folder, so the game's folder is a folder of its own on C. A
+// program right inside `gameFolder` (the folder the user keeps games in) or in the root gets its
+// own folder mounted. Nothing is added when an entry already uses "C".
+void AutoCreateMount(const QString& programPath, const QString& gameFolder, std::vector<TMountEntry>& entries);
+
+// The first name on the way from the mount that holds the program down to the program itself
+// that DOS cannot spell (letters outside ASCII, control characters); empty when there is none or
+// no mount holds the program.
+QString UnreachablePart(const std::vector<TMountEntry>& entries, const QString& programPath);

@@ -17,6 +17,7 @@ struct TRowDefinition {
     const char* key = "";
     TWay way = TWay::Constant;
     const char* absent = "";
+    const char* objectName = nullptr;
 
     TRowDefinition Entries(const char* list) const {
         TRowDefinition row = *this;
@@ -34,6 +35,11 @@ struct TRowDefinition {
         row.whenEmpty = valueWhenEmpty;
         return row;
     }
+    TRowDefinition Called(const char* name) const {
+        TRowDefinition row = *this;
+        row.objectName = name;
+        return row;
+    }
     TRowDefinition Stores(const char* inSection, const char* underKey, TWay storedAs, const char* byDefault) const {
         TRowDefinition row = *this;
         row.section = inSection;
@@ -43,8 +49,8 @@ struct TRowDefinition {
         return row;
     }
     TOptionRow Named(TOptionId id, const char* name, TRowGroup group) const {
-        return {id,         name,       group,     control, caption, hint, entries,
-                optionList, digitsOnly, whenEmpty, section, key,     way,  absent};
+        return {id,         objectName ? objectName : name, group, control, caption, hint, entries,
+                optionList, digitsOnly, whenEmpty, section, key, way, absent};
     }
 };
 

@@ -25,6 +25,7 @@ enum class TWay {
     Priority,       // the two priority groups as "active,inactive"
     PageIndex,      // the index of the page shown; stored only
     CaptureFolder,  // the capture folder's box; absent: the store's capture folder
+    Entered,        // text that starts empty and is stored as entered; never loaded
 };
 
 // What kind of control shows a row.
@@ -39,12 +40,24 @@ enum class TControl {
 };
 
 // Which window part a row belongs to, in store order.
-enum class TRowGroup { BeforeSound, MIDI, SoundBlaster, GUS, Speakers, AfterMounts, ProfileEditor, GameInfo };
+enum class TRowGroup {
+    BeforeSound,
+    MIDI,
+    SoundBlaster,
+    GUS,
+    Speakers,
+    AfterMounts,
+    ProfileEditor,
+    GameInfo,
+    WizardStart,  // the wizard's questions before the mounts
+    WizardMemory, // and after the sound pages
+};
 
 // The table: ROW(id, definition), grouped by GROUP(name). Captions of boxes are the captions of
 // their labels; entries are comma text; Number(x) boxes take digits only and get x back when
 // left empty (nullptr: they stay empty); FromList names the section of the option-list file whose
-// entries the box offers.
+// entries the box offers; Called gives the control an object name other than the row's (the
+// wizard asks some questions of the option pages again, with controls of its own).
 // clang-format off
 #define VORTAN_OPTION_ROWS(GROUP, ROW)                                                                               \
     GROUP(BeforeSound)                                                                                               \
@@ -233,7 +246,7 @@ enum class TRowGroup { BeforeSound, MIDI, SoundBlaster, GUS, Speakers, AfterMoun
         Edit("", "Command line parameters for the game").Stores("Extra", "GameParameters", TWay::Text, ""))          \
     ROW(EditSetupPara,                                                                                               \
         Edit("", "Command line parameters for the setup").Stores("Extra", "SetupParameters", TWay::Text, ""))        \
-    ROW(EditLoadFixMem, Edit("", "").Stores("Extra", "LoadFixVal", TWay::Text, "64"))                                \
+    ROW(EditLoadFixMem, Edit("", "").Number(nullptr).Stores("Extra", "LoadFixVal", TWay::Text, "64"))                \
     ROW(EditCaptionFolder, Edit("", "The Folder where DOSBox stores screenshots and soundrecordings")                \
                                .Stores("dosbox", "captures", TWay::CaptureFolder, ""))                               \
     GROUP(GameInfo)                                                                                                  \
@@ -244,7 +257,43 @@ enum class TRowGroup { BeforeSound, MIDI, SoundBlaster, GUS, Speakers, AfterMoun
         EditableList("Publisher", "Select or type a publisher").Stores("ExtraInfo", "Publisher", TWay::Text, ""))    \
     ROW(cbYear, EditableList("Year:", "Select or type a year of publication ")                                       \
                     .Stores("ExtraInfo", "Year", TWay::Text, ""))                                                    \
-    ROW(mNotes, Memo("Notes", "").Stores("ExtraInfo", "Notes", TWay::Memo, ""))
+    ROW(mNotes, Memo("Notes", "").Stores("ExtraInfo", "Notes", TWay::Memo, ""))                                     \
+    GROUP(WizardStart)                                                                                               \
+    ROW(wizCloseAfterExit, Check("Close Dosbox after game exit", "Close DOSbox after you quit game")                 \
+                               .Called("cbCloseAfterExit")                                                           \
+                               .Stores("Extra", "CloseOnExit", TWay::Flag, "0"))                                     \
+    ROW(wizLoadHigh, Check("Game needs \"loadfix\"", "Use loadfix to start game (required for some older "           \
+                                                     "games)[13]This defaults to 64 Kb in the wizard you can set a " \
+                                                     "different value[13]in the profile editor")                     \
+                         .Called("cbLoadHigh")                                                                       \
+                         .Stores("Extra", "Loadhigh", TWay::Flag, "0"))                                              \
+    ROW(wizExe, Edit("Game EXE", "A game's executable").Called("EditEXE").Stores("Extra", "Exe", TWay::Entered, ""))   \
+    ROW(wizSetup,                                                                                                    \
+        Edit("Setup EXE", "a game's setup file").Called("EditSetup").Stores("Extra", "Setup", TWay::Entered, ""))     \
+    ROW(wizCycles, EditableList("Cycles", "Amount of Cycles (Higher = faster)")                                      \
+                       .Called("cbCycles")                                                                           \
+                       .Number(nullptr)                                                                              \
+                       .FromList("cycles")                                                                           \
+                       .Stores("cpu", "cycles", TWay::Text, "3000"))                                                 \
+    ROW(wizMachine,                                                                                                  \
+        List("Video Card", "Videocard").Called("cbMachine").FromList("video").Stores("dosbox", "machine", TWay::Select, "vga")) \
+    ROW(wizRender, List("Render method", "Render method")                                                            \
+                       .Called("cbRender")                                                                           \
+                       .FromList("render")                                                                           \
+                       .Stores("sdl", "output", TWay::Select, "surface"))                                            \
+    ROW(wizScale,                                                                                                    \
+        List("Scale", "Scaler").Called("cbScale").FromList("scale").Stores("render", "scaler", TWay::Select, "normal2x")) \
+    GROUP(WizardMemory)                                                                                              \
+    ROW(wizMemory, EditableList("Memory (MB)", "Memory (max 63)")                                                    \
+                       .Called("cbMemory")                                                                           \
+                       .FromList("memory")                                                                           \
+                       .Stores("dosbox", "memsize", TWay::Text, "16"))                                               \
+    ROW(wizXMS, Check("Enable XMS", "XMS Emulation (required for some games, hated by others)")                      \
+                    .Called("cbEnableXMS")                                                                           \
+                    .Stores("dos", "xms", TWay::Switch, "true"))                                                     \
+    ROW(wizEMS, Check("Enable EMS", "EMS emulation (required for some games, hated by others)")                      \
+                    .Called("cbEnableEMS")                                                                           \
+                    .Stores("dos", "ems", TWay::Switch, "true"))
 // clang-format on
 
 enum class TOptionId {

@@ -20,6 +20,12 @@ const QString kMainTop = QStringLiteral("MainTop");
 const QString kMainWidth = QStringLiteral("MainWidth");
 const QString kMainHeight = QStringLiteral("MainHeight");
 const QString kTreeWidth = QStringLiteral("TreeWidth");
+const QString kDefaultTemplate = QStringLiteral("DefaultTemplate");
+const QString kDefaultTemplateName = QStringLiteral("DefaultTemplateName");
+const QString kTempLeft = QStringLiteral("tempLeft");
+const QString kTempTop = QStringLiteral("tempTop");
+const QString kTempWidth = QStringLiteral("tempWidth");
+const QString kTempHeight = QStringLiteral("tempHeight");
 
 // The width the main window was designed at; a window without a stored place is centred for it.
 constexpr int kDesignWidth = 782;
@@ -51,6 +57,7 @@ bool TProgramSettings::Minimize() const { return m_ini.ReadBool(ProgramSets, kMi
 void TProgramSettings::SetMinimize(bool minimize) { m_ini.PutBool(ProgramSets, kMinimize, minimize); }
 
 bool TProgramSettings::ShowLastTab() const { return m_ini.ReadBool(ProgramSets, kShowLastTab, true); }
+bool TProgramSettings::ShowLastTabInEditor() const { return m_ini.ReadBool(ProgramSets, kShowLastTab, false); }
 void TProgramSettings::SetShowLastTab(bool show) { m_ini.PutBool(ProgramSets, kShowLastTab, show); }
 
 bool TProgramSettings::Debug() const { return m_ini.ReadBool(ProgramSets, kDebug, false); }
@@ -68,6 +75,34 @@ QString TProgramSettings::ViewStyle() const {
     return m_ini.ReadString(ProgramSets, kViewStyle, QStringLiteral("List"));
 }
 void TProgramSettings::SetViewStyle(const QString& style) { m_ini.PutString(ProgramSets, kViewStyle, style); }
+
+QString TProgramSettings::DefaultTemplate() const { return m_ini.ReadString(ProgramSets, kDefaultTemplate, QString()); }
+QString TProgramSettings::DefaultTemplateName() const {
+    return m_ini.ReadString(ProgramSets, kDefaultTemplateName, QStringLiteral("Default"));
+}
+void TProgramSettings::SetDefaultTemplate(const QString& file, const QString& name) {
+    SetDefaultTemplateFile(file);
+    SetDefaultTemplateName(name);
+}
+void TProgramSettings::SetDefaultTemplateFile(const QString& file) {
+    m_ini.PutString(ProgramSets, kDefaultTemplate, file);
+}
+void TProgramSettings::SetDefaultTemplateName(const QString& name) {
+    m_ini.PutString(ProgramSets, kDefaultTemplateName, name);
+}
+
+QRect TProgramSettings::TemplatesGeometry(const QSize& screen, const QSize& designed) const {
+    return QRect(m_ini.ReadInteger(ProgramSets, kTempLeft, screen.width() / 2 - designed.width() / 2),
+                 m_ini.ReadInteger(ProgramSets, kTempTop, screen.height() / 2 - designed.height() / 2),
+                 m_ini.ReadInteger(ProgramSets, kTempWidth, 320), m_ini.ReadInteger(ProgramSets, kTempHeight, 240));
+}
+
+void TProgramSettings::SetTemplatesGeometry(const QRect& geometry) {
+    m_ini.PutInteger(ProgramSets, kTempLeft, geometry.left());
+    m_ini.PutInteger(ProgramSets, kTempTop, geometry.top());
+    m_ini.PutInteger(ProgramSets, kTempWidth, geometry.width());
+    m_ini.PutInteger(ProgramSets, kTempHeight, geometry.height());
+}
 
 bool TProgramSettings::OptionListsUpgraded() const { return m_ini.ReadBool(ProgramSets, kUpgraded, false); }
 void TProgramSettings::SetOptionListsUpgraded() { m_ini.PutBool(ProgramSets, kUpgraded, true); }

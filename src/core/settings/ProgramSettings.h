@@ -41,8 +41,11 @@ public:
     // Minimize the program when a game starts.
     bool Minimize() const;
     void SetMinimize(bool minimize);
-    // Open the profile editor on the page used last; checked on the settings page when absent.
+    // Open the profile editor on the page used last. The two defaults differ on purpose, like the
+    // console's: the settings page offers it checked, the editor opens on its first page until
+    // the user saves the settings page once.
     bool ShowLastTab() const;
+    bool ShowLastTabInEditor() const;
     void SetShowLastTab(bool show);
     // Shows the language-file command; set by hand only.
     bool Debug() const;
@@ -56,6 +59,19 @@ public:
     // "List" for the detailed list; anything else is the icon view.
     QString ViewStyle() const;
     void SetViewStyle(const QString& style);
+
+    // The template new profiles start from: its file (empty: the default configuration) and its
+    // name for the wizard's title.
+    QString DefaultTemplate() const;
+    QString DefaultTemplateName() const;
+    void SetDefaultTemplate(const QString& file, const QString& name);
+    void SetDefaultTemplateFile(const QString& file);
+    void SetDefaultTemplateName(const QString& name);
+
+    // The template dialog's place and size; centred for its designed size of `designed` on a
+    // screen of `screen` when none is stored.
+    QRect TemplatesGeometry(const QSize& screen, const QSize& designed) const;
+    void SetTemplatesGeometry(const QRect& geometry);
 
     // The option lists have been reset once after an upgrade.
     bool OptionListsUpgraded() const;

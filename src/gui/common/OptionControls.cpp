@@ -206,6 +206,7 @@ void TOptionControls::Load(TRowGroup group, const TUseIni& ini, const TStore& st
         case TWay::Constant:
         case TWay::Captures:
         case TWay::PageIndex:
+        case TWay::Entered:
             break;
         }
     }
@@ -230,6 +231,7 @@ void TOptionControls::Store(TRowGroup group, TUseIni& ini, const TStore& store) 
         case TWay::Text:
         case TWay::Select:
         case TWay::CaptureFolder:
+        case TWay::Entered:
             ini.PutString(section, key, boxText(Control(row.id)));
             break;
         case TWay::PageIndex:

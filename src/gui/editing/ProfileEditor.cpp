@@ -1,11 +1,27 @@
 #include "gui/editing/ProfileEditor.h"
 
+#include "core/library/Categories.h"
+#include "core/profiles/MountEntry.h"
+#include "core/profiles/ProfileIndex.h"
+#include "core/settings/IniFile.h"
+#include "core/settings/ProgramSettings.h"
 #include "core/settings/Store.h"
+#include "core/settings/TextTools.h"
+#include "gui/common/DialogHelpers.h"
+#include "gui/common/ErrorBox.h"
 #include "gui/common/FormBuilder.h"
+#include "gui/common/IconXP.h"
+#include "gui/common/Icons.h"
+#include "gui/common/Interaction.h"
+#include "gui/common/MessageCatalogue.h"
 #include "gui/editing/GameInfoFrame.h"
+#include "gui/editing/ProgramChecks.h"
+#include "gui/icons/IconManager.h"
 #include "gui/options/mounts/MountFrame.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -39,6 +55,7 @@ TfrmProfileEditor::TfrmProfileEditor(const TStore& store, QWidget* parent) : Tfr
         QStringLiteral("The amount of cycles that is added to Cycles when you press CTRL-F12 in "
                        "DOSBox[13]If set below 100 cycles will be increased using this numbe as a percentage"));
     gbPriorityInactive->setTitle(QStringLiteral("DOSBox Priority when inactive/minimized"));
+    connectProfileSettings();
 }
 
 void TfrmProfileEditor::buildProfileSettings() {
@@ -102,7 +119,6 @@ void TfrmProfileEditor::buildProfileSettings() {
     layout->addLayout(captureButtons);
     layout->addStretch();
 
-    connect(cbloadfix, &QCheckBox::toggled, EditLoadFixMem, &QWidget::setEnabled);
 }
 
 void TfrmProfileEditor::buildAutoexec() {
@@ -119,4 +135,132 @@ void TfrmProfileEditor::buildAutoexec() {
     layout->addWidget(mAutoexec, 1);
     layout->addWidget(btClearAutoexec, 0, Qt::AlignRight);
     connect(btClearAutoexec, &QPushButton::clicked, mAutoexec, &QPlainTextEdit::clear);
+}
+
+void TfrmProfileEditor::connectProfileSettings() {
+    connect(cbloadfix, &QCheckBox::toggled, EditLoadFixMem, &QWidget::setEnabled);
+    ConnectGuarded(btBrowseGame, &QPushButton::clicked, this, [this] {
+        BrowseGameExe(Store(), EditGameExe, EditGameExe->text().isEmpty() ? EditSetupEXE->text() : EditGameExe->text());
+    });
+    ConnectGuarded(btBrowseSetup, &QPushButton::clicked, this, [this] {
+        BrowseSetupExe(Store(), EditSetupEXE,
+                       EditSetupEXE->text().isEmpty() ? EditGameExe->text() : EditSetupEXE->text());
+    });
+    ConnectGuarded(btGenerateFolder, &QPushButton::clicked, this, [this] {
+        EditCaptionFolder->setText(Store().ProgramDir + QStringLiteral("capture/") +
+                                   MakeValidFileName(ProfileName()));
+    });
+    ConnectGuarded(btBrowseCapture, &QPushButton::clicked, this, [this] {
+        QString folder;
+        if (BrowseForFolder(QString(), folder))
+            EditCaptionFolder->setText(IncludeTrailingSeparator(folder));
+    });
+    connect(EditCaptionFolder, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (text.isEmpty())
+            EditCaptionFolder->setText(Store().ProgramDir + QStringLiteral("Captions"));
+    });
+    ConnectGuarded(btChangeIcon, &QPushButton::clicked, this, &TfrmProfileEditor::changeIcon);
+    connect(btClearIcon, &QPushButton::clicked, this, [this] {
+        IconFile.clear();
+        imgIcon->clear();
+    });
+    ConnectGuarded(FrameMount1->btAutoCreate, &QPushButton::clicked, this, &TfrmProfileEditor::AutoCreate);
+}
+
+QString TfrmProfileEditor::ProfileName() const { return EditProfileName->text().trimmed(); }
+
+void TfrmProfileEditor::AutoCreate() {
+    std::vector<TMountEntry> entries = FrameMount1->Entries();
+    const QString gameFolder = TProgramSettings(Store().SettingsFile).DefaultGameFolder();
+    for (const QLineEdit* program : {EditGameExe, EditSetupEXE})
+        if (!program->text().isEmpty())
+            AutoCreateMount(ResolveProgramPath(Store(), program->text()), gameFolder, entries);
+    FrameMount1->SetEntries(entries);
+}
+
+void TfrmProfileEditor::FormShow() {
+    if (pcOptions->currentIndex() == 0)
+        EditProfileName->setFocus();
+    if (!EditProfileName->text().isEmpty())
+        IconFile = TUseIni(Store().ProfilesIndexFile).ReadString(EditProfileName->text(), QStringLiteral("iconfile"),
+                                                                 QString());
+    showIcon();
+}
+
+// The profile's own icon, or the program's when it has none; a file that is gone shows nothing.
+void TfrmProfileEditor::showIcon() {
+    imgIcon->clear();
+    if (IconFile.isEmpty())
+        imgIcon->setPixmap(Icons::Application().pixmap(32, 32));
+    else if (QFileInfo::exists(IconFile))
+        imgIcon->setPixmap(PixmapFromIcoFile(IconFile));
+}
+
+void TfrmProfileEditor::changeIcon() {
+    TfrmIcons icons(Store(), this);
+    if (!icons.Execute())
+        return;
+    IconFile = icons.SelectedIcon;
+    showIcon();
+}
+
+bool TfrmProfileEditor::CanAccept() {
+    const auto refuse = [this](TMsg message) {
+        ShowMessage(TMsgKind::Information, message);
+        pcOptions->setCurrentWidget(tsProfileSettings);
+        return false;
+    };
+    if (ProfileName().isEmpty()) {
+        refuse(TMsg::inf_NoProfileName);
+        EditProfileName->setFocus();
+        return false;
+    }
+    if (!QFileInfo(ResolveProgramPath(Store(), EditGameExe->text())).isFile())
+        return refuse(TMsg::inf_GameExeNotFound);
+    if (!EditSetupEXE->text().isEmpty() && !QFileInfo(ResolveProgramPath(Store(), EditSetupEXE->text())).isFile())
+        return refuse(TMsg::inf_SetupExeNotFound);
+    if (FrameMount1->Entries().empty() &&
+        ShowMessage(TMsgKind::Confirmation, TMsg::con_NoMounts, QMessageBox::Ok | QMessageBox::Cancel) !=
+            QMessageBox::Ok) {
+        pcOptions->setCurrentWidget(tsMount);
+        return false;
+    }
+    if (!programsReachable())
+        return false;
+    if (ProfileNameTaken(Store(), ProfileName(), OriginalName))
+        return refuse(TMsg::war_NameAlreadyExists);
+
+    // Relative paths name files beside the store; the profile keeps where they really are.
+    EditGameExe->setText(ResolveProgramPath(Store(), EditGameExe->text()));
+    if (!EditSetupEXE->text().isEmpty())
+        EditSetupEXE->setText(ResolveProgramPath(Store(), EditSetupEXE->text()));
+    writeCategoryValues();
+    TUseIni index(Store().ProfilesIndexFile);
+    index.PutString(ProfileName(), QStringLiteral("iconfile"), IconFile);
+    index.UpdateFile();
+    return true;
+}
+
+bool TfrmProfileEditor::programsReachable() {
+    QStringList programs;
+    for (const QLineEdit* program : {EditGameExe, EditSetupEXE})
+        if (!program->text().isEmpty())
+            programs.append(ResolveProgramPath(Store(), program->text()));
+    if (ConfirmProgramsReachable(FrameMount1->Entries(), programs))
+        return true;
+    pcOptions->setCurrentWidget(tsProfileSettings);
+    return false;
+}
+
+void TfrmProfileEditor::writeCategoryValues() {
+    for (const TCategory& category : Categories()) {
+        const auto* box = qobject_cast<const QComboBox*>(FrameGameInfo1->Options().Control(category.box));
+        QStringList values;
+        for (int i = 0; i < box->count(); ++i)
+            values.append(box->itemText(i));
+        if (!box->currentText().isEmpty())
+            values.append(box->currentText());
+        RemoveDuplicateLines(values);
+        WriteCategoryValues(CategoryFile(Store(), category), values);
+    }
 }

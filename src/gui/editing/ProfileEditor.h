@@ -15,6 +15,16 @@ class TfrmProfileEditor : public TfrmBaseOptions {
 public:
     explicit TfrmProfileEditor(const TStore& store, QWidget* parent = nullptr);
 
+    // The profile's icon file; empty when it has none.
+    QString IconFile;
+    // The name of the profile being edited, which the name check lets it keep; empty for a new one.
+    QString OriginalName;
+
+    // The name as it will be stored: without blanks at its ends, like every section name.
+    QString ProfileName() const;
+    // Adds a mount for the game's and then the setup's program when none uses drive C.
+    void AutoCreate();
+
     QWidget* tsProfileSettings;
     QWidget* tsGameInfo;
     QWidget* tsAutoexec;
@@ -42,7 +52,17 @@ public:
     QPlainTextEdit* mAutoexec;
     QPushButton* btClearAutoexec;
 
+protected:
+    // The checks of OK, in order; each refusal tells the user why and shows the page concerned.
+    bool CanAccept() override;
+    void FormShow() override;
+
 private:
     void buildProfileSettings();
     void buildAutoexec();
+    void connectProfileSettings();
+    void showIcon();
+    void changeIcon();
+    bool programsReachable();
+    void writeCategoryValues();
 };

@@ -1,13 +1,52 @@
 #include "gui/editing/ProfileSettings.h"
 
+#include "core/library/GameList.h"
 #include "core/profiles/ConfWriter.h"
+#include "core/profiles/ProfileIndex.h"
+#include "core/settings/AtomicFile.h"
+#include "core/settings/Errors.h"
 #include "core/settings/FileTools.h"
+#include "core/settings/ProgramSettings.h"
 #include "core/settings/TextTools.h"
 #include "gui/editing/GameInfoFrame.h"
 #include "gui/editing/ProfileEditor.h"
+#include "gui/editing/ProfileWizard.h"
+#include "gui/options/mounts/MountFrame.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QTabWidget>
+
+namespace {
+
+const QString kIconFile = QStringLiteral("iconfile");
+
+// Removes the working file when the flow that made it ends without a profile, however it ends.
+class TWorkingFileGuard {
+public:
+    explicit TWorkingFileGuard(QString file) : m_file(std::move(file)) {}
+    ~TWorkingFileGuard() {
+        if (!m_kept)
+            QFile::remove(m_file);
+    }
+    TWorkingFileGuard(const TWorkingFileGuard&) = delete;
+    TWorkingFileGuard& operator=(const TWorkingFileGuard&) = delete;
+    void Keep() { m_kept = true; }
+
+private:
+    QString m_file;
+    bool m_kept = false;
+};
+
+// What a new profile starts from when no source is given: the default template, else the
+// default configuration in the settings file.
+QString defaultSource(const TStore& store) {
+    const QString file = TProgramSettings(store.SettingsFile).DefaultTemplate();
+    return file.isEmpty() ? store.SettingsFile : file;
+}
+
+} // namespace
 
 void TProfile::LoadForm(TfrmBaseOptions& form) {
     TBaseClassMount::LoadForm(form);
@@ -38,3 +77,93 @@ void TProfile::StoreGameInfo(TFrameGameInfo& frame) { frame.Options().Store(TRow
 void TProfile::WriteConf(bool forSetup) { ::WriteConf(Ini(), forSetup); }
 
 void TProfile::BuildAutoexec(QStringList& lines, bool forSetup) const { ::BuildAutoexec(Ini(), lines, forSetup); }
+
+void TProfile::openWorkingCopy(const QString& source) {
+    const QString work = WorkProfileFile(Store());
+    QByteArray bytes;
+    try {
+        ReadWholeFile(source, bytes);
+    } catch (const EFileError&) {
+        bytes.clear(); // an unreadable source: every value takes its default
+    }
+    WriteFileAtomically(work, bytes);
+    Rebind(work);
+    Ini().EraseSection(ProgramSets);
+}
+
+void TProfile::registerWorkingCopy(const QString& name) {
+    Ini().UpdateFile();
+    const TProfileFiles files = FreeProfileFiles(Store(), name);
+    // rename() would replace a file that appeared meanwhile; QFile::rename never does.
+    if (!QFile::rename(FileName(), files.ProfFile))
+        throw EFileError(QStringLiteral("Cannot rename \"%1\" to \"%2\"").arg(FileName(), files.ProfFile));
+    Rebind(files.ProfFile);
+    WriteConf(false);
+    RegisterProfile(Store(), name, files);
+}
+
+bool TProfile::AddWithEditor(const QString& source, bool autoCreate) {
+    openWorkingCopy(source.isEmpty() ? defaultSource(Store()) : source);
+    TWorkingFileGuard guard(FileName());
+    TfrmProfileEditor editor(Store());
+    LoadForm(editor);
+    editor.EditProfileName->setText(Ini().ReadString(QStringLiteral("Export"), QStringLiteral("profilename"), QString()));
+    editor.pcOptions->setCurrentIndex(0);
+    if (autoCreate)
+        editor.AutoCreate();
+    if (!editor.Execute())
+        return false;
+    StoreForm(editor, true);
+    guard.Keep();
+    registerWorkingCopy(editor.ProfileName());
+    return true;
+}
+
+bool TProfile::AddWithWizard(const QString& templateFile, const QString& templateName) {
+    const TProgramSettings settings(Store().SettingsFile);
+    const QString file = templateFile.isEmpty() ? defaultSource(Store()) : templateFile;
+    const QString name = templateFile.isEmpty() ? settings.DefaultTemplateName() : templateName;
+    openWorkingCopy(file);
+    TWorkingFileGuard guard(FileName());
+    TfrmWiz wizard(Store());
+    wizard.TemplateName = file == Store().SettingsFile ? QStringLiteral("Default") : name;
+    wizard.LoadQuestions(Ini());
+    LoadMounts(*wizard.FrameMount1);
+    LoadSoundBlaster(*wizard.FrameSoundBlaster1);
+    LoadGUS(*wizard.FrameGUS1);
+    LoadMIDI(*wizard.FrameMIDI1);
+    LoadSpeakers(*wizard.FrameSpeakers1);
+    if (!wizard.Execute())
+        return false;
+    wizard.StoreStartQuestions(Ini());
+    StoreMounts(*wizard.FrameMount1);
+    StoreSoundBlaster(*wizard.FrameSoundBlaster1);
+    StoreGUS(*wizard.FrameGUS1);
+    StoreMIDI(*wizard.FrameMIDI1);
+    StoreSpeakers(*wizard.FrameSpeakers1);
+    wizard.StoreMemoryQuestions(Ini());
+    guard.Keep();
+    registerWorkingCopy(wizard.ProfileName());
+    return true;
+}
+
+bool TProfile::EditWithEditor(TGameEntry& entry) {
+    TfrmProfileEditor editor(Store());
+    LoadForm(editor);
+    editor.EditProfileName->setText(entry.Name);
+    editor.OriginalName = entry.Name;
+    const int lastPage = TProgramSettings(Store().SettingsFile).ShowLastTabInEditor()
+                             ? Ini().ReadInteger(QStringLiteral("Extra"), QStringLiteral("Tab"), 0)
+                             : 0;
+    editor.pcOptions->setCurrentIndex(lastPage >= 0 && lastPage < editor.pcOptions->count() ? lastPage : 0);
+    if (!editor.Execute())
+        return false;
+    StoreForm(editor, true);
+    WriteConf(false);
+    const QString newName = editor.ProfileName();
+    if (newName.compare(entry.Name, Qt::CaseInsensitive) != 0) {
+        MoveProfileEntry(Store(), entry.Name, newName, {kIconFile});
+        entry.Name = newName;
+    }
+    return true;
+}

@@ -5,8 +5,10 @@
 #include <QStringList>
 
 class TFrameGameInfo;
+struct TGameEntry;
 
-// A profile file: adds the profile editor's own pages and writing its DOSBox configuration file.
+// A profile file: adds the profile editor's own pages, writing its DOSBox configuration file, and
+// the flows that make a new profile or edit one.
 class TProfile : public TBaseClassMount {
 public:
     using TBaseClassMount::TBaseClassMount;
@@ -22,4 +24,20 @@ public:
     void WriteConf(bool forSetup);
     void WriteSetupConf() { WriteConf(true); }
     void BuildAutoexec(QStringList& lines, bool forSetup) const;
+
+    // A new profile made in the profile editor from `source` (empty: the default template, else
+    // the default configuration); `autoCreate` adds the mounts for its programs first. True when
+    // the profile was made: its files, configuration and index entry exist.
+    bool AddWithEditor(const QString& source, bool autoCreate);
+    // A new profile made in the wizard from a template (empty: the default template).
+    bool AddWithWizard(const QString& templateFile, const QString& templateName);
+    // Edits the profile of `entry` (this object's file) in the profile editor; true when OK
+    // closed it. A new name moves its index entry, and `entry` gets it.
+    bool EditWithEditor(TGameEntry& entry);
+
+private:
+    // Opens the working file "WorkProf.prof" as a copy of `source` without the program's settings.
+    void openWorkingCopy(const QString& source);
+    // Gives the working file the free name for `name`, writes its configuration and lists it.
+    void registerWorkingCopy(const QString& name);
 };

@@ -1,5 +1,6 @@
 #include "gui/library/GameListView.h"
 
+#include "gui/common/IconXP.h"
 #include "gui/common/Icons.h"
 
 #include <QFont>
@@ -122,6 +123,10 @@ namespace {
 std::optional<QIcon> iconFrom(const QString& file) {
     if (file.isEmpty())
         return std::nullopt;
+    if (file.endsWith(QLatin1String(".ico"), Qt::CaseInsensitive)) {
+        const QIcon icon = IconFromIcoFile(file);
+        return icon.isNull() ? std::nullopt : std::optional<QIcon>(icon);
+    }
     const QImage image(file);
     if (image.isNull())
         return std::nullopt;

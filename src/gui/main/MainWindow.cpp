@@ -15,6 +15,9 @@
 #include "gui/common/ListKeys.h"
 #include "gui/common/MessageCatalogue.h"
 #include "gui/common/WidgetTools.h"
+#include "gui/editing/ProfileSettings.h"
+#include "gui/editing/TemplatesDialog.h"
+#include "gui/icons/IconManager.h"
 #include "gui/launch/Launcher.h"
 #include "gui/launch/RunLogDialog.h"
 #include "gui/library/FilterTree.h"
@@ -229,9 +232,39 @@ void TfrmMain::bindCommands() {
     m_actions.Bind(QStringLiteral("aManageFilters"), [this] { aManageFiltersExecute(); });
     m_actions.Bind(QStringLiteral("miConfigureDefaults"), [this] { TConfig(m_store).EditDefaults(); });
     m_actions.Bind(QStringLiteral("aConfigOptions"), [this] { TfrmConfOpt::ShowConfOpt(m_store.ConfOptFile, this); });
+    m_actions.Bind(QStringLiteral("aCreateProfileWiz"), [this] {
+        if (TProfile(m_store.SettingsFile, m_store).AddWithWizard(QString(), QString()))
+            profileAdded();
+    });
+    m_actions.Bind(QStringLiteral("aAddProfileExpress"), [this] {
+        if (TProfile(m_store.SettingsFile, m_store).AddWithEditor(QString(), false))
+            profileAdded();
+    });
+    m_actions.Bind(QStringLiteral("aAddUseTemplate"), [this] {
+        TfrmTemplates templates(m_store, [this] { profileAdded(); }, this);
+        templates.Execute();
+    });
+    m_actions.Bind(QStringLiteral("aEditProfile"), [this] { aEditProfileExecute(); });
+    m_actions.Bind(QStringLiteral("aManageIcons"), [this] { TfrmIcons(m_store, this).Execute(); });
     m_actions.MarkUsable(QStringLiteral("aViewStyle"));
     m_actions.MarkUsable(QStringLiteral("aSendTo"));
     m_actions.MarkUsable(QStringLiteral("aShortCutAllowed"));
+}
+
+// A new profile may bring new category values: the tree shows them, the list shows every game.
+void TfrmMain::profileAdded() {
+    m_filterTree->BuildFilterTree();
+    FillGameList(fkAll, QString());
+}
+
+void TfrmMain::aEditProfileExecute() {
+    TGameEntry game = m_commands->SelectedGame();
+    if (game.ProfFile.isEmpty())
+        return;
+    if (!TProfile(game.ProfFile, m_store).EditWithEditor(game))
+        return;
+    Refresh();
+    m_filterTree->BuildFilterTree();
 }
 
 void TfrmMain::UpdateActions() {

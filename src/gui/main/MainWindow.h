@@ -76,6 +76,8 @@ private:
     void aSendEmailExecute();
     void aVisitForumExecute();
     void aManageFiltersExecute();
+    void aEditProfileExecute();
+    void profileAdded();
     void miCreateLangFileClick();
 
     TStore& m_store;

@@ -366,6 +366,7 @@ bool TfrmBaseOptions::Execute() {
     pcSoundEX->setCurrentIndex(0);
     UpdateDependentControls();
     DecodeHints(this);
+    FormShow();
     Ui().Execute(*this);
     return m_accepted;
 }

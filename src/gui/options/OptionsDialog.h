@@ -123,6 +123,8 @@ protected:
     TOptionControls& OwnOptions() { return m_options; }
     // OK closes the dialog only when this holds; a dialog that says no tells the user why.
     virtual bool CanAccept() { return true; }
+    // Called when the dialog is about to be shown, titled and with its hints in place.
+    virtual void FormShow() {}
     // The hidden label whose caption is the dialog's title.
     void SetTitleLabel(QLabel* label) { m_titleLabel = label; }
     // Adds a page of the derived dialog before the shared ones.

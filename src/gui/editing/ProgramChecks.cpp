@@ -1,0 +1,20 @@
+#include "gui/editing/ProgramChecks.h"
+
+#include "gui/common/Interaction.h"
+
+bool ConfirmProgramsReachable(const std::vector<TMountEntry>& mounts, const QStringList& programs) {
+    for (const QString& program : programs) {
+        if (program.isEmpty())
+            continue;
+        const QString part = UnreachablePart(mounts, program);
+        if (part.isEmpty())
+            continue;
+        const QString text =
+            QStringLiteral("DOS cannot reach \"%1\": the name \"%2\" on its way holds characters DOS cannot spell. "
+                           "Rename it, or mount a folder below it. Keep the profile anyway?")
+                .arg(program, part);
+        return Ui().Message(TMsgKind::Confirmation, MessageKindTitle(TMsgKind::Confirmation), text,
+                            QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+    }
+    return true;
+}
