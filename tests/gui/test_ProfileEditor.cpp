@@ -1,0 +1,334 @@
+#include "core/library/GameList.h"
+#include "core/profiles/MountEntry.h"
+#include "gui/editing/GameInfoFrame.h"
+#include "gui/editing/ProfileEditor.h"
+#include "gui/editing/ProfileSettings.h"
+#include "gui/icons/IconManager.h"
+#include "gui/options/mounts/MountFrame.h"
+#include "support/IcoBuilder.h"
+#include "support/ProfileFlowFixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+class ProfileEditor : public TProfileFlowTest {
+protected:
+    using TFill = std::function<void(TfrmProfileEditor&)>;
+
+    // Fills the editor as a user would: types the name and the game, lets the editor make the
+    // mount, and presses OK.
+    TFill typeAndOk(const QString& name, const QString& exe) {
+        return [=](TfrmProfileEditor& editor) {
+            QTest::keyClicks(editor.EditProfileName, name);
+            QTest::keyClicks(editor.EditGameExe, exe);
+            editor.FrameMount1->btAutoCreate->click();
+            editor.btOK->click();
+        };
+    }
+
+    bool AddWithEditor(TFill fill, const QString& source = QString(), bool autoCreate = false) {
+        m_ui.AnswerExecute<TfrmProfileEditor>(std::move(fill));
+        return TProfile(m_store.SettingsFile, m_store).AddWithEditor(source, autoCreate);
+    }
+
+    bool Edit(const QString& name, TFill fill) {
+        m_ui.AnswerExecute<TfrmProfileEditor>(std::move(fill));
+        TGameEntry entry{name, Prof(name), Conf(name)};
+        const bool accepted = TProfile(Prof(name), m_store).EditWithEditor(entry);
+        m_editedName = entry.Name;
+        return accepted;
+    }
+
+    TScriptedInteraction m_ui;
+    QString m_editedName;
+};
+
+TEST_F(ProfileEditor, AddingMakesTheProfileItsConfigurationAndItsEntry) {
+    ASSERT_TRUE(AddWithEditor(typeAndOk("Doom", GameExe())));
+    EXPECT_FALSE(QFile::exists(WorkProf()));
+    EXPECT_EQ(Entry("Doom"), QStringList({"iconfile=", "prof=" + Prof("Doom"), "conf=" + Conf("Doom"), "fav=0"}));
+    const TUseIni profile(Prof("Doom"));
+    EXPECT_EQ(profile.ReadString("Extra", "Exe", ""), GameExe());
+    EXPECT_EQ(profile.ReadString("Extra", "0", ""), m_games + ";Drive;C;false;;");
+    EXPECT_EQ(profile.ReadString("cpu", "cycles", ""), "5000") << "from the default configuration";
+    EXPECT_FALSE(profile.SectionExists("ProgramSets"));
+    const QByteArray conf = ReadBytes(Conf("Doom"));
+    EXPECT_EQ(conf.mid(conf.indexOf("[autoexec]")), "[autoexec]\r\nmount C \"" + m_games.toUtf8() +
+                                                        "\"\r\nC:\r\ncd\\\r\ncd DOOMGA~1\\\r\nDOOM.EXE\r\n\r\n");
+}
+
+TEST_F(ProfileEditor, OkChecksInOrderAndKeepsTheEditorOpen) {
+    AddProfile("Quake");
+    struct TCase {
+        const char* name;
+        QString profileName;
+        QString game;
+        QString setup;
+        bool mount;
+        QString message;
+        const char* page;
+    } cases[] = {
+        {"no name, no game", "", "", "", false, "You must enter a profile name", "tsProfileSettings"},
+        {"blank name", "   ", GameExe(), "", true, "You must enter a profile name", "tsProfileSettings"},
+        {"no game", "Doom", "", "", true, "Game exe not found", "tsProfileSettings"},
+        {"missing game", "Doom", m_games + "gone.exe", "", true, "Game exe not found", "tsProfileSettings"},
+        {"missing setup", "Doom", GameExe(), m_games + "gone.exe", true, "Setup Exe not found", "tsProfileSettings"},
+        {"no mounts, Cancel", "Doom", GameExe(), "", false,
+         "You have not configured any mounts. Without mounts a game cannot start. Continue anyway?", "tsMount"},
+        {"another profile's name in other letters", "QUAKE", GameExe(), SetupExe(), true,
+         "A profile with this name already exists", "tsProfileSettings"},
+    };
+    for (const TCase& c : cases) {
+        const bool added = AddWithEditor([&](TfrmProfileEditor& editor) {
+            editor.pcOptions->setCurrentWidget(editor.tsAutoexec);
+            editor.EditProfileName->setText(c.profileName);
+            editor.EditGameExe->setText(c.game);
+            editor.EditSetupEXE->setText(c.setup);
+            if (c.mount)
+                editor.FrameMount1->SetEntries({{m_games, "Drive", "C", "false", ""}});
+            m_ui.AnswerMessage(c.message.endsWith("anyway?") ? QMessageBox::Cancel : QMessageBox::Ok);
+            editor.btOK->click();
+            EXPECT_FALSE(editor.Accepted()) << c.name;
+            EXPECT_EQ(m_ui.Last().text, c.message) << c.name;
+            EXPECT_EQ(editor.pcOptions->currentWidget()->objectName(), c.page) << c.name;
+            EXPECT_EQ(editor.EditProfileName->text(), c.profileName) << "values stay as entered";
+            editor.btCancel->click();
+        });
+        EXPECT_FALSE(added) << c.name;
+        EXPECT_FALSE(QFile::exists(WorkProf())) << c.name;
+        EXPECT_EQ(Sections(), QStringList{"Quake"}) << c.name;
+    }
+}
+
+TEST_F(ProfileEditor, WithoutMountsOkAsksAndOkStoresTheProfileWithoutThem) {
+    ASSERT_TRUE(AddWithEditor([&](TfrmProfileEditor& editor) {
+        editor.EditProfileName->setText("Doom");
+        editor.EditGameExe->setText(GameExe());
+        m_ui.AnswerMessage(QMessageBox::Ok);
+        editor.btOK->click();
+    }));
+    EXPECT_EQ(m_ui.Last().buttons, QMessageBox::Ok | QMessageBox::Cancel);
+    EXPECT_EQ(TUseIni(Prof("Doom")).ReadInteger("Extra", "NrOfMounts", -1), 0);
+}
+
+TEST_F(ProfileEditor, CancelLeavesNothingBehind) {
+    EXPECT_FALSE(AddWithEditor([](TfrmProfileEditor& editor) {
+        editor.EditProfileName->setText("Doom");
+        editor.btCancel->click();
+    }));
+    EXPECT_FALSE(QFile::exists(WorkProf()));
+    EXPECT_FALSE(QFile::exists(m_store.ProfilesIndexFile));
+    EXPECT_TRUE(QDir(m_store.ConfsDir).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(ProfileEditor, NamesThatShareFilesGetFreeOnesAndNeverOverwrite) {
+    AddProfile("Doom 2");                               // its files are "Doom 2.prof" and "Doom 2.conf"
+    WriteBytes(Prof("Heretic"), "left over by hand\r\n"); // a profile file no entry names
+    const QByteArray doom2 = ReadBytes(Prof("Doom 2"));
+    struct TCase {
+        const char* name;
+        const char* fileName;
+    } cases[] = {
+        {"Doom:2", "Doom 2 (2)"},
+        {"Doom?2", "Doom 2 (3)"},
+        {"Heretic", "Heretic (2)"},
+        {"WorkProf", "WorkProf (2)"},
+        {"setup", "setup (2)"},
+        {"tempprof", "tempprof (2)"},
+    };
+    for (const TCase& c : cases) {
+        ASSERT_TRUE(AddWithEditor(typeAndOk(c.name, GameExe()))) << c.name;
+        EXPECT_EQ(Entry(c.name).mid(1, 2), QStringList({"prof=" + Prof(c.fileName), "conf=" + Conf(c.fileName)}))
+            << c.name;
+        EXPECT_TRUE(QFile::exists(Conf(c.fileName))) << c.name;
+    }
+    EXPECT_EQ(ReadBytes(Prof("Doom 2")), doom2);
+    EXPECT_EQ(ReadBytes(Prof("Heretic")), "left over by hand\r\n");
+    EXPECT_EQ(ReadBytes(Conf("Doom 2")), "[dosbox]\r\n");
+}
+
+TEST_F(ProfileEditor, ASourceFileGivesTheValuesAndTheExportedName) {
+    const QString source = m_store.ProgramDir + "import.prof";
+    WriteBytes(source, "[Export]\r\nprofilename=Imported Doom\r\n[Extra]\r\nExe=" + GameExe().toUtf8() +
+                           "\r\nSetup=" + SetupExe().toUtf8() + "\r\n[cpu]\r\ncycles=9000\r\n[ProgramSets]\r\nX=1\r\n");
+    ASSERT_TRUE(AddWithEditor(
+        [](TfrmProfileEditor& editor) {
+            EXPECT_EQ(editor.EditProfileName->text(), "Imported Doom");
+            EXPECT_EQ(editor.pcOptions->currentIndex(), 0);
+            EXPECT_EQ(editor.FrameMount1->Entries().size(), 1u) << "auto-created for both programs on one drive";
+            editor.btOK->click();
+        },
+        source, true));
+    const TUseIni made(Prof("Imported Doom"));
+    EXPECT_EQ(made.ReadString("cpu", "cycles", ""), "9000");
+    EXPECT_FALSE(made.SectionExists("ProgramSets"));
+    EXPECT_TRUE(QFile::exists(source));
+}
+
+TEST_F(ProfileEditor, TheDefaultTemplateIsTheSourceWhenSet) {
+    const QString templ = m_store.TemplatesDir + "Fast.tmpl";
+    WriteBytes(templ, "[cpu]\r\ncycles=20000\r\n");
+    TUseIni settings(m_store.SettingsFile);
+    settings.WriteString("ProgramSets", "DefaultTemplate", templ);
+    ASSERT_TRUE(AddWithEditor(typeAndOk("Doom", GameExe())));
+    EXPECT_EQ(TUseIni(Prof("Doom")).ReadString("cpu", "cycles", ""), "20000");
+}
+
+TEST_F(ProfileEditor, CategoryValuesGoToTheirListsOnce) {
+    WriteBytes(m_store.ProgramDir + "Genres.dat", "Shooter\r\nAction\r\n");
+    ASSERT_TRUE(AddWithEditor([&](TfrmProfileEditor& editor) {
+        EXPECT_EQ(editor.FrameGameInfo1->cbGenre->itemText(0), "Action") << "sorted";
+        editor.FrameGameInfo1->cbGenre->setEditText("Shooter");
+        editor.FrameGameInfo1->cbDev->setEditText("id Software");
+        typeAndOk("Doom", GameExe())(editor);
+    }));
+    EXPECT_EQ(ReadBytes(m_store.ProgramDir + "Genres.dat"), "Action\r\nShooter\r\n");
+    EXPECT_EQ(ReadBytes(m_store.ProgramDir + "Developers.dat"), "id Software\r\n");
+    EXPECT_EQ(TUseIni(Prof("Doom")).ReadString("ExtraInfo", "Developer", ""), "id Software");
+}
+
+TEST_F(ProfileEditor, CaptureFolderButtonsAndRefill) {
+    AddWithEditor([&](TfrmProfileEditor& editor) {
+        editor.EditProfileName->setText("A:B");
+        editor.btGenerateFolder->click();
+        EXPECT_EQ(editor.EditCaptionFolder->text(), m_store.ProgramDir + "capture/A B");
+        editor.EditCaptionFolder->clear();
+        EXPECT_EQ(editor.EditCaptionFolder->text(), m_store.ProgramDir + "Captions");
+        m_ui.AnswerFolder("/media/shots");
+        editor.btBrowseCapture->click();
+        EXPECT_EQ(editor.EditCaptionFolder->text(), "/media/shots/");
+        editor.btCancel->click();
+    });
+}
+
+TEST_F(ProfileEditor, BrowseStartsInTheOtherProgramsFolderOrTheGameFolder) {
+    AddWithEditor([&](TfrmProfileEditor& editor) {
+        m_ui.AnswerOpenFile(QString());
+        editor.btBrowseGame->click();
+        EXPECT_EQ(m_ui.Last().file.startFolder, m_games);
+        EXPECT_EQ(m_ui.Last().title, "Select Game Exe");
+        editor.EditSetupEXE->setText(SetupExe());
+        m_ui.AnswerOpenFile(GameExe());
+        editor.btBrowseGame->click();
+        EXPECT_EQ(m_ui.Last().file.startFolder, m_games + "Doom Game");
+        EXPECT_EQ(editor.EditGameExe->text(), GameExe());
+        m_ui.AnswerOpenFile(QString());
+        editor.btBrowseSetup->click();
+        EXPECT_EQ(m_ui.Last().title, "Select Setup Exe");
+        EXPECT_EQ(editor.EditSetupEXE->text(), SetupExe()) << "cancelling changes nothing";
+        editor.btCancel->click();
+    });
+}
+
+TEST_F(ProfileEditor, LoadfixMemoryFollowsTheCheckBoxAndTakesDigitsOnly) {
+    AddWithEditor([&](TfrmProfileEditor& editor) {
+        EXPECT_FALSE(editor.EditLoadFixMem->isEnabled());
+        editor.cbloadfix->click();
+        EXPECT_TRUE(editor.EditLoadFixMem->isEnabled());
+        editor.EditLoadFixMem->clear();
+        QTest::keyClicks(editor.EditLoadFixMem, "1a2-8");
+        EXPECT_EQ(editor.EditLoadFixMem->text(), "128");
+        editor.btCancel->click();
+    });
+}
+
+TEST_F(ProfileEditor, AGameFolderDOSCannotSpellIsNamedBeforeSaving) {
+    QDir(m_games).mkpath("Café Games/Doom");
+    const QString exe = m_games + "Café Games/Doom/DOOM.EXE";
+    WriteBytes(exe, "MZ");
+    const bool added = AddWithEditor([&](TfrmProfileEditor& editor) {
+        editor.EditProfileName->setText("Doom");
+        editor.EditGameExe->setText(exe);
+        editor.FrameMount1->SetEntries({{m_games, "Drive", "C", "false", ""}});
+        m_ui.AnswerMessage(QMessageBox::Cancel);
+        editor.btOK->click();
+        EXPECT_FALSE(editor.Accepted());
+        EXPECT_TRUE(m_ui.Last().text.contains("\"Café Games\"")) << m_ui.Last().text.toStdString();
+        editor.btCancel->click();
+    });
+    EXPECT_FALSE(added);
+}
+
+TEST_F(ProfileEditor, ARelativeGamePathNamesAFileBesideTheStore) {
+    QDir(m_store.ProgramDir).mkpath("games/keen");
+    WriteBytes(m_store.ProgramDir + "games/keen/KEEN.EXE", "MZ");
+    ASSERT_TRUE(AddWithEditor(typeAndOk("Keen", "games/keen/KEEN.EXE")));
+    const TUseIni made(Prof("Keen"));
+    EXPECT_EQ(made.ReadString("Extra", "Exe", ""), m_store.ProgramDir + "games/keen/KEEN.EXE");
+    EXPECT_EQ(made.ReadString("Extra", "0", ""), m_store.ProgramDir + "games/;Drive;C;false;;");
+}
+
+TEST_F(ProfileEditor, EditingKeepsItsOwnNameAndRenamingMovesTheEntry) {
+    AddProfile("Doom", "[Extra]\r\nExe=" + GameExe().toUtf8() + "\r\nNrOfMounts=1\r\n0=" + m_games.toUtf8() +
+                           ";Drive;C;false;;\r\n");
+    AddProfile("Quake");
+    ASSERT_TRUE(Edit("Doom", [](TfrmProfileEditor& editor) { editor.btOK->click(); }));
+    ASSERT_TRUE(Edit("Doom", [](TfrmProfileEditor& editor) {
+        editor.EditProfileName->setText("DOOM");
+        editor.btOK->click();
+    }));
+    EXPECT_EQ(Sections(), QStringList({"Doom", "Quake"})) << "a change of letter case leaves the index";
+    ASSERT_TRUE(Edit("Doom", [](TfrmProfileEditor& editor) {
+        editor.EditProfileName->setText("Ultimate Doom");
+        editor.btOK->click();
+    }));
+    EXPECT_EQ(m_editedName, "Ultimate Doom");
+    EXPECT_EQ(Sections(), QStringList({"Quake", "Ultimate Doom"}));
+    EXPECT_EQ(Entry("Ultimate Doom"),
+              QStringList({"iconfile=", "prof=" + Prof("Doom"), "conf=" + Conf("Doom"), "fav=1"}));
+    EXPECT_TRUE(QFile::exists(Prof("Doom"))) << "the files keep their names";
+    EXPECT_TRUE(ReadBytes(Conf("Doom")).contains("[autoexec]"));
+}
+
+TEST_F(ProfileEditor, TheLastPageIsShownOnlyWhenAskedFor) {
+    AddProfile("Doom", "[Extra]\r\nTab=8\r\n");
+    for (const char* setting : std::initializer_list<const char*>{"1", "0", nullptr}) {
+        TUseIni settings(m_store.SettingsFile);
+        if (setting)
+            settings.WriteString("ProgramSets", "ShowLastTab", setting);
+        else {
+            settings.DeleteKey("ProgramSets", "ShowLastTab");
+            settings.UpdateFile();
+        }
+        Edit("Doom", [&](TfrmProfileEditor& editor) {
+            const char* expected = setting && QByteArray(setting) == "1" ? "tsAutoexec" : "tsProfileSettings";
+            EXPECT_EQ(editor.pcOptions->currentWidget()->objectName(), expected) << (setting ? setting : "absent");
+            editor.btCancel->click();
+        });
+    }
+}
+
+TEST_F(ProfileEditor, TheIconIsPickedInTheIconManagerAndKeptInTheIndex) {
+    const QString icon = m_store.IconLibraryDir + "doom.ico";
+    WriteBytes(icon, IcoBuilder::Ico({IcoBuilder::TBitmap{}}));
+    ASSERT_TRUE(AddWithEditor([&](TfrmProfileEditor& editor) {
+        EXPECT_FALSE(editor.imgIcon->pixmap().isNull()) << "the program's own icon";
+        m_ui.AnswerExecute<TfrmIcons>([](TfrmIcons& icons) {
+            icons.lvIcons->item(0)->setSelected(true);
+            icons.btOK->click();
+        });
+        editor.btChangeIcon->click();
+        EXPECT_EQ(editor.IconFile, icon);
+        EXPECT_EQ(editor.imgIcon->pixmap().size(), QSize(32, 32));
+        typeAndOk("Doom", GameExe())(editor);
+    }));
+    EXPECT_EQ(Entry("Doom").first(), "iconfile=" + icon);
+    ASSERT_TRUE(Edit("Doom", [&](TfrmProfileEditor& editor) {
+        EXPECT_EQ(editor.IconFile, icon);
+        editor.btClearIcon->click();
+        editor.EditProfileName->setText("Doom II");
+        editor.btOK->click();
+    }));
+    EXPECT_EQ(Entry("Doom II").first(), "iconfile=");
+}
+
+} // namespace
