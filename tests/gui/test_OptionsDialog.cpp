@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 
 namespace {
 
@@ -170,21 +171,15 @@ TEST_F(OptionsForm, TheOptionListsComeFromTheListFile) {
     EXPECT_EQ(form.cbMemory->currentText(), "24") << "an editable box still takes typed values";
 }
 
-// Types one character into a control as a user would.
+// Types one character into a control as a user would: a drop-down box that takes typed text
+// has the focus itself, not its inner editor.
 void typeInto(QWidget* control, QChar character) {
-    QWidget* target = control;
-    if (auto* combo = qobject_cast<QComboBox*>(control))
-        target = combo->lineEdit();
-    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
-    QApplication::sendEvent(target, &press);
+    QTest::keyClicks(control, QString(character));
 }
 
 void leave(QWidget* control) {
-    QWidget* target = control;
-    if (auto* combo = qobject_cast<QComboBox*>(control))
-        target = combo->lineEdit();
     QFocusEvent out(QEvent::FocusOut);
-    QApplication::sendEvent(target, &out);
+    QApplication::sendEvent(control, &out);
 }
 
 TEST_F(OptionsForm, NumberBoxesTakeDigitsOnlyAndRefillWhenLeftEmpty) {

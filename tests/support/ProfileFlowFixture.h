@@ -2,6 +2,7 @@
 
 #include "TempStore.h"
 #include "core/settings/IniFile.h"
+#include "core/settings/StoreSetUp.h"
 #include "support/FileUtil.h"
 #include "support/ScriptedInteraction.h"
 
@@ -14,8 +15,8 @@ class TProfileFlowTest : public TTempStore {
 protected:
     void SetUp() override {
         TTempStore::SetUp();
-        for (const char* folder : {"Confs", "Templates", "IconLibrary"})
-            QDir(m_store.ProgramDir).mkpath(folder);
+        CreateStoreFolders(m_store);
+        EnsureOptionLists(m_store);
         ASSERT_TRUE(m_gamesDir.isValid());
         m_games = m_gamesDir.path() + "/";
         QDir(m_games).mkpath("Doom Game");

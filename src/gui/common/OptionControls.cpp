@@ -21,7 +21,9 @@ namespace {
 // The text a number box takes when it is left empty.
 const char* const kEmptyDefault = "emptyDefault";
 
-// Keeps everything but digits out of the number boxes and refills one that is left empty.
+// Keeps everything but digits out of the number boxes and refills one that is left empty. A drop-down
+// box that takes typed text keeps the focus itself and hands the keys to its editor directly, so
+// the box is watched, not its editor.
 class TNumberBoxFilter : public QObject {
 public:
     static TNumberBoxFilter& Instance() {
@@ -42,20 +44,22 @@ protected:
         }
         if (event->type() == QEvent::FocusOut) {
             auto* editor = qobject_cast<QLineEdit*>(watched);
-            const QVariant whenEmpty = editor ? editor->property(kEmptyDefault) : QVariant();
-            if (whenEmpty.isValid() && editor->text().isEmpty())
+            if (auto* combo = qobject_cast<QComboBox*>(watched))
+                editor = combo->lineEdit();
+            const QVariant whenEmpty = watched->property(kEmptyDefault);
+            if (editor && whenEmpty.isValid() && editor->text().isEmpty())
                 editor->setText(whenEmpty.toString());
         }
         return false;
     }
 };
 
-void watchNumber(const TOptionRow& row, QLineEdit* editor) {
+void watchNumber(const TOptionRow& row, QWidget* box) {
     if (!row.digitsOnly)
         return;
-    editor->installEventFilter(&TNumberBoxFilter::Instance());
+    box->installEventFilter(&TNumberBoxFilter::Instance());
     if (row.whenEmpty)
-        editor->setProperty(kEmptyDefault, QString::fromLatin1(row.whenEmpty));
+        box->setProperty(kEmptyDefault, QString::fromLatin1(row.whenEmpty));
 }
 
 QString boxText(QWidget* widget) {
@@ -113,7 +117,7 @@ QComboBox* TOptionControls::Combo(TOptionId id, QWidget* parent) {
     if (row.entries)
         combo->addItems(ParseCommaText(QString::fromLatin1(row.entries)));
     if (combo->lineEdit())
-        watchNumber(row, combo->lineEdit());
+        watchNumber(row, combo);
     return combo;
 }
 

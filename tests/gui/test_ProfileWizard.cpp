@@ -1,0 +1,250 @@
+#include "core/profiles/MountEntry.h"
+#include "gui/editing/ProfileSettings.h"
+#include "gui/editing/ProfileWizard.h"
+#include "gui/options/mounts/MountFrame.h"
+#include "support/ProfileFlowFixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+class ProfileWizard : public TProfileFlowTest {
+protected:
+    using TFill = std::function<void(TfrmWiz&)>;
+
+    bool AddWithWizard(TFill fill, const QString& templateFile = QString(), const QString& templateName = QString()) {
+        m_ui.AnswerExecute<TfrmWiz>(std::move(fill));
+        return TProfile(m_store.SettingsFile, m_store).AddWithWizard(templateFile, templateName);
+    }
+
+    // Types the first page's answers as a user would.
+    static void answerFirstPage(TfrmWiz& wizard, const QString& name, const QString& exe) {
+        QTest::keyClicks(wizard.EditProfileName, name);
+        QTest::keyClicks(wizard.EditEXE, exe);
+    }
+
+    TScriptedInteraction m_ui;
+};
+
+TEST_F(ProfileWizard, WalkingEveryPageMakesTheProfile) {
+    ASSERT_TRUE(AddWithWizard([&](TfrmWiz& wizard) {
+        EXPECT_TRUE(wizard.pcWiz->tabBar()->isHidden());
+        EXPECT_EQ(wizard.windowTitle(), " [Template : Default] : Enter Profile Information");
+        EXPECT_FALSE(wizard.btTwo->isEnabled());
+        EXPECT_FALSE(wizard.btOne->isEnabled());
+        answerFirstPage(wizard, "Doom", GameExe());
+        QTest::keyClicks(wizard.EditSetup, SetupExe());
+        wizard.cbCloseAfterExit->click();
+        ASSERT_TRUE(wizard.btTwo->isEnabled());
+        wizard.btTwo->click();
+        EXPECT_EQ(wizard.cbCycles->currentText(), "5000") << "from the default configuration";
+        wizard.cbCycles->setEditText("12000");
+        wizard.btTwo->click();
+        EXPECT_EQ(wizard.windowTitle(), " [Template : Default] : Configure the mounts");
+        EXPECT_FALSE(wizard.btTwo->isEnabled()) << "no mount yet";
+        EXPECT_TRUE(wizard.btOne->isEnabled());
+        wizard.FrameMount1->btAutoCreate->click();
+        EXPECT_TRUE(wizard.btTwo->isEnabled());
+        EXPECT_EQ(wizard.FrameMount1->Entries().size(), 1u) << "the setup shares the game's drive";
+        for (int page = 3; page < 8; ++page)
+            wizard.btTwo->click();
+        wizard.cbMemory->setEditText("32");
+        wizard.btTwo->click();
+        EXPECT_EQ(wizard.windowTitle(), " [Template : Default] : All done!");
+        EXPECT_EQ(wizard.btTwo->text(), "Finish");
+        wizard.btTwo->click();
+    }));
+    EXPECT_FALSE(QFile::exists(WorkProf()));
+    EXPECT_EQ(Entry("Doom"), QStringList({"prof=" + Prof("Doom"), "conf=" + Conf("Doom"), "fav=0"}));
+    const TUseIni made(Prof("Doom"));
+    EXPECT_EQ(made.ReadString("Extra", "Exe", ""), GameExe());
+    EXPECT_EQ(made.ReadString("Extra", "Setup", ""), SetupExe());
+    EXPECT_EQ(made.ReadString("Extra", "CloseOnExit", ""), "1");
+    EXPECT_EQ(made.ReadString("Extra", "Loadhigh", ""), "0");
+    EXPECT_EQ(made.ReadString("Extra", "0", ""), m_games + ";Drive;C;false;;");
+    EXPECT_EQ(made.ReadString("cpu", "cycles", ""), "12000");
+    EXPECT_EQ(made.ReadString("dosbox", "memsize", ""), "32");
+    EXPECT_EQ(made.ReadString("dos", "xms", ""), "true");
+    EXPECT_TRUE(ReadBytes(Conf("Doom")).contains("cd DOOMGA~1\\"));
+}
+
+TEST_F(ProfileWizard, TheWizardsKeysAreWrittenInTheirOrder) {
+    WriteBytes(m_store.SettingsFile, "[ProgramSets]\r\nLocation=/usr/bin/\r\n");
+    ASSERT_TRUE(AddWithWizard([&](TfrmWiz& wizard) {
+        answerFirstPage(wizard, "Doom", GameExe());
+        wizard.btAccept->click();
+    }));
+    QStringList sections;
+    for (const QString& section : TUseIni(Prof("Doom")).ReadSections())
+        sections.append(section);
+    EXPECT_EQ(sections.mid(0, 5), QStringList({"Extra", "cpu", "dosbox", "sdl", "render"}));
+    EXPECT_EQ(TUseIni(Prof("Doom")).ReadSectionValues("Extra").mid(0, 4),
+              QStringList({"CloseOnExit=0", "Loadhigh=0", "Exe=" + GameExe(), "Setup="}));
+}
+
+TEST_F(ProfileWizard, ThePageZeroRuleWantsANameAGameAndAnExistingSetup) {
+    QDir(m_store.ProgramDir).mkpath("games");
+    WriteBytes(m_store.ProgramDir + "games/KEEN.EXE", "MZ");
+    AddWithWizard([&](TfrmWiz& wizard) {
+        const struct {
+            const char* name;
+            QString profile, exe, setup;
+            bool ready;
+        } cases[] = {
+            {"nothing", "", "", "", false},
+            {"no name", "", GameExe(), "", false},
+            {"blank name", "  ", GameExe(), "", false},
+            {"missing game", "Doom", m_games + "none.exe", "", false},
+            {"a folder is no game", "Doom", m_games, "", false},
+            {"missing setup", "Doom", GameExe(), m_games + "none.exe", false},
+            {"game and setup", "Doom", GameExe(), SetupExe(), true},
+            {"game relative to the store", "Keen", "games/KEEN.EXE", "", true},
+        };
+        for (const auto& c : cases) {
+            wizard.EditProfileName->setText(c.profile);
+            wizard.EditEXE->setText(c.exe);
+            wizard.EditSetup->setText(c.setup);
+            EXPECT_EQ(wizard.btTwo->isEnabled(), c.ready) << c.name;
+            EXPECT_EQ(wizard.btAccept->isEnabled(), c.ready) << c.name;
+        }
+        wizard.btClose->click();
+    });
+}
+
+TEST_F(ProfileWizard, CyclesTakeDigitsOnlyAndAnEmptyBoxStopsTheWizard) {
+    AddWithWizard([&](TfrmWiz& wizard) {
+        answerFirstPage(wizard, "Doom", GameExe());
+        wizard.btTwo->click();
+        wizard.cbCycles->setFocus();
+        wizard.cbCycles->lineEdit()->selectAll();
+        QTest::keyClick(wizard.cbCycles, Qt::Key_Backspace);
+        EXPECT_FALSE(wizard.btTwo->isEnabled());
+        QTest::keyClicks(wizard.cbCycles, "abc");
+        EXPECT_EQ(wizard.cbCycles->currentText(), "");
+        EXPECT_FALSE(wizard.btTwo->isEnabled());
+        QTest::keyClicks(wizard.cbCycles, "4x5");
+        EXPECT_EQ(wizard.cbCycles->currentText(), "45");
+        EXPECT_TRUE(wizard.btTwo->isEnabled());
+        wizard.btClose->click();
+    });
+}
+
+TEST_F(ProfileWizard, CancellingOnAnyPageLeavesNothing) {
+    for (int page = 0; page < 9; ++page) {
+        const bool added = AddWithWizard([&](TfrmWiz& wizard) {
+            answerFirstPage(wizard, "Doom", GameExe());
+            for (int i = 0; i < page; ++i) {
+                if (wizard.pcWiz->currentIndex() == 2)
+                    wizard.FrameMount1->btAutoCreate->click();
+                wizard.btTwo->click();
+            }
+            EXPECT_EQ(wizard.pcWiz->currentIndex(), page);
+            (page % 2 ? wizard.btClose->click() : wizard.reject());
+        });
+        EXPECT_FALSE(added) << page;
+        EXPECT_FALSE(QFile::exists(WorkProf())) << page;
+        EXPECT_FALSE(QFile::exists(m_store.ProfilesIndexFile)) << page;
+    }
+}
+
+TEST_F(ProfileWizard, BackIsAlwaysThereAndForwardAgainAfterIt) {
+    AddWithWizard([&](TfrmWiz& wizard) {
+        answerFirstPage(wizard, "Doom", GameExe());
+        wizard.btTwo->click();
+        wizard.btTwo->click();
+        EXPECT_FALSE(wizard.btTwo->isEnabled());
+        wizard.btOne->click();
+        EXPECT_EQ(wizard.pcWiz->currentIndex(), 1);
+        EXPECT_TRUE(wizard.btTwo->isEnabled());
+        wizard.btOne->click();
+        EXPECT_FALSE(wizard.btOne->isEnabled());
+        EXPECT_EQ(wizard.windowTitle(), " [Template : Default] : Enter Profile Information");
+        wizard.btClose->click();
+    });
+}
+
+TEST_F(ProfileWizard, AcceptAllDefaultsMountsTheGameAndKeepsTheTemplatesValues) {
+    const QString templ = m_store.TemplatesDir + "Slow.tmpl";
+    WriteBytes(templ, "[cpu]\r\ncycles=800\r\n[dosbox]\r\nmachine=pcjr-ish\r\n[Extra]\r\nLoadFixVal=32\r\n");
+    ASSERT_TRUE(AddWithWizard(
+        [&](TfrmWiz& wizard) {
+            EXPECT_EQ(wizard.windowTitle(), " [Template : Slow Games] : Enter Profile Information");
+            EXPECT_EQ(wizard.cbMachine->currentIndex(), 0) << "a value outside the list selects the first entry";
+            answerFirstPage(wizard, "Doom", GameExe());
+            wizard.btAccept->click();
+        },
+        templ, "Slow Games"));
+    const TUseIni made(Prof("Doom"));
+    EXPECT_EQ(made.ReadString("cpu", "cycles", ""), "800");
+    EXPECT_EQ(made.ReadString("Extra", "LoadFixVal", ""), "32");
+    EXPECT_EQ(made.ReadString("dosbox", "machine", ""), "hercules");
+    EXPECT_EQ(made.ReadString("Extra", "0", ""), m_games + ";Drive;C;false;;");
+    EXPECT_EQ(ReadBytes(templ).left(20), "[cpu]\r\ncycles=800\r\n[");
+}
+
+TEST_F(ProfileWizard, ANameTakenIsRefusedByEveryWayOut) {
+    AddProfile("Doom");
+    const QByteArray before = ReadBytes(Prof("Doom"));
+    for (const char* way : {">>", "Accept all defaults"}) {
+        const bool added = AddWithWizard([&](TfrmWiz& wizard) {
+            answerFirstPage(wizard, "DOOM", GameExe());
+            m_ui.AnswerMessage(QMessageBox::Ok);
+            (QByteArray(way) == ">>" ? wizard.btTwo : wizard.btAccept)->click();
+            EXPECT_EQ(m_ui.Last().text, "A profile with this name already exists") << way;
+            EXPECT_EQ(wizard.pcWiz->currentIndex(), 0) << way;
+            EXPECT_FALSE(wizard.Accepted()) << way;
+            wizard.btClose->click();
+        });
+        EXPECT_FALSE(added) << way;
+    }
+    EXPECT_EQ(ReadBytes(Prof("Doom")), before);
+    EXPECT_EQ(Sections(), QStringList{"Doom"});
+}
+
+TEST_F(ProfileWizard, TheDefaultTemplateNamesItselfInTheTitle) {
+    const QString templ = m_store.TemplatesDir + "Fast.tmpl";
+    WriteBytes(templ, "[cpu]\r\ncycles=20000\r\n");
+    TUseIni settings(m_store.SettingsFile);
+    settings.PutString("ProgramSets", "DefaultTemplate", templ);
+    settings.PutString("ProgramSets", "DefaultTemplateName", "Fast");
+    settings.UpdateFile();
+    AddWithWizard([&](TfrmWiz& wizard) {
+        EXPECT_EQ(wizard.windowTitle(), " [Template : Fast] : Enter Profile Information");
+        EXPECT_EQ(wizard.cbCycles->currentText(), "20000");
+        wizard.btClose->click();
+    });
+    // With the default configuration as the template, the name is "Default" whatever the key says.
+    settings.PutString("ProgramSets", "DefaultTemplate", "");
+    settings.UpdateFile();
+    AddWithWizard([&](TfrmWiz& wizard) {
+        EXPECT_EQ(wizard.windowTitle(), " [Template : Default] : Enter Profile Information");
+        wizard.btClose->click();
+    });
+}
+
+TEST_F(ProfileWizard, EveryPageExplainsItselfBesideItsQuestions) {
+    AddWithWizard([&](TfrmWiz& wizard) {
+        for (int page = 0; page < wizard.pcWiz->count(); ++page) {
+            const auto* explanation = wizard.pcWiz->widget(page)->findChild<QPlainTextEdit*>();
+            ASSERT_TRUE(explanation) << page;
+            EXPECT_FALSE(explanation->isEnabled());
+            EXPECT_TRUE(explanation->isReadOnly());
+            EXPECT_EQ(explanation->font().family(), "Comic Sans MS");
+            EXPECT_EQ(explanation->font().pixelSize(), 16);
+            EXPECT_TRUE(wizard.PageTitles[page]->isHidden());
+        }
+        EXPECT_EQ(wizard.pcWiz->widget(8)->findChild<QPlainTextEdit*>()->toPlainText(),
+                  "\nAll done!\n\nYour profile is now available for use.\n\nPress Finish to close wizard.");
+        wizard.btClose->click();
+    });
+}
+
+} // namespace
