@@ -2,8 +2,8 @@
 #include "support/IcoBuilder.h"
 
 #include <QDir>
-#include <QPixmap>
 #include <QFile>
+#include <QPixmap>
 #include <gtest/gtest.h>
 
 using namespace IcoBuilder;
@@ -96,8 +96,8 @@ TEST(IconXP, ThirtyTwoBitImagesKeepTheirAlphaAndBlendOverTheBackground) {
 }
 
 TEST(IconXP, PngImagesOfCurrentIconFilesAreShown) {
-    const QByteArray ico = Ico({TEntry{Png(256, 256, qRgba(0, 128, 0, 255)), 0, 0, 32},
-                                TEntry{bitmap(32, 8).Bytes(), 32, 32, 8}});
+    const QByteArray ico =
+        Ico({TEntry{Png(256, 256, qRgba(0, 128, 0, 255)), 0, 0, 32}, TEntry{bitmap(32, 8).Bytes(), 32, 32, 8}});
     TIconXP icon = loaded(ico);
     icon.SetWidth(256);
     icon.SetHeight(256);

@@ -79,13 +79,13 @@ TEST_F(MainWindow, MenusAndToolbarHoldTheirEntriesInOrder) {
 TEST_F(MainWindow, CommandsOfLaterWorkAreDisabledAndSelectionCommandsNeedARow) {
     ConfigureDOSBox();
     TfrmMain& window = Start();
-    for (const char* usable : {"aExit", "aOpenManual", "aSendEmail", "aVisitForum", "aViewStyleList", "aViewStyleIcons",
-                               "aShowExtraInfo", "aShowFilterTree", "aShowThumbs", "aViewStyle", "miVisitForum",
-                               "aRunDOSBox", "aRunDBWithDefConfig", "aEditDBConf", "aRunLog", "aCreateProfileWiz",
-                               "aAddProfileExpress", "aAddUseTemplate", "aManageIcons"})
+    for (const char* usable :
+         {"aExit", "aOpenManual", "aSendEmail", "aVisitForum", "aViewStyleList", "aViewStyleIcons", "aShowExtraInfo",
+          "aShowFilterTree", "aShowThumbs", "aViewStyle", "miVisitForum", "aRunDOSBox", "aRunDBWithDefConfig",
+          "aEditDBConf", "aRunLog", "aCreateProfileWiz", "aAddProfileExpress", "aAddUseTemplate", "aManageIcons"})
         EXPECT_TRUE(window.Action(usable)->isEnabled()) << usable;
-    for (const char* later :
-         {"aImportProfile", "aExportProfile", "aImportLangFile", "aAbout", "aRunGame", "aRemoveProfile", "aEditProfile"})
+    for (const char* later : {"aImportProfile", "aExportProfile", "aImportLangFile", "aAbout", "aRunGame",
+                              "aRemoveProfile", "aEditProfile"})
         EXPECT_FALSE(window.Action(later)->isEnabled()) << later;
     // Selection commands: no rows, no selection.
     for (const char* selection : {"aSendTo", "aShortCutAllowed"})

@@ -173,9 +173,7 @@ TEST_F(OptionsForm, TheOptionListsComeFromTheListFile) {
 
 // Types one character into a control as a user would: a drop-down box that takes typed text
 // has the focus itself, not its inner editor.
-void typeInto(QWidget* control, QChar character) {
-    QTest::keyClicks(control, QString(character));
-}
+void typeInto(QWidget* control, QChar character) { QTest::keyClicks(control, QString(character)); }
 
 void leave(QWidget* control) {
     QFocusEvent out(QEvent::FocusOut);

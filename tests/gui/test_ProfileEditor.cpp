@@ -62,8 +62,8 @@ TEST_F(ProfileEditor, AddingMakesTheProfileItsConfigurationAndItsEntry) {
     EXPECT_EQ(profile.ReadString("cpu", "cycles", ""), "5000") << "from the default configuration";
     EXPECT_FALSE(profile.SectionExists("ProgramSets"));
     const QByteArray conf = ReadBytes(Conf("Doom"));
-    EXPECT_EQ(conf.mid(conf.indexOf("[autoexec]")), "[autoexec]\r\nmount C \"" + m_games.toUtf8() +
-                                                        "\"\r\nC:\r\ncd\\\r\ncd DOOMGA~1\\\r\nDOOM.EXE\r\n\r\n");
+    EXPECT_EQ(conf.mid(conf.indexOf("[autoexec]")),
+              "[autoexec]\r\nmount C \"" + m_games.toUtf8() + "\"\r\nC:\r\ncd\\\r\ncd DOOMGA~1\\\r\nDOOM.EXE\r\n\r\n");
 }
 
 TEST_F(ProfileEditor, OkChecksInOrderAndKeepsTheEditorOpen) {
@@ -131,19 +131,15 @@ TEST_F(ProfileEditor, CancelLeavesNothingBehind) {
 }
 
 TEST_F(ProfileEditor, NamesThatShareFilesGetFreeOnesAndNeverOverwrite) {
-    AddProfile("Doom 2");                               // its files are "Doom 2.prof" and "Doom 2.conf"
+    AddProfile("Doom 2");                                 // its files are "Doom 2.prof" and "Doom 2.conf"
     WriteBytes(Prof("Heretic"), "left over by hand\r\n"); // a profile file no entry names
     const QByteArray doom2 = ReadBytes(Prof("Doom 2"));
     struct TCase {
         const char* name;
         const char* fileName;
     } cases[] = {
-        {"Doom:2", "Doom 2 (2)"},
-        {"Doom?2", "Doom 2 (3)"},
-        {"Heretic", "Heretic (2)"},
-        {"WorkProf", "WorkProf (2)"},
-        {"setup", "setup (2)"},
-        {"tempprof", "tempprof (2)"},
+        {"Doom:2", "Doom 2 (2)"},     {"Doom?2", "Doom 2 (3)"}, {"Heretic", "Heretic (2)"},
+        {"WorkProf", "WorkProf (2)"}, {"setup", "setup (2)"},   {"tempprof", "tempprof (2)"},
     };
     for (const TCase& c : cases) {
         ASSERT_TRUE(AddWithEditor(typeAndOk(c.name, GameExe()))) << c.name;

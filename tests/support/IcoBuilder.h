@@ -64,7 +64,8 @@ struct TBitmap {
                     if (bits == 32)
                         row[at + 3] = char(qAlpha(c));
                 } else if (bits == 16) {
-                    const quint32 v = quint32(qRed(c) >> 3) << 10 | quint32(qGreen(c) >> 3) << 5 | quint32(qBlue(c) >> 3);
+                    const quint32 v =
+                        quint32(qRed(c) >> 3) << 10 | quint32(qGreen(c) >> 3) << 5 | quint32(qBlue(c) >> 3);
                     row[x * 2] = char(v & 0xff);
                     row[x * 2 + 1] = char(v >> 8);
                 } else {

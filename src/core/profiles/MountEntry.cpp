@@ -57,7 +57,8 @@ void AutoCreateMount(const QString& programPath, const QString& gameFolder, std:
         if (entry.Letter == drive)
             return;
     const QString programFolder = QFileInfo(programPath).absolutePath();
-    const bool ownFolder = QDir::cleanPath(programFolder) == QDir::cleanPath(gameFolder) || QDir(programFolder).isRoot();
+    const bool ownFolder =
+        QDir::cleanPath(programFolder) == QDir::cleanPath(gameFolder) || QDir(programFolder).isRoot();
     const QString mounted = ownFolder ? programFolder : QFileInfo(programFolder).absolutePath();
     entries.push_back({IncludeTrailingSeparator(mounted), QStringLiteral("Drive"), drive, QStringLiteral("false"), {}});
 }

@@ -49,8 +49,13 @@ struct TRowDefinition {
         return row;
     }
     TOptionRow Named(TOptionId id, const char* name, TRowGroup group) const {
-        return {id,         objectName ? objectName : name, group, control, caption, hint, entries,
-                optionList, digitsOnly, whenEmpty, section, key, way, absent};
+        return {id,         objectName ? objectName : name,
+                group,      control,
+                caption,    hint,
+                entries,    optionList,
+                digitsOnly, whenEmpty,
+                section,    key,
+                way,        absent};
     }
 };
 

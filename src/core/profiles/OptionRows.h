@@ -275,14 +275,18 @@ enum class TRowGroup {
                        .Number(nullptr)                                                                              \
                        .FromList("cycles")                                                                           \
                        .Stores("cpu", "cycles", TWay::Text, "3000"))                                                 \
-    ROW(wizMachine,                                                                                                  \
-        List("Video Card", "Videocard").Called("cbMachine").FromList("video").Stores("dosbox", "machine", TWay::Select, "vga")) \
+    ROW(wizMachine, List("Video Card", "Videocard")                                                                  \
+                        .Called("cbMachine")                                                                         \
+                        .FromList("video")                                                                           \
+                        .Stores("dosbox", "machine", TWay::Select, "vga"))                                           \
     ROW(wizRender, List("Render method", "Render method")                                                            \
                        .Called("cbRender")                                                                           \
                        .FromList("render")                                                                           \
                        .Stores("sdl", "output", TWay::Select, "surface"))                                            \
-    ROW(wizScale,                                                                                                    \
-        List("Scale", "Scaler").Called("cbScale").FromList("scale").Stores("render", "scaler", TWay::Select, "normal2x")) \
+    ROW(wizScale, List("Scale", "Scaler")                                                                            \
+                      .Called("cbScale")                                                                             \
+                      .FromList("scale")                                                                             \
+                      .Stores("render", "scaler", TWay::Select, "normal2x"))                                         \
     GROUP(WizardMemory)                                                                                              \
     ROW(wizMemory, EditableList("Memory (MB)", "Memory (max 63)")                                                    \
                        .Called("cbMemory")                                                                           \

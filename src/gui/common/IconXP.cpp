@@ -116,7 +116,8 @@ TIconXPFormat readBitmap(const QByteArray& data) {
     if (kBitmapHeaderSize + colours * 4 + (colourRow + maskRow) * height > size)
         throw EIconInvalid();
     if (bitCount > 8)
-        return {width, height, bitCount, directColour(d + kBitmapHeaderSize, width, height, bitCount, colourRow, maskRow)};
+        return {width, height, bitCount,
+                directColour(d + kBitmapHeaderSize, width, height, bitCount, colourRow, maskRow)};
 
     // One directory entry pointing right behind it; sizes 0 make Qt take the bitmap header's.
     QByteArray single("\0\0\1\0\1\0", 6);
@@ -133,7 +134,9 @@ TIconXPFormat readBitmap(const QByteArray& data) {
     return {width, height, bitCount, image.convertToFormat(QImage::Format_ARGB32)};
 }
 
-quint8 blend(int background, int colour, int alpha) { return quint8((background * (255 - alpha) + colour * alpha) / 255); }
+quint8 blend(int background, int colour, int alpha) {
+    return quint8((background * (255 - alpha) + colour * alpha) / 255);
+}
 
 } // namespace
 

@@ -118,7 +118,6 @@ void TfrmProfileEditor::buildProfileSettings() {
     layout->addLayout(grid);
     layout->addLayout(captureButtons);
     layout->addStretch();
-
 }
 
 void TfrmProfileEditor::buildAutoexec() {
@@ -147,8 +146,7 @@ void TfrmProfileEditor::connectProfileSettings() {
                        EditSetupEXE->text().isEmpty() ? EditGameExe->text() : EditSetupEXE->text());
     });
     ConnectGuarded(btGenerateFolder, &QPushButton::clicked, this, [this] {
-        EditCaptionFolder->setText(Store().ProgramDir + QStringLiteral("capture/") +
-                                   MakeValidFileName(ProfileName()));
+        EditCaptionFolder->setText(Store().ProgramDir + QStringLiteral("capture/") + MakeValidFileName(ProfileName()));
     });
     ConnectGuarded(btBrowseCapture, &QPushButton::clicked, this, [this] {
         QString folder;
@@ -182,8 +180,8 @@ void TfrmProfileEditor::FormShow() {
     if (pcOptions->currentIndex() == 0)
         EditProfileName->setFocus();
     if (!EditProfileName->text().isEmpty())
-        IconFile = TUseIni(Store().ProfilesIndexFile).ReadString(EditProfileName->text(), QStringLiteral("iconfile"),
-                                                                 QString());
+        IconFile = TUseIni(Store().ProfilesIndexFile)
+                       .ReadString(EditProfileName->text(), QStringLiteral("iconfile"), QString());
     showIcon();
 }
 
@@ -219,9 +217,8 @@ bool TfrmProfileEditor::CanAccept() {
         return refuse(TMsg::inf_GameExeNotFound);
     if (!EditSetupEXE->text().isEmpty() && !QFileInfo(ResolveProgramPath(Store(), EditSetupEXE->text())).isFile())
         return refuse(TMsg::inf_SetupExeNotFound);
-    if (FrameMount1->Entries().empty() &&
-        ShowMessage(TMsgKind::Confirmation, TMsg::con_NoMounts, QMessageBox::Ok | QMessageBox::Cancel) !=
-            QMessageBox::Ok) {
+    if (FrameMount1->Entries().empty() && ShowMessage(TMsgKind::Confirmation, TMsg::con_NoMounts,
+                                                      QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok) {
         pcOptions->setCurrentWidget(tsMount);
         return false;
     }

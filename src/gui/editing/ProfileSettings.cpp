@@ -107,7 +107,8 @@ bool TProfile::AddWithEditor(const QString& source, bool autoCreate) {
     TWorkingFileGuard guard(FileName());
     TfrmProfileEditor editor(Store());
     LoadForm(editor);
-    editor.EditProfileName->setText(Ini().ReadString(QStringLiteral("Export"), QStringLiteral("profilename"), QString()));
+    editor.EditProfileName->setText(
+        Ini().ReadString(QStringLiteral("Export"), QStringLiteral("profilename"), QString()));
     editor.pcOptions->setCurrentIndex(0);
     if (autoCreate)
         editor.AutoCreate();

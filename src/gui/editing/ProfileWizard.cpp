@@ -225,8 +225,9 @@ void TfrmWiz::buildDonePage() {
 void TfrmWiz::connectButtons() {
     for (QLineEdit* edit : {EditProfileName, EditEXE, EditSetup})
         connect(edit, &QLineEdit::textChanged, this, &TfrmWiz::pageZeroRule);
-    ConnectGuarded(btBrowseExe, &QPushButton::clicked, this,
-                   [this] { BrowseGameExe(m_store, EditEXE, EditEXE->text().isEmpty() ? EditSetup->text() : EditEXE->text()); });
+    ConnectGuarded(btBrowseExe, &QPushButton::clicked, this, [this] {
+        BrowseGameExe(m_store, EditEXE, EditEXE->text().isEmpty() ? EditSetup->text() : EditEXE->text());
+    });
     ConnectGuarded(btBrowseSetup, &QPushButton::clicked, this, [this] {
         BrowseSetupExe(m_store, EditSetup, EditSetup->text().isEmpty() ? EditEXE->text() : EditSetup->text());
     });
@@ -275,7 +276,9 @@ void TfrmWiz::StoreStartQuestions(TUseIni& profile) {
     m_options.Store(TRowGroup::WizardStart, profile, m_store);
 }
 
-void TfrmWiz::StoreMemoryQuestions(TUseIni& profile) const { m_options.Store(TRowGroup::WizardMemory, profile, m_store); }
+void TfrmWiz::StoreMemoryQuestions(TUseIni& profile) const {
+    m_options.Store(TRowGroup::WizardMemory, profile, m_store);
+}
 
 QString TfrmWiz::ProfileName() const { return EditProfileName->text().trimmed(); }
 
@@ -315,7 +318,8 @@ bool TfrmWiz::nameFree() {
 }
 
 bool TfrmWiz::programsReachable() {
-    if (ConfirmProgramsReachable(FrameMount1->Entries(), {GamePath(), EditSetup->text().isEmpty() ? QString() : SetupPath()}))
+    if (ConfirmProgramsReachable(FrameMount1->Entries(),
+                                 {GamePath(), EditSetup->text().isEmpty() ? QString() : SetupPath()}))
         return true;
     pcWiz->setCurrentIndex(kMountsPage);
     setTitle();

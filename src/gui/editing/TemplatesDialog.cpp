@@ -54,15 +54,15 @@ TfrmTemplates::TfrmTemplates(const TStore& store, std::function<void()> profileA
     lvTemp->sortByColumn(0, Qt::AscendingOrder);
     lvTemp->setContextMenuPolicy(Qt::CustomContextMenu);
 
-    aSelectForWizard = action("aSelectForWizard", "Select for Wizard", both(QString()),
-                              &TfrmTemplates::aSelectForWizardExecute);
+    aSelectForWizard =
+        action("aSelectForWizard", "Select for Wizard", both(QString()), &TfrmTemplates::aSelectForWizardExecute);
     aSelectForWizard->setShortcuts({both(QString()), QKeySequence(Qt::Key_Enter)});
     aSelectForEditor = action("aSelectForEditor", "Select for Editor", {}, &TfrmTemplates::aSelectForEditorExecute);
     aDefault = action("aDefault", "Default", {}, &TfrmTemplates::aDefaultExecute);
-    aBaseOnDefault = action("aBaseOnDefault", "Base on Default Configuration", {},
-                            &TfrmTemplates::aBaseOnDefaultExecute);
-    aBaseOnSelected = action("aBaseOnSelected", "Base on Selected Template", {},
-                             &TfrmTemplates::aBaseOnSelectedExecute);
+    aBaseOnDefault =
+        action("aBaseOnDefault", "Base on Default Configuration", {}, &TfrmTemplates::aBaseOnDefaultExecute);
+    aBaseOnSelected =
+        action("aBaseOnSelected", "Base on Selected Template", {}, &TfrmTemplates::aBaseOnSelectedExecute);
     aEdit = action("aEdit", "Edit", both(QStringLiteral("Ctrl+")), &TfrmTemplates::aEditExecute);
     aEdit->setShortcuts({both(QStringLiteral("Ctrl+")), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
     aRemove = action("aRemove", "Remove", QKeySequence(Qt::Key_Delete), &TfrmTemplates::aRemoveExecute);
@@ -136,8 +136,8 @@ void TfrmTemplates::buildToolBar() {
 
 void TfrmTemplates::updateActions() {
     const bool chosen = selected() != nullptr;
-    for (QAction* command : {aSelectForWizard, aSelectForEditor, aDefault, aBaseOnSelected, aEdit, aRemove, aRename,
-                             aRemoveEntry})
+    for (QAction* command :
+         {aSelectForWizard, aSelectForEditor, aDefault, aBaseOnSelected, aEdit, aRemove, aRename, aRemoveEntry})
         command->setEnabled(chosen);
     btSelect->setEnabled(chosen);
 }
@@ -278,8 +278,7 @@ void TfrmTemplates::aRenameExecute() {
         return;
     const QString oldName = row->text(0);
     const QString newName =
-        Ui().InputBox(Misc().Text(TMsg::Title_RenameTemp), Misc().Text(TMsg::txt_EnterTemplateDesc), oldName)
-            .trimmed();
+        Ui().InputBox(Misc().Text(TMsg::Title_RenameTemp), Misc().Text(TMsg::txt_EnterTemplateDesc), oldName).trimmed();
     if (newName.isEmpty() || newName == oldName)
         return; // a template needs a name: as if cancelled
     TUseIni index(m_store.TemplatesIndexFile);

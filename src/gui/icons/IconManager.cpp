@@ -138,8 +138,8 @@ void TfrmIcons::setViewStyle(bool list) {
 }
 
 void TfrmIcons::btBrowseClick() {
-    const QString picked = AskOpenFileName(QStringLiteral("Icons"), QStringLiteral("Icon files|*.ico"), QString(),
-                                           QString());
+    const QString picked =
+        AskOpenFileName(QStringLiteral("Icons"), QStringLiteral("Icon files|*.ico"), QString(), QString());
     if (picked.isEmpty())
         return;
     if (!QFileInfo(picked).isFile())
@@ -157,7 +157,8 @@ void TfrmIcons::btRemoveIconClick() {
         if (!row->isSelected())
             continue;
         const QFileInfo icon(m_store.IconLibraryDir + row->text());
-        const QString removed = icon.absolutePath() + QLatin1Char('/') + icon.completeBaseName() + QStringLiteral(".rem");
+        const QString removed =
+            icon.absolutePath() + QLatin1Char('/') + icon.completeBaseName() + QStringLiteral(".rem");
         // A ".rem" name already taken leaves the icon as it is; its row goes until the next listing.
         if (!QFileInfo::exists(removed))
             QFile::rename(icon.absoluteFilePath(), removed);

@@ -241,7 +241,8 @@ void TfrmMain::bindCommands() {
             profileAdded();
     });
     m_actions.Bind(QStringLiteral("aAddUseTemplate"), [this] {
-        TfrmTemplates templates(m_store, [this] { profileAdded(); }, this);
+        TfrmTemplates templates(
+            m_store, [this] { profileAdded(); }, this);
         templates.Execute();
     });
     m_actions.Bind(QStringLiteral("aEditProfile"), [this] { aEditProfileExecute(); });
