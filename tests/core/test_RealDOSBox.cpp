@@ -4,6 +4,7 @@
 #include "core/profiles/ConfWriter.h"
 #include "core/settings/IniFile.h"
 #include "support/FileUtil.h"
+#include "support/RealDOSBox.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,13 +16,7 @@
 
 namespace {
 
-// A DOS program of 43 bytes: creates RAN.TXT in the current folder and writes its command tail
-// into it.
-//   mov ah,3Ch / xor cx,cx / mov dx,fname / int 21h / jc done / mov bx,ax / mov ah,40h /
-//   xor ch,ch / mov cl,[80h] / mov dx,81h / int 21h / mov ah,3Eh / int 21h /
-//   done: mov ax,4C00h / int 21h / fname db "RAN.TXT",0
-const QByteArray kRanCom = QByteArray::fromHex("b43c31c9ba2301cd21721389c3b44030ed8a0e8000ba8100cd21b43ecd21b8004ccd21"
-                                               "52414e2e54585400");
+using DOSBoxRunner::kRanCom;
 
 // A batch game that writes its parameters into RAN.TXT in the folder it runs from.
 QByteArray batchGame(const QByteArray& extra = {}) { return "@echo off\r\n" + extra + "echo ran %1 %2> RAN.TXT\r\n"; }
@@ -155,31 +150,14 @@ void PrintTo(const TCase& c, std::ostream* os) { *os << c.name; }
 class RealDOSBox : public ::testing::TestWithParam<TCase> {
 protected:
     void SetUp() override {
-        if (QStandardPaths::findExecutable("dosbox").isEmpty())
+        if (!DOSBoxRunner::Installed())
             FAIL() << "DOSBox is not installed; scripts/test installs Debian's dosbox";
         ASSERT_TRUE(m_root.isValid());
         ASSERT_TRUE(m_home.isValid());
         QDir(m_root.path()).mkpath("Confs");
     }
 
-    // Runs DOSBox on the file as the program would, with a time limit.
-    void Run(const QString& conf) {
-        QProcess dosbox;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("SDL_VIDEODRIVER", "dummy");
-        env.insert("SDL_AUDIODRIVER", "dummy");
-        env.insert("HOME", m_home.path()); // DOSBox's own configuration stays out of the user's home
-        dosbox.setProcessEnvironment(env);
-        dosbox.setProcessChannelMode(QProcess::MergedChannels);
-        dosbox.start("dosbox", DOSBoxArguments(conf, true, false));
-        ASSERT_TRUE(dosbox.waitForStarted());
-        if (!dosbox.waitForFinished(30000)) {
-            dosbox.kill();
-            dosbox.waitForFinished();
-            FAIL() << "DOSBox did not end by itself:\n" << dosbox.readAll().toStdString();
-        }
-        m_output = dosbox.readAll();
-    }
+    void Run(const QString& conf) { m_output = DOSBoxRunner::Run(conf, m_home.path()); }
 
     QTemporaryDir m_root;
     QTemporaryDir m_home;

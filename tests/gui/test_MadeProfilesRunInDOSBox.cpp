@@ -1,0 +1,72 @@
+// Profiles made through the editor and the wizard, as a user makes them, run in the real DOSBox:
+// the game receives exactly the parameters the profile holds.
+#include "core/profiles/ConfWriter.h"
+#include "gui/editing/ProfileEditor.h"
+#include "gui/editing/ProfileSettings.h"
+#include "gui/editing/ProfileWizard.h"
+#include "gui/options/mounts/MountFrame.h"
+#include "support/ProfileFlowFixture.h"
+#include "support/RealDOSBox.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class MadeProfilesRunInDOSBox : public TProfileFlowTest {
+protected:
+    void SetUp() override {
+        TProfileFlowTest::SetUp();
+        if (!DOSBoxRunner::Installed())
+            FAIL() << "DOSBox is not installed; scripts/test installs Debian's dosbox";
+        ASSERT_TRUE(m_home.isValid());
+        WriteBytes(m_store.SettingsFile, "[ProgramSets]\r\nLocation=/usr/bin/\r\nDefGameLoc=" + m_games.toUtf8() +
+                                             "\r\n[sdl]\r\nfullscreen=false\r\n");
+        QDir(m_games).mkpath("Space Quest Collection/Space Quest");
+        m_game = m_games + "Space Quest Collection/Space Quest/ran.com";
+        WriteBytes(m_game, DOSBoxRunner::kRanCom);
+    }
+
+    // What the game wrote: its command tail, byte for byte.
+    QByteArray Received() const { return ReadBytes(m_games + "Space Quest Collection/Space Quest/RAN.TXT"); }
+
+    QByteArray Run(const QString& name) {
+        const QString conf = TUseIni(m_store.ProfilesIndexFile).ReadString(name, "conf", "");
+        m_output = DOSBoxRunner::Run(conf, m_home.path());
+        return Received();
+    }
+
+    QTemporaryDir m_home;
+    QString m_game;
+    QByteArray m_output;
+    TScriptedInteraction m_ui;
+};
+
+TEST_F(MadeProfilesRunInDOSBox, AnEditorMadeProfileGivesTheGameItsParameters) {
+    m_ui.AnswerExecute<TfrmProfileEditor>([&](TfrmProfileEditor& editor) {
+        QTest::keyClicks(editor.EditProfileName, "Space Quest");
+        QTest::keyClicks(editor.EditGameExe, m_game);
+        QTest::keyClicks(editor.EditGamePara, "-level 3 /fast");
+        editor.cbCloseDBAfterExit->setChecked(true);
+        editor.FrameMount1->btAutoCreate->click();
+        editor.btOK->click();
+    });
+    ASSERT_TRUE(TProfile(m_store.SettingsFile, m_store).AddWithEditor(QString(), false));
+    EXPECT_EQ(Run("Space Quest"), " -level 3 /fast") << m_output.toStdString();
+}
+
+TEST_F(MadeProfilesRunInDOSBox, AWizardMadeProfileStartsTheGameWithoutParameters) {
+    m_ui.AnswerExecute<TfrmWiz>([&](TfrmWiz& wizard) {
+        QTest::keyClicks(wizard.EditProfileName, "Space Quest");
+        QTest::keyClicks(wizard.EditEXE, m_game);
+        wizard.cbCloseAfterExit->setChecked(true);
+        wizard.btAccept->click();
+    });
+    ASSERT_TRUE(TProfile(m_store.SettingsFile, m_store).AddWithWizard(QString(), QString()));
+    EXPECT_EQ(Run("Space Quest"), "") << m_output.toStdString();
+    EXPECT_TRUE(QFile::exists(m_games + "Space Quest Collection/Space Quest/RAN.TXT"));
+}
+
+} // namespace
