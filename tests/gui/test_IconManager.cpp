@@ -4,6 +4,7 @@
 #include "support/FileUtil.h"
 #include "support/IcoBuilder.h"
 #include "support/ScriptedInteraction.h"
+#include "support/Screenshots.h"
 #include "support/TempStore.h"
 
 #include <QAction>
@@ -152,6 +153,23 @@ TEST_F(IconManager, AddRefusesWhatIsNoFile) {
         icons.btBrowse->click();
         EXPECT_EQ(m_ui.Last().kind, TScriptedInteraction::TKind::Message);
         EXPECT_TRUE(Library().isEmpty());
+        icons.btCANCEL->click();
+    });
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(IconManager, Screenshot) {
+    for (const char* name : {"doom.ico", "keen.ico", "quake.ico"})
+        WriteBytes(m_store.IconLibraryDir + name, IcoBuilder::Ico({IcoBuilder::TBitmap{}}));
+    Execute([&](TfrmIcons& icons) {
+        icons.show();
+        icons.lvIcons->item(1)->setSelected(true);
+        SaveScreenshot(icons, "icon-manager-list");
+        icons.Icon1->trigger();
+        SaveScreenshot(icons, "icon-manager-icons");
         icons.btCANCEL->click();
     });
 }

@@ -7,6 +7,7 @@
 #include "gui/options/mounts/MountFrame.h"
 #include "support/IcoBuilder.h"
 #include "support/ProfileFlowFixture.h"
+#include "support/Screenshots.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +16,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -325,6 +327,24 @@ TEST_F(ProfileEditor, TheIconIsPickedInTheIconManagerAndKeptInTheIndex) {
         editor.btOK->click();
     }));
     EXPECT_EQ(Entry("Doom II").first(), "iconfile=");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ProfileEditor, PagesFitAndScreenshots) {
+    AddWithEditor([&](TfrmProfileEditor& editor) {
+        editor.show();
+        EXPECT_EQ(editor.windowTitle(), "Profile Editor");
+        EXPECT_LE(editor.pcOptions->tabBar()->sizeHint().width(), editor.pcOptions->tabBar()->width());
+        editor.EditProfileName->setText("Space Quest Collection");
+        editor.EditGameExe->setText(GameExe());
+        editor.EditSetupEXE->setText(SetupExe());
+        editor.AutoCreate();
+        CheckPagesFit(editor, editor.pcOptions, "editor");
+        editor.btCancel->click();
+    });
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "gui/editing/ProfileWizard.h"
 #include "gui/options/mounts/MountFrame.h"
 #include "support/ProfileFlowFixture.h"
+#include "support/Screenshots.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -243,6 +244,20 @@ TEST_F(ProfileWizard, EveryPageExplainsItselfBesideItsQuestions) {
         }
         EXPECT_EQ(wizard.pcWiz->widget(8)->findChild<QPlainTextEdit*>()->toPlainText(),
                   "\nAll done!\n\nYour profile is now available for use.\n\nPress Finish to close wizard.");
+        wizard.btClose->click();
+    });
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ProfileWizard, PagesFitAndScreenshots) {
+    AddWithWizard([&](TfrmWiz& wizard) {
+        wizard.show();
+        answerFirstPage(wizard, "Space Quest", GameExe());
+        wizard.FrameMount1->btAutoCreate->click();
+        CheckPagesFit(wizard, wizard.pcWiz, "wizard");
         wizard.btClose->click();
     });
 }

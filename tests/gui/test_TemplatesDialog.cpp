@@ -5,6 +5,7 @@
 #include "gui/editing/TemplateEditor.h"
 #include "gui/editing/TemplatesDialog.h"
 #include "support/ProfileFlowFixture.h"
+#include "support/Screenshots.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -227,6 +229,20 @@ TEST_F(TemplatesDialog, AddAndEditGoThroughTheTemplateEditor) {
     });
     QTest::keyClick(dialog.lvTemp, Qt::Key_Return, Qt::ControlModifier);
     EXPECT_EQ(Captions(), QStringList({"Fast", "Slower", "Slowest"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TemplatesDialog, Screenshot) {
+    TfrmTemplates& dialog = Open();
+    Select("Fast");
+    dialog.aDefault->trigger();
+    Select("Slow");
+    SaveScreenshot(dialog, "templates");
+    EXPECT_GE(dialog.tbTemplates->sizeHint().width(), 200);
+    EXPECT_LE(dialog.tbTemplates->sizeHint().width(), dialog.width()) << "every toolbar button is in sight";
 }
 
 } // namespace

@@ -138,7 +138,9 @@ QWidget* TfrmWiz::addPage(int index, QWidget*& group) {
     QFont font(QStringLiteral("Comic Sans MS"));
     font.setPixelSize(16);
     explanation->setFont(font);
-    explanation->setFixedWidth(200);
+    explanation->setFixedWidth(210);
+    explanation->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    explanation->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* box = new QGroupBox(page);
     box->setObjectName(QStringLiteral("gbPage%1").arg(index));
     auto* layout = new QHBoxLayout(page);
