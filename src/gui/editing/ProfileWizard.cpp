@@ -94,6 +94,8 @@ TfrmWiz::TfrmWiz(const TStore& store, QWidget* parent) : QDialog(parent), m_stor
     buildSoundPage(5, FrameMIDI1);
     FrameSpeakers1 = new TFrameSpeakers;
     FrameSpeakers1->setObjectName(QStringLiteral("FrameSpeakers1"));
+    FrameSpeakers1->cbEnablePCS->setChecked(true);
+    FrameSpeakers1->cbEnablePCS->setToolTip(QStringLiteral("Enable PC Speaker emulation (enabled = recommended)"));
     buildSoundPage(6, FrameSpeakers1);
     buildMemoryPage();
     buildDonePage();

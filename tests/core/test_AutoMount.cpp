@@ -1,0 +1,63 @@
+#include "core/profiles/MountEntry.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(AutoCreateMount, MountsTheFolderAboveTheGamesFolderAsDriveC) {
+    const struct {
+        const char* name;
+        const char* program;
+        const char* gameFolder; // where the user keeps games
+        std::vector<TMountEntry> before;
+        std::vector<TMountEntry> after;
+    } cases[] = {
+        {"game in its own folder", "/home/u/games/Doom/DOOM.EXE", "", {},
+         {{"/home/u/games/", "Drive", "C", "false", ""}}},
+        {"game right in the games folder", "/home/u/games/DOOM.EXE", "/home/u/games/", {},
+         {{"/home/u/games/", "Drive", "C", "false", ""}}},
+        {"games folder given without its final slash", "/home/u/games/DOOM.EXE", "/home/u/games", {},
+         {{"/home/u/games/", "Drive", "C", "false", ""}}},
+        {"game in the root", "/DOOM.EXE", "", {}, {{"/", "Drive", "C", "false", ""}}},
+        {"game one folder below the root", "/doom/DOOM.EXE", "", {}, {{"/", "Drive", "C", "false", ""}}},
+        {"C already used", "/home/u/games/Doom/DOOM.EXE", "",
+         {{"/cd", "CDROM", "C", "false", ""}},
+         {{"/cd", "CDROM", "C", "false", ""}}},
+        {"only c in lower case is used", "/g/Doom/DOOM.EXE", "",
+         {{"/cd", "CDROM", "c", "false", ""}},
+         {{"/cd", "CDROM", "c", "false", ""}, {"/g/", "Drive", "C", "false", ""}}},
+    };
+    for (const auto& c : cases) {
+        std::vector<TMountEntry> entries = c.before;
+        AutoCreateMount(c.program, c.gameFolder, entries);
+        ASSERT_EQ(entries.size(), c.after.size()) << c.name;
+        for (size_t i = 0; i < entries.size(); ++i)
+            EXPECT_EQ(entries[i].ToStored(), c.after[i].ToStored()) << c.name;
+    }
+}
+
+TEST(UnreachablePart, NamesTheFirstNameBelowTheMountDOSCannotSpell) {
+    const std::vector<TMountEntry> mounts{{"/home/jürgen/games/", "Drive", "C", "false", ""}};
+    const struct {
+        const char* program;
+        const char* part;
+    } cases[] = {
+        {"/home/jürgen/games/Doom Game/DOOM.EXE", ""}, // the mount folder itself is the host's business
+        {"/home/jürgen/games/Café/Doom/DOOM.EXE", "Café"},
+        {"/home/jürgen/games/Doom/Über/DOOM.EXE", "Über"},
+        {"/home/jürgen/games/Doom/DÖÖM.EXE", "DÖÖM.EXE"},
+        {"/elsewhere/Café/DOOM.EXE", ""}, // no mount holds it
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(UnreachablePart(mounts, QString::fromUtf8(c.program)), QString::fromUtf8(c.part)) << c.program;
+}
+
+TEST(MountEntry, HoldsComparesWholeFolderNames) {
+    const TMountEntry games{"/games", "Drive", "C", "false", ""};
+    EXPECT_TRUE(games.Holds("/games"));
+    EXPECT_TRUE(games.Holds("/games/doom/"));
+    EXPECT_FALSE(games.Holds("/games2/doom"));
+    EXPECT_FALSE(TMountEntry{}.Holds("/games"));
+}
+
+} // namespace
