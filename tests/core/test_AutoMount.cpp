@@ -12,18 +12,31 @@ TEST(AutoCreateMount, MountsTheFolderAboveTheGamesFolderAsDriveC) {
         std::vector<TMountEntry> before;
         std::vector<TMountEntry> after;
     } cases[] = {
-        {"game in its own folder", "/home/u/games/Doom/DOOM.EXE", "", {},
+        {"game in its own folder",
+         "/home/u/games/Doom/DOOM.EXE",
+         "",
+         {},
          {{"/home/u/games/", "Drive", "C", "false", ""}}},
-        {"game right in the games folder", "/home/u/games/DOOM.EXE", "/home/u/games/", {},
+        {"game right in the games folder",
+         "/home/u/games/DOOM.EXE",
+         "/home/u/games/",
+         {},
          {{"/home/u/games/", "Drive", "C", "false", ""}}},
-        {"games folder given without its final slash", "/home/u/games/DOOM.EXE", "/home/u/games", {},
+        {"games folder given without its final slash",
+         "/home/u/games/DOOM.EXE",
+         "/home/u/games",
+         {},
          {{"/home/u/games/", "Drive", "C", "false", ""}}},
         {"game in the root", "/DOOM.EXE", "", {}, {{"/", "Drive", "C", "false", ""}}},
         {"game one folder below the root", "/doom/DOOM.EXE", "", {}, {{"/", "Drive", "C", "false", ""}}},
-        {"C already used", "/home/u/games/Doom/DOOM.EXE", "",
+        {"C already used",
+         "/home/u/games/Doom/DOOM.EXE",
+         "",
          {{"/cd", "CDROM", "C", "false", ""}},
          {{"/cd", "CDROM", "C", "false", ""}}},
-        {"only c in lower case is used", "/g/Doom/DOOM.EXE", "",
+        {"only c in lower case is used",
+         "/g/Doom/DOOM.EXE",
+         "",
          {{"/cd", "CDROM", "c", "false", ""}},
          {{"/cd", "CDROM", "c", "false", ""}, {"/g/", "Drive", "C", "false", ""}}},
     };
@@ -43,10 +56,8 @@ TEST(UnreachablePart, NamesTheFirstNameBelowTheMountDOSCannotSpell) {
         const char* part;
     } cases[] = {
         {"/home/jürgen/games/Doom Game/DOOM.EXE", ""}, // the mount folder itself is the host's business
-        {"/home/jürgen/games/Café/Doom/DOOM.EXE", "Café"},
-        {"/home/jürgen/games/Doom/Über/DOOM.EXE", "Über"},
-        {"/home/jürgen/games/Doom/DÖÖM.EXE", "DÖÖM.EXE"},
-        {"/elsewhere/Café/DOOM.EXE", ""}, // no mount holds it
+        {"/home/jürgen/games/Café/Doom/DOOM.EXE", "Café"}, {"/home/jürgen/games/Doom/Über/DOOM.EXE", "Über"},
+        {"/home/jürgen/games/Doom/DÖÖM.EXE", "DÖÖM.EXE"},  {"/elsewhere/Café/DOOM.EXE", ""}, // no mount holds it
     };
     for (const auto& c : cases)
         EXPECT_EQ(UnreachablePart(mounts, QString::fromUtf8(c.program)), QString::fromUtf8(c.part)) << c.program;

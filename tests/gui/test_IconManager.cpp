@@ -3,8 +3,8 @@
 #include "gui/icons/IconManager.h"
 #include "support/FileUtil.h"
 #include "support/IcoBuilder.h"
-#include "support/ScriptedInteraction.h"
 #include "support/Screenshots.h"
+#include "support/ScriptedInteraction.h"
 #include "support/TempStore.h"
 
 #include <QAction>

@@ -16,8 +16,8 @@ namespace DOSBoxRunner {
 //   mov ah,3Ch / xor cx,cx / mov dx,fname / int 21h / jc done / mov bx,ax / mov ah,40h /
 //   xor ch,ch / mov cl,[80h] / mov dx,81h / int 21h / mov ah,3Eh / int 21h /
 //   done: mov ax,4C00h / int 21h / fname db "RAN.TXT",0
-inline const QByteArray kRanCom = QByteArray::fromHex(
-    "b43c31c9ba2301cd21721389c3b44030ed8a0e8000ba8100cd21b43ecd21b8004ccd2152414e2e54585400");
+inline const QByteArray kRanCom =
+    QByteArray::fromHex("b43c31c9ba2301cd21721389c3b44030ed8a0e8000ba8100cd21b43ecd21b8004ccd2152414e2e54585400");
 
 inline bool Installed() { return !QStandardPaths::findExecutable("dosbox").isEmpty(); }
 
