@@ -95,9 +95,21 @@ TEST_F(ConfWriter, BatchGameWithLoadfixAndTheSetupProgram) {
     EXPECT_EQ(Autoexec(base + "LoadFixVal=lots\r\n").mid(5), (QStringList{"loadfix -64", "call START.BAT "}))
         << "not a number: 64";
     const QStringList setup = Autoexec(base + "CloseOnExit=1\r\n", true);
-    EXPECT_EQ(setup.mid(setup.size() - 3), (QStringList{"loadfix -64 SETUP.EXE /s", "exit", "exit"}));
+    // A program, too, gets loadfix on a line of its own: DOSBox's loadfix would change its parameters.
+    EXPECT_EQ(setup.mid(setup.size() - 4), (QStringList{"loadfix -64", "SETUP.EXE /s", "exit", "exit"}));
     const QStringList setupOpen = Autoexec(base, true);
-    EXPECT_EQ(setupOpen.mid(setupOpen.size() - 2), (QStringList{"loadfix -64 SETUP.EXE /s", "exit"}));
+    EXPECT_EQ(setupOpen.mid(setupOpen.size() - 3), (QStringList{"loadfix -64", "SETUP.EXE /s", "exit"}));
+}
+
+TEST_F(ConfWriter, PercentSignsFromTheUserAreDoubledForTheBatchFile) {
+    QDir(games).mkpath("100% Doom");
+    WriteBytes(games + "/100% Doom/DOOM.EXE", "MZ");
+    const QStringList lines = Autoexec("NrOfMounts=1\r\n0=" + games.toUtf8() + "/;Drive;C;false;50%;\r\nExe=" +
+                                       games.toUtf8() + "/100% Doom/DOOM.EXE\r\nGameParameters=-vol 50%\r\n" +
+                                       "autoexec=echo %PATH%\r\n");
+    EXPECT_EQ(lines, (QStringList{"[autoexec]", "mount C \"" + games + "/\"   -label 50%%", "echo %PATH%", "C:", "cd\\",
+                                  "cd 100%%DO~1\\", "DOOM.EXE -vol 50%%"}))
+        << "the user's own autoexec lines are batch lines already";
 }
 
 TEST_F(ConfWriter, OverridesAndCustomLines) {

@@ -25,7 +25,7 @@ struct TCase {
     const char* name;
     // Makes the files below `root` and returns the profile's [Extra] lines and other sections.
     std::function<QByteArray(const QString& root)> setup;
-    // Host file (below root) that proves the run, and text it must hold.
+    // Host file (below root) that proves the run, and all it must hold (nullptr: the test checks it).
     const char* proofFile;
     const char* proofText;
     bool forSetup = false;
@@ -53,7 +53,7 @@ const TCase kCases[] = {
          return "NrOfMounts=1\r\n" + mountLine(0, drive + "/", "Drive", "C") + "Exe=" + game.toUtf8() +
                 "\r\nGameParameters=one two\r\n";
      },
-     "Drive C/Adventure Games/Space Quest Collection/RAN.TXT", "ran one two"},
+     "Drive C/Adventure Games/Space Quest Collection/RAN.TXT", "ran one two\r\n"},
     {"MountFolderWithoutFinalSeparator",
      [](const QString& root) {
          const QString drive = makeDrive(root);
@@ -62,7 +62,7 @@ const TCase kCases[] = {
          return "NrOfMounts=1\r\n" + mountLine(0, drive, "Drive", "C") + "Exe=" + game.toUtf8() +
                 "\r\nGameParameters=x\r\n";
      },
-     "Drive C/Adventure Games/Space Quest Collection/RAN.TXT", "ran x"},
+     "Drive C/Adventure Games/Space Quest Collection/RAN.TXT", "ran x\r\n"},
     {"SeveralDotsAndLowerCase",
      [](const QString& root) {
          QDir(root).mkpath("games/game.v1.2");
@@ -70,7 +70,7 @@ const TCase kCases[] = {
          WriteBytes(game, batchGame());
          return "NrOfMounts=1\r\n" + mountLine(0, root + "/games/", "Drive", "C") + "Exe=" + game.toUtf8() + "\r\n";
      },
-     "games/game.v1.2/RAN.TXT", "ran"},
+     "games/game.v1.2/RAN.TXT", "ran\r\n"},
     {"ProgramWithParameters",
      [](const QString& root) {
          QDir(root).mkpath("dos/tools");
@@ -78,7 +78,7 @@ const TCase kCases[] = {
          return "NrOfMounts=1\r\n" + mountLine(0, root + "/dos", "Drive", "D") + "Exe=" + root.toUtf8() +
                 "/dos/tools/ran.com\r\nGameParameters=/fast -level 3\r\n";
      },
-     "dos/tools/RAN.TXT", "/fast -level 3"},
+     "dos/tools/RAN.TXT", " /fast -level 3"},
     {"ProgramWithLoadfix",
      [](const QString& root) {
          QDir(root).mkpath("dos/My Tools");
@@ -86,7 +86,7 @@ const TCase kCases[] = {
          return "NrOfMounts=1\r\n" + mountLine(0, root + "/dos/", "Drive", "C") + "Exe=" + root.toUtf8() +
                 "/dos/My Tools/ran.com\r\nGameParameters=loaded\r\nLoadhigh=1\r\nLoadFixVal=64\r\n";
      },
-     "dos/My Tools/RAN.TXT", "loaded"},
+     "dos/My Tools/RAN.TXT", " loaded"},
     {"BatchGameWithLoadfix",
      [](const QString& root) {
          QDir(root).mkpath("dos/Old Game");
@@ -94,7 +94,7 @@ const TCase kCases[] = {
          return "NrOfMounts=1\r\n" + mountLine(0, root + "/dos/", "Drive", "C") + "Exe=" + root.toUtf8() +
                 "/dos/Old Game/start.bat\r\nGameParameters=fixed\r\nLoadhigh=1\r\nLoadFixVal=64\r\n";
      },
-     "dos/Old Game/RAN.TXT", "ran fixed"},
+     "dos/Old Game/RAN.TXT", "ran fixed\r\n"},
     {"SetupProgram",
      [](const QString& root) {
          QDir(root).mkpath("dos/Strategy Game");
@@ -104,7 +104,7 @@ const TCase kCases[] = {
                 "/dos/Strategy Game/game.bat\r\nSetup=" + root.toUtf8() +
                 "/dos/Strategy Game/install.bat\r\nSetupParameters=sound\r\n";
      },
-     "dos/Strategy Game/RAN.TXT", "ran sound", true},
+     "dos/Strategy Game/RAN.TXT", "ran sound\r\n", true},
     {"CDROMFolder",
      [](const QString& root) {
          QDir(root).mkpath("dos/game");
@@ -114,7 +114,7 @@ const TCase kCases[] = {
          return "NrOfMounts=2\r\n" + mountLine(0, root + "/cd", "CDROM", "D") +
                 mountLine(1, root + "/dos", "Drive", "C") + "Exe=" + root.toUtf8() + "/dos/game/game.bat\r\n";
      },
-     "dos/game/RAN.TXT", "from the cd"},
+     "dos/game/RAN.TXT", "from the cd\r\n"},
     {"ISOImage",
      [](const QString& root) {
          QDir(root).mkpath("dos/game");
@@ -125,7 +125,7 @@ const TCase kCases[] = {
          return "NrOfMounts=2\r\n" + mountLine(0, root + "/dos", "Drive", "C") +
                 mountLine(1, root + "/game cd.iso", "Image", "D") + "Exe=" + root.toUtf8() + "/dos/game/game.bat\r\n";
      },
-     "dos/game/RAN.TXT", "from the image"},
+     "dos/game/RAN.TXT", "from the image\r\n"},
     {"CustomSettingsOverrideAPageValue",
      [](const QString& root) {
          QDir(root).mkpath("dos/game");
@@ -133,7 +133,7 @@ const TCase kCases[] = {
          return "NrOfMounts=1\r\n" + mountLine(0, root + "/dos", "Drive", "C") + "Exe=" + root.toUtf8() +
                 "/dos/game/game.bat\r\nCustomSettings=[dos][13][10]ems=false[13][10]\r\n[dos]\r\nems=true\r\n";
      },
-     "dos/game/RAN.TXT", "free conventional memory"},
+     "dos/game/RAN.TXT", nullptr},
     {"OverrideMountingWithOwnAutoexecLines",
      [](const QString& root) {
          QDir(root).mkpath("dos/Own Mount");
@@ -142,8 +142,59 @@ const TCase kCases[] = {
                 "/dos/Own Mount/game.bat\r\nGameParameters=own\r\nOverrideMount=1\r\nautoexec=mount C \"" +
                 root.toUtf8() + "/dos\"[13][10]echo mounted by hand\r\n";
      },
-     "dos/Own Mount/RAN.TXT", "ran own"},
+     "dos/Own Mount/RAN.TXT", "ran own\r\n"},
+    {"LoadfixGivesTheProgramItsParametersUnchanged",
+     [](const QString& root) {
+         QDir(root).mkpath("dos/Quoted");
+         WriteBytes(root + "/dos/Quoted/ran.com", kRanCom);
+         return "NrOfMounts=1\r\n" + mountLine(0, root + "/dos/", "Drive", "C") + "Exe=" + root.toUtf8() +
+                "/dos/Quoted/ran.com\r\nGameParameters=a \"b c\" d\r\nLoadhigh=1\r\nLoadFixVal=64\r\n";
+     },
+     "dos/Quoted/RAN.TXT", " a \"b c\" d"},
+    {"LoadfixWithoutParameters",
+     [](const QString& root) {
+         QDir(root).mkpath("dos/Bare");
+         WriteBytes(root + "/dos/Bare/ran.com", kRanCom);
+         return "NrOfMounts=1\r\n" + mountLine(0, root + "/dos/", "Drive", "C") + "Exe=" + root.toUtf8() +
+                "/dos/Bare/ran.com\r\nLoadhigh=1\r\n";
+     },
+     "dos/Bare/RAN.TXT", ""},
+    {"SetupProgramWithLoadfix",
+     [](const QString& root) {
+         QDir(root).mkpath("dos/Setup Fix");
+         WriteBytes(root + "/dos/Setup Fix/ran.com", kRanCom);
+         return "NrOfMounts=1\r\n" + mountLine(0, root + "/dos/", "Drive", "C") + "Setup=" + root.toUtf8() +
+                "/dos/Setup Fix/ran.com\r\nSetupParameters=-sb 220 7\r\nLoadhigh=1\r\n";
+     },
+     "dos/Setup Fix/RAN.TXT", " -sb 220 7", true},
+    {"PercentSignsInParametersAndFolders",
+     [](const QString& root) {
+         QDir(root).mkpath("50% off/100% Game");
+         WriteBytes(root + "/50% off/100% Game/ran.com", kRanCom);
+         return "NrOfMounts=1\r\n" + mountLine(0, root + "/50% off/", "Drive", "C") + "Exe=" + root.toUtf8() +
+                "/50% off/100% Game/ran.com\r\nGameParameters=-vol 50% %PATH%\r\n";
+     },
+     "50% off/100% Game/RAN.TXT", " -vol 50% %PATH%"},
+    {"MountFolderIsALinkToTheGamesFolder",
+     [](const QString& root) {
+         QDir(root).mkpath("real/games/Linked Game");
+         QFile::link(root + "/real/games", root + "/link");
+         WriteBytes(root + "/real/games/Linked Game/ran.com", kRanCom);
+         return "NrOfMounts=1\r\n" + mountLine(0, root + "/link/", "Drive", "C") + "Exe=" + root.toUtf8() +
+                "/real/games/Linked Game/ran.com\r\nGameParameters=linked\r\n";
+     },
+     "real/games/Linked Game/RAN.TXT", " linked"},
+    {"GameFolderReachedThroughALink",
+     [](const QString& root) {
+         QDir(root).mkpath("real/games/Other Game");
+         QFile::link(root + "/real/games/Other Game", root + "/real/shortcut");
+         WriteBytes(root + "/real/games/Other Game/ran.com", kRanCom);
+         return "NrOfMounts=1\r\n" + mountLine(0, root + "/real/", "Drive", "C") + "Exe=" + root.toUtf8() +
+                "/real/shortcut/ran.com\r\nGameParameters=through\r\n";
+     },
+     "real/games/Other Game/RAN.TXT", " through"},
 };
+
 
 void PrintTo(const TCase& c, std::ostream* os) { *os << c.name; }
 
@@ -173,10 +224,13 @@ TEST_P(RealDOSBox, TheGameStarts) {
     const QString conf = ConfFileFor(profile.FileName(), c.forSetup);
     Run(conf);
     const QByteArray proof = ReadBytes(root + "/" + c.proofFile);
-    EXPECT_TRUE(proof.contains(c.proofText)) << "proof: \"" << proof.toStdString() << "\"\nconfiguration:\n"
-                                             << ReadBytes(conf).toStdString() << "\nDOSBox said:\n"
-                                             << m_output.toStdString();
+    if (c.proofText) {
+        EXPECT_EQ(proof, QByteArray(c.proofText)) << "configuration:\n"
+                                              << ReadBytes(conf).toStdString() << "\nDOSBox said:\n"
+                                              << m_output.toStdString();
+    }
     if (QString(c.name) == "CustomSettingsOverrideAPageValue") {
+        EXPECT_TRUE(proof.contains("free conventional memory")) << proof.toStdString();
         EXPECT_FALSE(proof.contains("expanded")) << "EMS is off: " << proof.toStdString();
     }
 }

@@ -13,9 +13,17 @@ namespace {
 
 const QString kExtra = QStringLiteral("Extra");
 
+// A folder as the file system resolves it (symbolic links followed); as written when it does not
+// exist.
+QString resolved(const QString& folder) {
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    return canonical.isEmpty() ? folder : canonical;
+}
+
 // The program as DOS sees it, split into folder and name.
 struct TProgram {
     QString folder; // with its final "/"
+    QString resolvedFolder;
     QString name;
     QString parameters;
     bool isBatch;
@@ -27,34 +35,33 @@ TProgram programOf(const TUseIni& profile, bool forSetup) {
     const QString parameters = profile.ReadString(
         kExtra, forSetup ? QStringLiteral("SetupParameters") : QStringLiteral("GameParameters"), QString());
     if (path.isEmpty())
-        return {QString(), QString(), parameters, false};
+        return {QString(), QString(), QString(), parameters, false};
     const QFileInfo info(path);
     const QString name = info.fileName();
     const QString folder = path.left(path.size() - name.size());
-    return {folder, name, parameters, name.toUpper().endsWith(QLatin1String(".BAT"))};
+    return {folder, resolved(folder), name, parameters, name.toUpper().endsWith(QLatin1String(".BAT"))};
 }
 
 // Changes to the entry's drive and into the program's folder there, and starts the program.
 void appendStartBlock(const TMountEntry& mount, const TProgram& program, const QString& loadfix, bool closeOnExit,
                       bool forSetup, QStringList& lines) {
-    // The way from the mount's folder down to the program's, as DOSBox names the folders there. A
-    // mount folder given without its final separator leads with a backslash.
+    // The way from the mount's folder down to the program's, as DOSBox lists the folders there
+    // (links followed, as DOSBox follows them). A mount folder given without its final separator
+    // leads with a backslash.
     QString relative;
-    if (const std::optional<QStringList> parts = DOSShortPartsBelow(mount.Folder, program.folder)) {
+    if (const std::optional<QStringList> parts = DOSShortPartsBelow(resolved(mount.Folder), program.resolvedFolder)) {
         relative = mount.Folder.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("\\");
         if (!parts->isEmpty())
-            relative += parts->join(QLatin1Char('\\')) + QLatin1Char('\\');
+            relative += BatchText(parts->join(QLatin1Char('\\'))) + QLatin1Char('\\');
     }
-    const QString programName = DOSShortName(program.folder, program.name);
+    const QString programName = DOSShortName(program.resolvedFolder, program.name);
     lines << mount.Letter + QLatin1Char(':') << QStringLiteral("cd\\") << QStringLiteral("cd ") + relative;
-    const QString run = programName + QLatin1Char(' ') + program.parameters;
-    if (program.isBatch && !loadfix.isEmpty()) {
-        // DOSBox's LOADFIX cannot start a batch file: alone it keeps the memory taken, then the
-        // batch file runs.
-        lines << loadfix.trimmed() << QStringLiteral("call ") + run;
-    } else {
-        lines << loadfix + (program.isBatch ? QStringLiteral("call ") : QString()) + run;
-    }
+    const QString run = BatchText(programName) + QLatin1Char(' ') + BatchText(program.parameters);
+    // DOSBox's LOADFIX rebuilds a program's parameters word by word (repeating the last, dropping
+    // quotes) and cannot start a batch file: alone it keeps the memory taken, then the program runs.
+    if (!loadfix.isEmpty())
+        lines << loadfix.trimmed();
+    lines << (program.isBatch ? QStringLiteral("call ") : QString()) + run;
     if (closeOnExit)
         lines << QStringLiteral("exit");
     if (forSetup)
@@ -84,7 +91,7 @@ void BuildAutoexec(const TUseIni& profile, QStringList& lines, bool forSetup) {
         if (mount.Folder.isEmpty())
             continue; // an absent or empty entry has nothing to mount
         mountLines << mount.DOSBoxCommand();
-        if (mount.Holds(program.folder))
+        if (FolderHolds(resolved(mount.Folder), program.resolvedFolder))
             appendStartBlock(mount, program, loadfix, closeOnExit, forSetup, startLines);
     }
     const QStringList customLines =

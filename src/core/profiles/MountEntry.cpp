@@ -32,7 +32,7 @@ QString TMountEntry::ToStored() const {
 }
 
 QString TMountEntry::DOSBoxCommand() const {
-    const QString quotedFolder = QStringLiteral(" \"") + Folder + QStringLiteral("\" ");
+    const QString quotedFolder = QStringLiteral(" \"") + BatchText(Folder) + QStringLiteral("\" ");
     if (Type == QLatin1String("Image"))
         return QStringLiteral("IMGMOUNT ") + Letter + quotedFolder + QStringLiteral(" -t iso ");
     QString command = QStringLiteral("mount ") + Letter + quotedFolder + typeSwitch(Type) + QLatin1Char(' ');
@@ -40,16 +40,17 @@ QString TMountEntry::DOSBoxCommand() const {
         command += QStringLiteral(" -ioctl ");
     command += QLatin1Char(' ');
     if (!Label.isEmpty())
-        command += QStringLiteral("-label ") + Label;
+        command += QStringLiteral("-label ") + BatchText(Label);
     return command;
 }
 
-bool TMountEntry::Holds(const QString& folder) const {
-    if (Folder.isEmpty() || folder.isEmpty())
+bool FolderHolds(const QString& outer, const QString& inner) {
+    if (outer.isEmpty() || inner.isEmpty())
         return false;
-    const QString outer = IncludeTrailingSeparator(QDir::cleanPath(Folder));
-    return IncludeTrailingSeparator(QDir::cleanPath(folder)).startsWith(outer);
+    return IncludeTrailingSeparator(QDir::cleanPath(inner)).startsWith(IncludeTrailingSeparator(QDir::cleanPath(outer)));
 }
+
+bool TMountEntry::Holds(const QString& folder) const { return FolderHolds(Folder, folder); }
 
 void AutoCreateMount(const QString& programPath, const QString& gameFolder, std::vector<TMountEntry>& entries) {
     const QString drive = QStringLiteral("C");

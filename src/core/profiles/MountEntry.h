@@ -19,10 +19,13 @@ struct TMountEntry {
 
     // The DOSBox command that mounts this entry.
     QString DOSBoxCommand() const;
-    // True when the host folder `folder` is this entry's folder or lies below it. Paths are
-    // compared by whole parts, so "/games" does not hold "/games2/doom".
+    // True when the host folder `folder` is this entry's folder or lies below it.
     bool Holds(const QString& folder) const;
 };
+
+// True when `inner` is the folder `outer` or lies below it. Paths are compared by whole parts, so
+// "/games" does not hold "/games2/doom"; an empty path holds nothing.
+bool FolderHolds(const QString& outer, const QString& inner);
 
 // The entries 0 .. NrOfMounts-1 of [Extra]; an absent entry reads as empty.
 std::vector<TMountEntry> ReadMountEntries(const TUseIni& ini);

@@ -74,6 +74,8 @@ QChar NumericKeyFilter(QChar key) {
     return QChar(0);
 }
 
+QString BatchText(QString text) { return text.replace(QLatin1Char('%'), QStringLiteral("%%")); }
+
 QString IncludeTrailingSeparator(const QString& folder) {
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 }

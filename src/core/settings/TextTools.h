@@ -38,3 +38,6 @@ QChar NumericKeyFilter(QChar key);
 
 // Folder text with its final "/".
 QString IncludeTrailingSeparator(const QString& folder);
+// Text from the user as a line of a DOS batch file keeps it: every "%" doubled, since a batch file
+// reads "%" as the start of a variable.
+QString BatchText(QString text);
