@@ -112,6 +112,13 @@ TEST_F(ConfWriter, PercentSignsFromTheUserAreDoubledForTheBatchFile) {
         << "the user's own autoexec lines are batch lines already";
 }
 
+TEST_F(ConfWriter, ARecordWhoseFieldsDoNotParseGivesNoMountLine) {
+    // A folder with ";" in it, stored by an older release, splits into the wrong fields.
+    const QStringList lines = Autoexec("NrOfMounts=3\r\n0=" + games.toUtf8() + "/Ann's; Mount/;Drive;C;false;;\r\n" +
+                                       "1=/cd;CDROM;DD;false;;\r\n2=/floppy;Floppy;A;false;;\r\n");
+    EXPECT_EQ(lines, (QStringList{"[autoexec]", "mount A \"/floppy\"  -t floppy   "}));
+}
+
 TEST_F(ConfWriter, OverridesAndCustomLines) {
     const QByteArray base = Mount(games + "/") + "Exe=" + games.toUtf8() + "/doom/bin/DOOM.EXE\r\n" +
                             "autoexec=mount C /elsewhere[13][10]  set  BLASTER = A220 [13][10]\r\n";

@@ -155,6 +155,27 @@ TEST_F(Mounts, OKWithoutAFolderKeepsTheDialogOpen) {
     EXPECT_TRUE(frame.Entries().empty());
 }
 
+TEST_F(Mounts, AFolderOrLabelWithASemicolonIsRefused) {
+    TFrameMount frame;
+    TScriptedInteraction ui;
+    for (const char* field : {"folder", "label"}) {
+        ui.AnswerExecute<TfrmMount>([&](TfrmMount& mount) {
+            const bool inFolder = QByteArray(field) == "folder";
+            mount.EditFolder->setText(inFolder ? "/games/Ann's; Mount" : "/games");
+            mount.EditDriveLabel->setText(inFolder ? "" : "A;B");
+            ui.AnswerMessage(QMessageBox::Ok);
+            mount.btOK->click();
+            EXPECT_EQ(ui.Last().text, QString("\"%1\" holds the character \";\", which a mount cannot hold. Rename it, "
+                                              "or mount a folder above it.")
+                                          .arg(inFolder ? "/games/Ann's; Mount" : "A;B"));
+            EXPECT_NE(mount.result(), QDialog::Accepted);
+            mount.btCANCEL->click();
+        });
+        frame.btAdd->click();
+        EXPECT_TRUE(frame.Entries().empty()) << field;
+    }
+}
+
 TEST_F(Mounts, BrowseAsksForAFileForImagesAndAFolderOtherwise) {
     TfrmMount dialog;
     TScriptedInteraction ui;
@@ -165,7 +186,7 @@ TEST_F(Mounts, BrowseAsksForAFileForImagesAndAFolderOtherwise) {
     dialog.cbMountType->setCurrentText("Image");
     dialog.btBrowse->click();
     EXPECT_EQ(dialog.EditFolder->text(), "/iso/x.iso");
-    EXPECT_EQ(ui.Last().file.filter, "All Files (*.*)");
+    EXPECT_EQ(ui.Last().file.filter, "All Files (*)") << "names without a dot are files too";
     EXPECT_EQ(ui.Last().file.title, "Enter file name");
     dialog.btBrowse->click();
     EXPECT_EQ(dialog.EditFolder->text(), "/iso/x.iso") << "cancel leaves the folder";

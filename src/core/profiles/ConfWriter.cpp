@@ -88,8 +88,8 @@ void BuildAutoexec(const TUseIni& profile, QStringList& lines, bool forSetup) {
     QStringList mountLines;
     QStringList startLines;
     for (const TMountEntry& mount : ReadMountEntries(profile)) {
-        if (mount.Folder.isEmpty())
-            continue; // an absent or empty entry has nothing to mount
+        if (mount.Folder.isEmpty() || !mount.Parses())
+            continue; // an absent or empty entry has nothing to mount; a broken one no line to give
         mountLines << mount.DOSBoxCommand();
         if (FolderHolds(resolved(mount.Folder), program.resolvedFolder))
             appendStartBlock(mount, program, loadfix, closeOnExit, forSetup, startLines);

@@ -31,6 +31,12 @@ QString TMountEntry::ToStored() const {
            Label + QLatin1Char(';');
 }
 
+bool TMountEntry::Parses() const {
+    static const QStringList kTypes{QStringLiteral("Drive"), QStringLiteral("CDROM"), QStringLiteral("Floppy"),
+                                    QStringLiteral("Image")};
+    return kTypes.contains(Type) && Letter.size() == 1 && Letter[0].isLetter() && Letter[0].unicode() < 128;
+}
+
 QString TMountEntry::DOSBoxCommand() const {
     const QString quotedFolder = QStringLiteral(" \"") + BatchText(Folder) + QStringLiteral("\" ");
     if (Type == QLatin1String("Image"))

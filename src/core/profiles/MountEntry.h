@@ -17,6 +17,9 @@ struct TMountEntry {
     static TMountEntry FromStored(const QString& value);
     QString ToStored() const;
 
+    // True when the stored fields make a mount: a known type and one drive letter. A folder
+    // holding ";" splits its record into fields that do not.
+    bool Parses() const;
     // The DOSBox command that mounts this entry.
     QString DOSBoxCommand() const;
     // True when the host folder `folder` is this entry's folder or lies below it.

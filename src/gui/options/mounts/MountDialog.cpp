@@ -5,6 +5,7 @@
 #include "gui/common/DialogHelpers.h"
 #include "gui/common/ErrorBox.h"
 #include "gui/common/FormBuilder.h"
+#include "gui/common/Interaction.h"
 #include "gui/common/MessageCatalogue.h"
 #include "gui/options/mounts/MountFrame.h"
 
@@ -128,7 +129,7 @@ void TfrmMount::FormShow() {
 void TfrmMount::btBrowseClick() {
     QString chosen;
     if (cbMountType->currentText() == QLatin1String("Image"))
-        chosen = AskOpenFileName(QString(), QStringLiteral("All Files|*.*|"), QString(), QString());
+        chosen = AskOpenFileName(QString(), QStringLiteral("All Files|*|"), QString(), QString());
     else
         BrowseForFolder(QString(), chosen);
     if (!chosen.isEmpty())
@@ -140,6 +141,17 @@ void TfrmMount::btOKClick() {
         ShowMessage(TMsgKind::Error, TMsg::inf_MountSelect);
         EditFolder->setFocus();
         return;
+    }
+    // A mount is stored as fields between ";": a ";" of its own would split it wrongly.
+    for (const QString& field : {EditFolder->text(), EditDriveLabel->text()}) {
+        if (field.contains(QLatin1Char(';'))) {
+            Ui().Message(TMsgKind::Error, MessageKindTitle(TMsgKind::Error),
+                         QStringLiteral("\"%1\" holds the character \";\", which a mount cannot hold. Rename it, or "
+                                        "mount a folder above it.")
+                             .arg(field),
+                         QMessageBox::Ok);
+            return;
+        }
     }
     const TMountEntry entry{EditFolder->text(), cbMountType->currentText(), cbDriveLetter->currentText(),
                             BoolToText(cbIoCtrl->isChecked()), EditDriveLabel->text()};
