@@ -1,5 +1,8 @@
 #include "core/profiles/MountEntry.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -61,6 +64,28 @@ TEST(UnreachablePart, NamesTheFirstNameBelowTheMountDOSCannotSpell) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(UnreachablePart(mounts, QString::fromUtf8(c.program)), QString::fromUtf8(c.part)) << c.program;
+}
+
+// Names that fit DOS's 8.3 form keep their characters in DOSBox, and DOSBox 0.74's cd refuses
+// those DOS forbids; a long name loses them in its short name.
+TEST(UnreachablePart, NamesDOSBoxListsButCannotEnter) {
+    QTemporaryDir root;
+    const QString games = root.path() + "/games/";
+    const struct {
+        const char* folder;
+        const char* part;
+    } cases[] = {
+        {"a,b", "a,b"}, {"a=b", "a=b"}, {"a[b]", "a[b]"}, {"a.b.c", "a.b.c"},
+        {"a+b", ""},    {"a b", ""},    {"a(b)", ""},     {"very long name with,comma", ""},
+    };
+    for (const auto& c : cases) {
+        const QString folder = games + c.folder;
+        ASSERT_TRUE(QDir().mkpath(folder));
+        QFile program(folder + "/GAME.EXE");
+        ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+        program.close();
+        EXPECT_EQ(UnreachablePart({{games, "Drive", "C", "false", ""}}, folder + "/GAME.EXE"), c.part) << c.folder;
+    }
 }
 
 TEST(MountEntry, HoldsComparesWholeFolderNames) {

@@ -104,9 +104,9 @@ TEST_F(ConfWriter, BatchGameWithLoadfixAndTheSetupProgram) {
 TEST_F(ConfWriter, PercentSignsFromTheUserAreDoubledForTheBatchFile) {
     QDir(games).mkpath("100% Doom");
     WriteBytes(games + "/100% Doom/DOOM.EXE", "MZ");
-    const QStringList lines = Autoexec("NrOfMounts=1\r\n0=" + games.toUtf8() + "/;Drive;C;false;50%;\r\nExe=" +
-                                       games.toUtf8() + "/100% Doom/DOOM.EXE\r\nGameParameters=-vol 50%\r\n" +
-                                       "autoexec=echo %PATH%\r\n");
+    const QStringList lines =
+        Autoexec("NrOfMounts=1\r\n0=" + games.toUtf8() + "/;Drive;C;false;50%;\r\nExe=" + games.toUtf8() +
+                 "/100% Doom/DOOM.EXE\r\nGameParameters=-vol 50%\r\n" + "autoexec=echo %PATH%\r\n");
     EXPECT_EQ(lines, (QStringList{"[autoexec]", "mount C \"" + games + "/\"   -label 50%%", "echo %PATH%", "C:", "cd\\",
                                   "cd 100%%DO~1\\", "DOOM.EXE -vol 50%%"}))
         << "the user's own autoexec lines are batch lines already";

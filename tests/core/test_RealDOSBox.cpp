@@ -195,7 +195,6 @@ const TCase kCases[] = {
      "real/games/Other Game/RAN.TXT", " through"},
 };
 
-
 void PrintTo(const TCase& c, std::ostream* os) { *os << c.name; }
 
 class RealDOSBox : public ::testing::TestWithParam<TCase> {
@@ -226,8 +225,8 @@ TEST_P(RealDOSBox, TheGameStarts) {
     const QByteArray proof = ReadBytes(root + "/" + c.proofFile);
     if (c.proofText) {
         EXPECT_EQ(proof, QByteArray(c.proofText)) << "configuration:\n"
-                                              << ReadBytes(conf).toStdString() << "\nDOSBox said:\n"
-                                              << m_output.toStdString();
+                                                  << ReadBytes(conf).toStdString() << "\nDOSBox said:\n"
+                                                  << m_output.toStdString();
     }
     if (QString(c.name) == "CustomSettingsOverrideAPageValue") {
         EXPECT_TRUE(proof.contains("free conventional memory")) << proof.toStdString();

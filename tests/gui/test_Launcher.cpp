@@ -3,6 +3,7 @@
 #include "core/settings/IniFile.h"
 #include "gui/launch/Launcher.h"
 #include "support/MainWindowFixture.h"
+#include "support/ScriptedInteraction.h"
 #include "support/StandInDOSBox.h"
 #include "support/UrlRecorder.h"
 
@@ -26,6 +27,7 @@ protected:
 TEST_F(LauncherTest, APathWithShellCharactersReachesDOSBoxAsOneArgument) {
     const QString conf = m_store.ConfsDir + "Game \"quoted\" $HOME; & `more` 'it'.conf";
     WriteBytes(conf, "[sdl]\r\nfullscreen=false\r\n");
+    WriteBytes(m_store.ConfsDir + "Game.prof", "[Extra]\r\n");
     Launcher::RunGame(m_store, {"Game", m_store.ConfsDir + "Game.prof", conf}, nullptr);
     EXPECT_EQ(Arguments(), (QStringList{"-conf", conf, "-noconsole"}));
     EXPECT_EQ(QString::fromUtf8(ReadBytes(m_store.DOSBoxDir + "cwd.txt")).trimmed() + "/",
@@ -47,6 +49,7 @@ TEST_F(LauncherTest, RunGameFollowsFullscreenAndHideconsole) {
         {"", "", {"-noconsole"}},
     };
     const QString conf = m_store.ConfsDir + "Doom.conf";
+    WriteBytes(m_store.ConfsDir + "Doom.prof", "[Extra]\r\n");
     for (const auto& c : cases) {
         WriteBytes(conf, QByteArray("[sdl]\r\n") + c.sdl);
         WriteBytes(m_store.SettingsFile, QByteArray("[ProgramSets]\r\n") + c.settings);
@@ -62,6 +65,7 @@ TEST_F(LauncherTest, RunGameLogsTheStartAndMinimizesWhenAsked) {
     m_store.DOSBoxDir = DOSBoxFolder();
     const QString conf = m_store.ConfsDir + "A;B.conf";
     WriteBytes(conf, "");
+    WriteBytes(m_store.ConfsDir + "A;B.prof", "[Extra]\r\n");
     Launcher::RunGame(m_store, {"A;B", m_store.ConfsDir + "A;B.prof", conf}, &window);
     EXPECT_TRUE(window.isMinimized());
     const std::vector<TRunLogEntry> log = ReadRunLog(m_store.HistoryFile);
@@ -74,9 +78,52 @@ TEST_F(LauncherTest, AnUnwritableRunLogStopsTheStart) {
     QDir().mkdir(m_store.HistoryFile); // a folder where the log should be
     const QString conf = m_store.ConfsDir + "Doom.conf";
     WriteBytes(conf, "");
+    WriteBytes(m_store.ConfsDir + "Doom.prof", "[Extra]\r\n");
     EXPECT_ANY_THROW(Launcher::RunGame(m_store, {"Doom", m_store.ConfsDir + "Doom.prof", conf}, nullptr));
     QThread::msleep(300);
     EXPECT_FALSE(QFile::exists(m_store.DOSBoxDir + "args.txt")) << "DOSBox was not started";
+}
+
+TEST_F(LauncherTest, AMissingConfigurationIsWrittenFromTheProfile) {
+    const QString prof = m_store.ConfsDir + "Doom.prof";
+    WriteBytes(prof, "[sdl]\r\nfullscreen=false\r\n[Extra]\r\nExe=/nowhere/DOOM.EXE\r\n");
+    const QString conf = m_store.ConfsDir + "Doom.conf";
+    Launcher::RunGame(m_store, {"Doom", prof, conf}, nullptr);
+    EXPECT_TRUE(TUseIni(conf).SectionExists("autoexec"));
+    EXPECT_EQ(Arguments(), (QStringList{"-conf", conf, "-noconsole"}));
+    EXPECT_EQ(ReadRunLog(m_store.HistoryFile).size(), 1u);
+}
+
+TEST_F(LauncherTest, AGoneProfileOrAnUnreachableGameIsToldAndNotStarted) {
+    QDir(m_store.ProgramDir).mkpath("games/a,b");
+    WriteBytes(m_store.ProgramDir + "games/a,b/GAME.EXE", "MZ");
+    const QString reachable = m_store.ConfsDir + "Reach.prof";
+    WriteBytes(reachable, "[Extra]\r\nNrOfMounts=1\r\n0=" + m_store.ProgramDir.toUtf8() +
+                              "games/;Drive;C;false;;\r\nExe=" + m_store.ProgramDir.toUtf8() +
+                              "games/a,b/GAME.EXE\r\nSetup=" + m_store.ProgramDir.toUtf8() + "games/a,b/GAME.EXE\r\n");
+    const struct {
+        const char* name;
+        QString prof;
+        QString message;
+    } cases[] = {
+        {"gone", m_store.ConfsDir + "Gone.prof",
+         "The profile file \"" + m_store.ConfsDir + "Gone.prof\" is gone; the game cannot be started."},
+        {"unreachable", reachable,
+         "DOS cannot reach \"" + m_store.ProgramDir +
+             "games/a,b/GAME.EXE\": the name \"a,b\" on its way holds "
+             "characters DOS cannot spell. Rename it, or mount a folder below it."},
+    };
+    for (const auto& c : cases) {
+        TScriptedInteraction ui;
+        ui.AnswerMessage(QMessageBox::Ok);
+        Launcher::RunGame(m_store, {c.name, c.prof, m_store.ConfsDir + "x.conf"}, nullptr);
+        EXPECT_EQ(ui.Last().text, c.message) << c.name;
+        ui.AnswerMessage(QMessageBox::Ok);
+        Launcher::RunSetup(m_store, {c.name, c.prof, m_store.ConfsDir + "x.conf"});
+    }
+    QThread::msleep(300);
+    EXPECT_FALSE(QFile::exists(m_store.DOSBoxDir + "args.txt")) << "DOSBox was not started";
+    EXPECT_FALSE(QFile::exists(m_store.HistoryFile)) << "nothing was logged";
 }
 
 TEST_F(LauncherTest, RunSetupWritesSetupConfAndFollowsTheProfile) {

@@ -1,10 +1,14 @@
 #include "core/profiles/MountEntry.h"
 
+#include "core/profiles/DOSShortName.h"
+
 #include "core/settings/IniFile.h"
 #include "core/settings/TextTools.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace {
 
@@ -53,7 +57,8 @@ QString TMountEntry::DOSBoxCommand() const {
 bool FolderHolds(const QString& outer, const QString& inner) {
     if (outer.isEmpty() || inner.isEmpty())
         return false;
-    return IncludeTrailingSeparator(QDir::cleanPath(inner)).startsWith(IncludeTrailingSeparator(QDir::cleanPath(outer)));
+    return IncludeTrailingSeparator(QDir::cleanPath(inner))
+        .startsWith(IncludeTrailingSeparator(QDir::cleanPath(outer)));
 }
 
 bool TMountEntry::Holds(const QString& folder) const { return FolderHolds(Folder, folder); }
@@ -70,17 +75,48 @@ void AutoCreateMount(const QString& programPath, const QString& gameFolder, std:
     entries.push_back({IncludeTrailingSeparator(mounted), QStringLiteral("Drive"), drive, QStringLiteral("false"), {}});
 }
 
+namespace {
+
+// A path as the file system resolves it (links followed); as written when it does not exist.
+QString resolvedPath(const QString& path) {
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(path) : canonical;
+}
+
+bool outsideAscii(const QString& name) {
+    return std::any_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() > 0x7e; });
+}
+
+// A name DOSBox lists but DOS cannot enter (tried with DOSBox 0.74): characters DOS forbids in
+// names, or more than one dot.
+bool refusedByDOS(const QString& dosName) {
+    static const QString forbidden = QStringLiteral(",=[]<>|\\\":;");
+    return std::any_of(dosName.begin(), dosName.end(), [](QChar c) { return forbidden.contains(c); }) ||
+           dosName.count(QLatin1Char('.')) > 1;
+}
+
+} // namespace
+
 QString UnreachablePart(const std::vector<TMountEntry>& entries, const QString& programPath) {
-    const QString program = QDir::cleanPath(programPath);
+    const QString program = resolvedPath(programPath);
     const QString programFolder = QFileInfo(program).path();
     for (const TMountEntry& entry : entries) {
-        if (!entry.Holds(programFolder))
+        const QString mountFolder = resolvedPath(entry.Folder);
+        if (entry.Folder.isEmpty() || !FolderHolds(mountFolder, programFolder))
             continue;
-        const QString below = program.mid(IncludeTrailingSeparator(QDir::cleanPath(entry.Folder)).size());
-        for (const QString& part : below.split(QLatin1Char('/'), Qt::SkipEmptyParts))
-            for (const QChar c : part)
-                if (c.unicode() < 0x20 || c.unicode() > 0x7e)
-                    return part;
+        const QStringList hostParts =
+            program.mid(IncludeTrailingSeparator(mountFolder).size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        for (const QString& part : hostParts)
+            if (outsideAscii(part))
+                return part;
+        // The names DOSBox gives them, where the folders exist to be listed.
+        QStringList dosParts = DOSShortPartsBelow(mountFolder, programFolder).value_or(QStringList());
+        dosParts.append(DOSShortName(programFolder, QFileInfo(program).fileName()));
+        if (dosParts.size() != hostParts.size())
+            return QString();
+        for (qsizetype i = 0; i < hostParts.size(); ++i)
+            if (refusedByDOS(dosParts[i]))
+                return hostParts[i];
         return QString();
     }
     return QString();

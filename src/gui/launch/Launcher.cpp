@@ -3,6 +3,7 @@
 #include "core/launch/DOSBoxStart.h"
 #include "core/launch/RunLog.h"
 #include "core/profiles/ConfWriter.h"
+#include "core/profiles/MountEntry.h"
 #include "core/profiles/ProfileIndex.h"
 #include "core/settings/AtomicFile.h"
 #include "core/settings/IniFile.h"
@@ -10,6 +11,7 @@
 #include "core/settings/Store.h"
 #include "core/settings/TextTools.h"
 #include "gui/common/DialogHelpers.h"
+#include "gui/common/Interaction.h"
 #include "gui/common/MessageCatalogue.h"
 
 #include <QDateTime>
@@ -32,9 +34,37 @@ bool dosboxConfigured(const TStore& store) {
     return false;
 }
 
+void tell(const QString& text) {
+    Ui().Message(TMsgKind::Information, MessageKindTitle(TMsgKind::Information), text, QMessageBox::Ok);
+}
+
+// True when the profile can start its program: its file is there, and DOS can reach the program
+// through its mounts. Otherwise the user hears why.
+bool startable(const TUseIni& profile, bool forSetup) {
+    if (!QFileInfo(profile.FileName()).isFile()) {
+        tell(QStringLiteral("The profile file \"%1\" is gone; the game cannot be started.").arg(profile.FileName()));
+        return false;
+    }
+    const QString program = profile.ReadString(QStringLiteral("Extra"),
+                                               forSetup ? QStringLiteral("Setup") : QStringLiteral("Exe"), QString());
+    const QString part = UnreachablePart(ReadMountEntries(profile), program);
+    if (part.isEmpty())
+        return true;
+    tell(QStringLiteral("DOS cannot reach \"%1\": the name \"%2\" on its way holds characters DOS cannot spell. "
+                        "Rename it, or mount a folder below it.")
+             .arg(program, part));
+    return false;
+}
+
 } // namespace
 
 void Launcher::RunGame(const TStore& store, const TGameEntry& game, QWidget* window) {
+    TUseIni profile(game.ProfFile);
+    if (!startable(profile, false))
+        return;
+    // A configuration file that is gone is written again from the profile.
+    if (!QFileInfo(game.ConfFile).isFile())
+        WriteConf(profile, false);
     const bool fullscreen = fullscreenIn(game.ConfFile);
     const TProgramSettings settings(store.SettingsFile);
     AppendRunLog(store.HistoryFile, game.Name, QDateTime::currentDateTime());
@@ -47,6 +77,8 @@ void Launcher::RunSetup(const TStore& store, const TGameEntry& game) {
     const bool fullscreen = fullscreenIn(game.ProfFile);
     const bool hide = TProgramSettings(store.SettingsFile).HideConsoleOnStart();
     TUseIni profile(game.ProfFile);
+    if (!startable(profile, true))
+        return;
     WriteConf(profile, true);
     StartDOSBox(store.DOSBoxDir, ConfFileFor(game.ProfFile, true), hide, fullscreen);
 }
