@@ -91,13 +91,6 @@ TEST(Tools, RemoveDuplicateLinesKeepsTheLastOccurrence) {
     EXPECT_EQ(cased, (QStringList{"A", "b", "a"}));
 }
 
-TEST(Tools, NumericKeyFilter) {
-    for (const char c : QByteArray("0123456789.\b"))
-        EXPECT_EQ(NumericKeyFilter(QLatin1Char(c)), QLatin1Char(c));
-    for (const char c : QByteArray("a,- x"))
-        EXPECT_EQ(NumericKeyFilter(QLatin1Char(c)), QChar(0));
-}
-
 class FolderTools : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFocusEvent>
@@ -195,6 +196,9 @@ TEST_F(OptionsForm, NumberBoxesTakeDigitsOnlyAndRefillWhenLeftEmpty) {
         for (QChar c : QStringLiteral("1a.2x,3"))
             typeInto(box.control, c);
         EXPECT_EQ(editor->text(), "123") << box.control->objectName().toStdString();
+        QApplication::clipboard()->setText("4x");
+        QTest::keySequence(box.control, QKeySequence::Paste);
+        EXPECT_EQ(editor->text(), "123") << "pasted letters stay out: " << box.control->objectName().toStdString();
         editor->clear();
         leave(box.control);
         EXPECT_EQ(editor->text(), box.whenEmpty ? QString::fromLatin1(box.whenEmpty) : QString())

@@ -47,11 +47,17 @@ TEST_F(StartUp, FirstStartOnAnEmptyFolder) {
 
     const TUseIni settings(m_store.SettingsFile);
     EXPECT_EQ(settings.ReadString("ProgramSets", "Location", ""), DOSBoxFolder());
-    EXPECT_FALSE(settings.ValueExists("ProgramSets", "Upgradedv2.42"));
+    EXPECT_EQ(settings.ReadString("ProgramSets", "Upgradedv2.42", ""), "1") << "the new lists are this release's";
     EXPECT_EQ(m_store.DOSBoxDir, DOSBoxFolder());
     EXPECT_EQ(QDir::currentPath(), currentFolder) << "start-up leaves the current folder alone";
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(QSettings().value("LangDir").toString(), m_store.LangFolder);
+
+    // Lists edited in the first session survive the second start.
+    Stop();
+    WriteBytes(Path("ConfOpt.dat"), "[cycles]\r\nvalue=edited\r\n\r\n");
+    Start();
+    EXPECT_EQ(ReadBytes(Path("ConfOpt.dat")), QByteArray("[cycles]\r\nvalue=edited\r\n\r\n"));
 }
 
 TEST_F(StartUp, SecondStartResetsTheOptionListsOnceAndThenNothingChanges) {

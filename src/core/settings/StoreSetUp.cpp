@@ -32,6 +32,14 @@ void CreateStoreFolders(const TStore& store) {
 }
 
 void EnsureOptionLists(const TStore& store) {
-    if (!QFileInfo::exists(store.ConfOptFile))
-        WriteBuiltInOptionLists(store.ConfOptFile);
+    if (QFileInfo::exists(store.ConfOptFile))
+        return;
+    WriteBuiltInOptionLists(store.ConfOptFile);
+    // Lists written by this release need no upgrade: without the mark, the next start would take
+    // them for an older release's and delete them with the user's changes.
+    TProgramSettings settings(store.SettingsFile);
+    if (!settings.OptionListsUpgraded()) {
+        settings.SetOptionListsUpgraded();
+        settings.Save();
+    }
 }

@@ -11,5 +11,6 @@ void RunUpgradeStep(const TStore& store);
 // Creates the store's missing folders; throws EFileError when one cannot be made.
 void CreateStoreFolders(const TStore& store);
 
-// Writes the built-in option lists when the option-list file is missing.
+// Writes the built-in option lists when the option-list file is missing, and marks them as this
+// release's.
 void EnsureOptionLists(const TStore& store);

@@ -68,12 +68,6 @@ void RemoveDuplicateLines(QStringList& lines) {
     lines = kept;
 }
 
-QChar NumericKeyFilter(QChar key) {
-    if (key == QChar(8) || key == QLatin1Char('.') || (key >= QLatin1Char('0') && key <= QLatin1Char('9')))
-        return key;
-    return QChar(0);
-}
-
 QString BatchText(QString text) { return text.replace(QLatin1Char('%'), QStringLiteral("%%")); }
 
 QString IncludeTrailingSeparator(const QString& folder) {

@@ -33,8 +33,6 @@ QString MakeValidFileName(const QString& name);
 
 // Keeps the last occurrence of every line; the survivors keep their order.
 void RemoveDuplicateLines(QStringList& lines);
-// Digits, "." and backspace pass; every other key becomes the character 0, which swallows it.
-QChar NumericKeyFilter(QChar key);
 
 // Folder text with its final "/".
 QString IncludeTrailingSeparator(const QString& folder);

@@ -11,9 +11,9 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpressionValidator>
 #include <QTabWidget>
 
 namespace {
@@ -21,45 +21,37 @@ namespace {
 // The text a number box takes when it is left empty.
 const char* const kEmptyDefault = "emptyDefault";
 
-// Keeps everything but digits out of the number boxes and refills one that is left empty. A drop-down
-// box that takes typed text keeps the focus itself and hands the keys to its editor directly, so
-// the box is watched, not its editor.
-class TNumberBoxFilter : public QObject {
+// Refills a number box that is left empty. A drop-down box that takes typed text keeps the focus
+// itself, so the box is watched, not its editor.
+class TEmptyBoxFilter : public QObject {
 public:
-    static TNumberBoxFilter& Instance() {
-        static TNumberBoxFilter filter;
+    static TEmptyBoxFilter& Instance() {
+        static TEmptyBoxFilter filter;
         return filter;
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            const QString text = key->text();
-            const bool control = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
-            if (!control && !text.isEmpty() && text[0].isPrint() && NumericKeyFilter(text[0]) != text[0])
-                return true; // swallowed
-            if (!control && !text.isEmpty() && text[0] == QLatin1Char('.'))
-                return true; // a decimal point is not a digit here
-        }
         if (event->type() == QEvent::FocusOut) {
             auto* editor = qobject_cast<QLineEdit*>(watched);
             if (auto* combo = qobject_cast<QComboBox*>(watched))
                 editor = combo->lineEdit();
-            const QVariant whenEmpty = watched->property(kEmptyDefault);
-            if (editor && whenEmpty.isValid() && editor->text().isEmpty())
-                editor->setText(whenEmpty.toString());
+            if (editor && editor->text().isEmpty())
+                editor->setText(watched->property(kEmptyDefault).toString());
         }
         return false;
     }
 };
 
-void watchNumber(const TOptionRow& row, QWidget* box) {
+// Number boxes take digits only, however the text comes in: typed, pasted or dropped.
+void watchNumber(const TOptionRow& row, QWidget* box, QLineEdit* editor) {
     if (!row.digitsOnly)
         return;
-    box->installEventFilter(&TNumberBoxFilter::Instance());
-    if (row.whenEmpty)
+    editor->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), editor));
+    if (row.whenEmpty) {
         box->setProperty(kEmptyDefault, QString::fromLatin1(row.whenEmpty));
+        box->installEventFilter(&TEmptyBoxFilter::Instance());
+    }
 }
 
 QString boxText(QWidget* widget) {
@@ -117,7 +109,7 @@ QComboBox* TOptionControls::Combo(TOptionId id, QWidget* parent) {
     if (row.entries)
         combo->addItems(ParseCommaText(QString::fromLatin1(row.entries)));
     if (combo->lineEdit())
-        watchNumber(row, combo);
+        watchNumber(row, combo, combo->lineEdit());
     return combo;
 }
 
@@ -127,7 +119,7 @@ QLineEdit* TOptionControls::Edit(TOptionId id, QWidget* parent) {
     auto* edit = new QLineEdit(parent);
     remember(id, edit);
     edit->setToolTip(QString::fromUtf8(row.hint));
-    watchNumber(row, edit);
+    watchNumber(row, edit, edit);
     return edit;
 }
 
