@@ -1,5 +1,6 @@
 #include "core/settings/IniFile.h"
 #include "gui/library/GameListView.h"
+#include "gui/main/WindowGeometry.h"
 #include "support/MainWindowFixture.h"
 
 #include <QDir>
@@ -7,6 +8,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
+#include <QStyle>
 
 namespace {
 
@@ -106,7 +108,9 @@ TEST_F(StartUp, FreshSettingsGiveTheDefaultGeometryAndViews) {
     ConfigureDOSBox();
     TfrmMain& window = Start();
     const int screenWidth = QGuiApplication::primaryScreen()->geometry().width();
-    EXPECT_EQ(window.pos(), QPoint(screenWidth / 2 - 391, 0));
+    // Top 0 would put a title bar above the screen: the window comes down by one.
+    EXPECT_EQ(window.geometry().topLeft(),
+              QPoint(screenWidth / 2 - 391, window.style()->pixelMetric(QStyle::PM_TitleBarHeight)));
     EXPECT_EQ(window.size(), QSize(780, 530));
     TGameListView* games = window.GameList();
     EXPECT_EQ(games->ViewStyle(), TGameListView::TViewStyle::Details);
@@ -141,13 +145,12 @@ TEST_F(StartUp, GeometryRoundTrip) {
     ConfigureDOSBox("MainLeft=40\r\nMainTop=30\r\nMainWidth=900\r\nMainHeight=600\r\nColGames=333\r\nColSetup=44\r\n"
                     "ColGenre=81\r\nColDev=82\r\nColPub=83\r\nColYear=84\r\nTreeWidth=210\r\n");
     TfrmMain& window = Start();
-    EXPECT_EQ(window.pos(), QPoint(40, 30));
+    EXPECT_EQ(window.geometry().topLeft(), QPoint(40, 30));
     EXPECT_EQ(window.size(), QSize(900, 600));
     EXPECT_EQ(window.GameList()->ColumnWidth(0), 333);
     EXPECT_EQ(window.GameList()->ColumnWidth(5), 84);
     EXPECT_EQ(window.findChild<QWidget*>("TreePanel")->width(), 210);
-    window.move(50, 60);
-    window.resize(800, 500);
+    window.setGeometry(50, 60, 800, 500); // where the user left it: the inside of the window
     window.GameList()->SetColumnWidth(3, 120);
     Stop();
 
@@ -162,8 +165,27 @@ TEST_F(StartUp, GeometryRoundTrip) {
         EXPECT_EQ(settings.ReadInteger("ProgramSets", e.key, -1), e.value) << e.key;
 
     TfrmMain& again = Start();
-    EXPECT_EQ(again.pos(), QPoint(50, 60));
+    EXPECT_EQ(again.geometry().topLeft(), QPoint(50, 60));
     EXPECT_EQ(again.GameList()->ColumnWidth(3), 120);
+}
+
+TEST(WindowPlace, AWindowComesBackOntoAScreen) {
+    const QList<QRect> screens{QRect(0, 0, 1280, 1000), QRect(1280, 0, 1024, 768)};
+    const struct {
+        const char* name;
+        QRect client;
+        QRect placed;
+    } cases[] = {
+        {"well inside", QRect(100, 100, 800, 600), QRect(100, 100, 800, 600)},
+        {"on the second screen", QRect(1400, 200, 600, 400), QRect(1400, 200, 600, 400)},
+        {"title bar above the screen", QRect(100, 0, 800, 600), QRect(100, 25, 800, 600)},
+        {"far above", QRect(100, -500, 800, 600), QRect(240, 25, 800, 600)},
+        {"on a screen that is gone", QRect(3000, 100, 800, 600), QRect(240, 25, 800, 600)},
+        {"mostly off to the left", QRect(-700, 100, 800, 600), QRect(-700, 100, 800, 600)},
+        {"all but a sliver off to the left", QRect(-750, 100, 800, 600), QRect(240, 25, 800, 600)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PlaceOnScreens(c.client, screens, 25), c.placed) << c.name;
 }
 
 TEST_F(StartUp, AnUnwritableStoreShowsTheFileErrorAndStopsTheSequence) {
