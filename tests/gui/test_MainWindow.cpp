@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -166,6 +167,19 @@ TEST_F(MainWindow, FilterTreeAndThumbnailsShowAndHide) {
     Trigger("aShowThumbs");
     EXPECT_TRUE(strip->isVisible());
     EXPECT_EQ(strip->height(), 148);
+}
+
+TEST_F(MainWindow, AHiddenTreeComesBackWithItsLastWidth) {
+    ConfigureDOSBox("TreeWidth=190\r\n");
+    TfrmMain& window = Start();
+    auto* split = window.findChild<QSplitter*>();
+    split->setSizes({230, split->sizes().value(1) - 40});
+    Trigger("aShowFilterTree");
+    Stop(); // closed with the tree hidden
+    EXPECT_EQ(TUseIni(m_store.SettingsFile).ReadInteger("ProgramSets", "TreeWidth", -1), 230);
+    TfrmMain& again = Start();
+    Trigger("aShowFilterTree");
+    EXPECT_EQ(again.findChild<QWidget*>("TreePanel")->width(), 230);
 }
 
 TEST_F(MainWindow, HelpCommandsOpenThroughTheDesktop) {

@@ -339,11 +339,13 @@ void TfrmMain::applyStoredViews() {
                  {"aShowThumbs", settings.ShowThumbNails()}};
     const QString viewStyle = settings.ViewStyle();
     // Set to the opposite, then run once: running flips the state back, applies it and stores it.
+    m_applyingStoredViews = true;
     for (const auto& view : views) {
         QAction* action = Action(QString::fromLatin1(view.action));
         action->setChecked(!view.stored);
         action->trigger();
     }
+    m_applyingStoredViews = false;
     const bool details = viewStyle == QLatin1String("List");
     m_games->SetViewStyle(details ? TGameListView::TViewStyle::Details : TGameListView::TViewStyle::Icons);
     Action(details ? QStringLiteral("aViewStyleList") : QStringLiteral("aViewStyleIcons"))->setChecked(true);
@@ -422,8 +424,10 @@ void TfrmMain::aShowExtraInfoExecute() {
 
 void TfrmMain::aShowFilterTreeExecute() {
     const bool shown = Action(QStringLiteral("aShowFilterTree"))->isChecked();
-    m_treePanel->setVisible(shown);
     TProgramSettings settings(m_store.SettingsFile);
+    if (!shown && !m_applyingStoredViews && m_treePanel->isVisibleTo(this))
+        settings.SetTreeWidth(m_treePanel->width()); // the width it comes back with
+    m_treePanel->setVisible(shown);
     settings.SetShowFilterTree(shown);
     settings.Save();
     ApplyTreeWidth(settings, m_split);

@@ -97,4 +97,5 @@ private:
     QString m_filterValue;
     QList<QWidget*> m_languageForms;
     bool m_shownBefore = false;
+    bool m_applyingStoredViews = false; // the stored views are set at start: nothing to store back
 };

@@ -79,5 +79,7 @@ void SaveMainGeometry(TProgramSettings& settings, const TMainWindowParts& parts,
             settings.SetColumnWidth(QString::fromLatin1(category.widthKey),
                                     parts.games->ColumnWidth(TGameListModel::ColumnOf(category)));
     }
-    settings.SetTreeWidth(parts.split->widget(0)->width());
+    // A hidden tree keeps the width it was last shown with.
+    if (parts.split->widget(0)->isVisibleTo(parts.window))
+        settings.SetTreeWidth(parts.split->widget(0)->width());
 }
