@@ -154,3 +154,18 @@ TEST(WidgetHelpers, DecodeHintsTurnsMarkersIntoLineBreaksForControlsOnly) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(PaintPause, PaintingComesBackWhenTheScopeEndsByAnError) {
+    QWidget list;
+    try {
+        const TPaintPause pause(&list);
+        EXPECT_FALSE(list.updatesEnabled());
+        throw EFileError("Cannot read \"Genres.dat\"");
+    } catch (const EFileError&) {
+    }
+    EXPECT_TRUE(list.updatesEnabled());
+}
+
+} // namespace

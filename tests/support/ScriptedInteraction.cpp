@@ -45,6 +45,15 @@ TScriptedInteraction& TScriptedInteraction::answerDialog(const QMetaObject* type
     return *this;
 }
 
+const TScriptedInteraction::TAsked& TScriptedInteraction::Last() const {
+    static const TAsked nothing{TKind::Message, TMsgKind::Information, {}, {}, {}, {}, {}};
+    if (m_asked.empty()) {
+        ADD_FAILURE() << "The program asked nothing";
+        return nothing;
+    }
+    return m_asked.back();
+}
+
 const TScriptedInteraction::TAnswer* TScriptedInteraction::next(TKind kind) {
     const TAsked& asked = m_asked.back();
     if (m_answers.empty()) {

@@ -40,7 +40,8 @@ public:
     }
 
     const std::vector<TAsked>& Asked() const { return m_asked; }
-    const TAsked& Last() const { return m_asked.back(); }
+    // The last question asked; a test that expected one fails when none was.
+    const TAsked& Last() const;
     bool AllAnswered() const { return m_answers.empty(); }
 
     QMessageBox::StandardButton Message(TMsgKind kind, const QString& title, const QString& text,

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 class QComboBox;
 class QGroupBox;
-class QWidget;
 
 // Enables or disables every control placed directly in the group box.
 void EnableGroup(QGroupBox* group, bool enabled);
@@ -15,3 +16,19 @@ void SelectComboText(QComboBox* combo, const QString& text);
 // Turns the "[13]"/"[10]" markers in the hints of the window's edits, buttons, check and combo
 // boxes, radio buttons and actions into line breaks, frames included.
 void DecodeHints(QWidget* form);
+
+// Suspends a widget's painting while many changes are made; painting comes back however the scope
+// ends, an error included.
+class TPaintPause {
+public:
+    explicit TPaintPause(QWidget* widget) : m_widget(widget) { m_widget->setUpdatesEnabled(false); }
+    ~TPaintPause() {
+        if (m_widget)
+            m_widget->setUpdatesEnabled(true);
+    }
+    TPaintPause(const TPaintPause&) = delete;
+    TPaintPause& operator=(const TPaintPause&) = delete;
+
+private:
+    QPointer<QWidget> m_widget;
+};

@@ -7,6 +7,7 @@
 #include "gui/common/FormBuilder.h"
 #include "gui/common/IconXP.h"
 #include "gui/common/Interaction.h"
+#include "gui/common/WidgetTools.h"
 
 #include <QAction>
 #include <QDir>
@@ -105,14 +106,13 @@ TfrmIcons::TfrmIcons(const TStore& store, QWidget* parent) : QDialog(parent), m_
 }
 
 void TfrmIcons::FillIconList() {
-    lvIcons->setUpdatesEnabled(false);
+    const TPaintPause pause(lvIcons);
     lvIcons->clear();
     for (const QString& file : libraryFiles(m_store.IconLibraryDir, QStringLiteral("*.ico"))) {
         // A file that is no icon is listed without a picture, so that it can be removed.
         auto* row = new QListWidgetItem(IconFromIcoFile(file), QFileInfo(file).fileName(), lvIcons);
         row->setData(Qt::UserRole, file);
     }
-    lvIcons->setUpdatesEnabled(true);
     miRemoveIcon->setEnabled(false);
 }
 

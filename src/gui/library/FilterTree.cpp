@@ -2,6 +2,7 @@
 
 #include "core/settings/TextTools.h"
 #include "gui/common/Interaction.h"
+#include "gui/common/WidgetTools.h"
 
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -66,11 +67,12 @@ TFilterTree::TFilterTree(const TStore& store, TFilterTreeWidget* tree, QTreeWidg
 
 void TFilterTree::BuildFilterTree() {
     m_tree->clear();
-    m_tree->setUpdatesEnabled(false);
+    const TPaintPause pause(m_tree);
     const QString allGames = m_nodeCaption(QStringLiteral("NodeAllGames"));
     topNode(m_tree, allGames, allGames, fkAll);
     QTreeWidgetItem* favorites =
         topNode(m_tree, m_nodeCaption(QStringLiteral("NodeFavorites")), QStringLiteral("Favorites"), fkFavorites);
+    favorites->setIcon(0, m_favoritesIcon);
     for (const TCategory& category : Categories()) {
         QTreeWidgetItem* node = topNode(m_tree, m_nodeCaption(category.NodeLabel()), category.Name(), category.kind);
         QStringList values = ReadCategoryValues(CategoryFile(m_store, category));
@@ -78,19 +80,16 @@ void TFilterTree::BuildFilterTree() {
         for (const QString& value : std::as_const(values))
             new QTreeWidgetItem(node, {value});
     }
-    favorites->setIcon(0, m_favoritesIcon);
-    m_tree->setUpdatesEnabled(true);
 }
 
 void TFilterTree::FillValueList(const QString& caption, const QString& file) {
     m_values->setHeaderLabels({caption});
     m_values->clear();
-    m_values->setUpdatesEnabled(false);
+    const TPaintPause pause(m_values);
     QStringList values = ReadCategoryValues(file);
     SortCategoryValues(values);
     for (const QString& value : std::as_const(values))
         new QTreeWidgetItem(m_values, {value});
-    m_values->setUpdatesEnabled(true);
 }
 
 bool TFilterTree::IsFavoritesNode(const QTreeWidgetItem* item) {

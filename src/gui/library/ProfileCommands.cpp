@@ -5,6 +5,7 @@
 #include "core/settings/Store.h"
 #include "gui/common/DialogHelpers.h"
 #include "gui/common/MessageCatalogue.h"
+#include "gui/common/WidgetTools.h"
 #include "gui/library/FilterTree.h"
 #include "gui/library/GameListView.h"
 
@@ -75,10 +76,9 @@ void TProfileCommands::aRemoveProfileExecute() {
         QMessageBox::Ok)
         return;
     const QList<int> rows = m_games->SelectedRows();
-    m_games->setUpdatesEnabled(false);
+    const TPaintPause pause(m_games);
     for (auto row = rows.crbegin(); row != rows.crend(); ++row)
         RemoveProfileEntry(*row);
-    m_games->setUpdatesEnabled(true);
 }
 
 void TProfileCommands::aMarkAsFavExecute() {

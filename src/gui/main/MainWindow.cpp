@@ -313,7 +313,8 @@ void TfrmMain::FormShow() {
     CreateStoreFolders(m_store);
     EnsureOptionLists(m_store);
     RestoreMainGeometry(TProgramSettings(m_store.SettingsFile), {this, m_games, m_split});
-    m_filterTree->BuildFilterTree();
+    // A tree that cannot be built (an unreadable category file) does not keep the games away.
+    RunGuarded([this] { m_filterTree->BuildFilterTree(); });
     FillGameList(fkAll, QString());
     // Asked once the window is on the screen, so the question has the window behind it.
     QMetaObject::invokeMethod(

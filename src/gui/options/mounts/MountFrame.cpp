@@ -3,6 +3,7 @@
 #include "gui/common/ErrorBox.h"
 #include "gui/common/FormBuilder.h"
 #include "gui/common/MessageCatalogue.h"
+#include "gui/common/WidgetTools.h"
 #include "gui/options/mounts/MountDialog.h"
 
 #include <QHBoxLayout>
@@ -86,11 +87,10 @@ std::vector<TMountEntry> TFrameMount::Entries() const {
 }
 
 void TFrameMount::SetEntries(const std::vector<TMountEntry>& entries) {
-    lvMounts->setUpdatesEnabled(false);
+    const TPaintPause pause(lvMounts);
     lvMounts->clear();
     for (const TMountEntry& entry : entries)
         AddRow(lvMounts, entry);
-    lvMounts->setUpdatesEnabled(true);
     UpdateButtons();
 }
 
