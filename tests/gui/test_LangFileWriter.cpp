@@ -90,9 +90,9 @@ TEST_F(LanguageFile, CreateLangFileFromTheMainWindowInDebugMode) {
         R"(^\[Type=QLabel\]\[CapDef=Rename Profile\]\[HintDef=\]\[Width=\d+\]\[Height=-1\]$)");
     EXPECT_TRUE(labelValue.match(lang.ReadString("Misc", "Title_RenameProfile", "")).hasMatch())
         << lang.ReadString("Misc", "Title_RenameProfile", "").toStdString();
-    EXPECT_EQ(lang.ReadString("frmMain", "miRun", ""), "[Type=QMenu][CapDef=Run][HintDef=][Width=-1][Height=-1]");
+    EXPECT_EQ(lang.ReadString("frmMain", "miRun", ""), "[Type=QMenu][CapDef=&Run][HintDef=][Width=-1][Height=-1]");
     EXPECT_EQ(lang.ReadString("frmMain", "aRunGame", ""),
-              "[Type=QAction][CapDef=Run Game][HintDef=][Width=-1][Height=-1]");
+              "[Type=QAction][CapDef=&Run Game][HintDef=][Width=-1][Height=-1]");
     EXPECT_EQ(lang.ReadString("frmMain", "tbRunGame", ""),
               "[Type=QToolButton][CapDef=][HintDef=Run selected game][Width=-1][Height=-1]");
     EXPECT_EQ(lang.ReadString("frmMain", "NodeFavorites", "").section(']', 1, 1), "[CapDef=Favorites");

@@ -30,10 +30,11 @@ TEST_F(MainWindow, KeysOfTheWindowRunTheirCommands) {
     EXPECT_EQ(window.Action("miConfigureDefaults")->toolTip(), "Configure Defaults");
 }
 
+// A menu's entries as they read, without the marks of their keys.
 QStringList entriesOf(const QMenu* menu) {
     QStringList entries;
     for (QAction* action : menu->actions())
-        entries.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+        entries.append(action->isSeparator() ? QStringLiteral("-") : QString(action->text()).remove('&'));
     return entries;
 }
 
@@ -44,7 +45,7 @@ TEST_F(MainWindow, MenusAndToolbarHoldTheirEntriesInOrder) {
     QStringList titles;
     for (QAction* action : window.menuBar()->actions())
         titles.append(action->text());
-    EXPECT_EQ(titles, (QStringList{"File", "Run", "Profile", "Extra", "Help"}));
+    EXPECT_EQ(titles, (QStringList{"&File", "&Run", "&Profile", "&Extra", "&Help"}));
     EXPECT_EQ(entriesOf(menus.file),
               (QStringList{"Import Profile...", "Export Profile...", "-", "Import language file..", "-",
                            "Export Game List", "-", "CreateLangFile", "-", "Exit"}));
@@ -68,7 +69,7 @@ TEST_F(MainWindow, MenusAndToolbarHoldTheirEntriesInOrder) {
     ASSERT_TRUE(toolbar);
     QStringList buttons;
     for (QAction* action : toolbar->actions())
-        buttons.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+        buttons.append(action->isSeparator() ? QStringLiteral("-") : QString(action->text()).remove('&'));
     EXPECT_EQ(buttons, (QStringList{"Add with Wizard", "Add with Editor", "-", "Add/Use Template", "-",
                                     "Configure Defaults...", "-", "Run Game", "Run Setup", "-", "Edit Profile", "-",
                                     "Remove Profile", "-", "View Style"}));
@@ -180,6 +181,37 @@ TEST_F(MainWindow, AHiddenTreeComesBackWithItsLastWidth) {
     TfrmMain& again = Start();
     Trigger("aShowFilterTree");
     EXPECT_EQ(again.findChild<QWidget*>("TreePanel")->width(), 230);
+}
+
+TEST_F(MainWindow, EveryMenuEntryHasAKeyOfItsOwn) {
+    ConfigureDOSBox();
+    TfrmMain& window = Start();
+    for (QAction* title : window.menuBar()->actions()) {
+        QString keys;
+        for (QAction* entry : title->menu()->actions()) {
+            if (entry->isSeparator() || !entry->isVisible())
+                continue;
+            const qsizetype mark = entry->text().indexOf('&');
+            ASSERT_GE(mark, 0) << entry->text().toStdString();
+            const QChar key = entry->text()[mark + 1].toLower();
+            EXPECT_FALSE(keys.contains(key)) << entry->text().toStdString() << " in " << title->text().toStdString();
+            keys += key;
+        }
+    }
+}
+
+TEST_F(MainWindow, AltWithALetterAndF10OpenTheMenus) {
+    ConfigureDOSBox();
+    TfrmMain& window = Start();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_F10);
+    EXPECT_EQ(window.menuBar()->activeAction(), window.menuBar()->actions().first());
+    QTest::keyClick(window.menuBar(), Qt::Key_Escape);
+    QTest::keyClick(&window, Qt::Key_P, Qt::AltModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.menuBar()->activeAction(), window.Menus().profile->menuAction());
+    window.Menus().profile->close();
 }
 
 TEST_F(MainWindow, HelpCommandsOpenThroughTheDesktop) {

@@ -133,7 +133,7 @@ TEST_F(ProfileCommands, ContextMenuOfTheGameList) {
     TfrmMain& window = StartLibrary();
     QStringList entries;
     for (QAction* action : window.ContextMenus().popGames->actions())
-        entries << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        entries << (action->isSeparator() ? QStringLiteral("-") : QString(action->text()).remove('&'));
     EXPECT_EQ(entries,
               (QStringList{"Run Game", "Run Setup", "-", "Edit Profile", "Rename Profile", "-", "Remove Profile", "-",
                            "Send To", "-", "Shortcuts", "-", "Goto game folder", "-", "Mark as Favorite"}));

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
@@ -100,6 +101,50 @@ void buildToolbar(QMainWindow* window, const TMainActions& actions, QMenu* viewS
     viewButton->setPopupMode(QToolButton::InstantPopup);
 }
 
+// Marks in `text` the first letter or digit not yet taken in its menu as the key that reaches it.
+QString withMnemonic(const QString& text, QString& taken) {
+    if (text.contains(QLatin1Char('&'))) {
+        const qsizetype at = text.indexOf(QLatin1Char('&'));
+        if (at + 1 < text.size())
+            taken += text[at + 1].toLower();
+        return text;
+    }
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i].toLower();
+        if (c.isLetterOrNumber() && !taken.contains(c)) {
+            taken += c;
+            return text.left(i) + QLatin1Char('&') + text.mid(i);
+        }
+    }
+    return text;
+}
+
+// Gives the entries of the menu, its sub-menus included, keys of their own.
+void addMnemonics(QMenu* menu) {
+    QString taken;
+    for (QAction* entry : menu->actions()) {
+        if (entry->isSeparator())
+            continue;
+        entry->setText(withMnemonic(entry->text(), taken));
+        if (entry->menu())
+            addMnemonics(entry->menu());
+    }
+}
+
+// The menu bar reached from the keyboard: Alt with a menu's letter, or F10 for the first menu.
+void makeKeyboardReachable(QMainWindow* window, QMenuBar* bar) {
+    QString taken;
+    for (QAction* title : bar->actions()) {
+        title->setText(withMnemonic(title->text(), taken));
+        addMnemonics(title->menu());
+    }
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), window);
+    QObject::connect(f10, &QShortcut::activated, bar, [bar] {
+        if (!bar->actions().isEmpty())
+            bar->setActiveAction(bar->actions().first());
+    });
+}
+
 } // namespace
 
 TMainMenus BuildMainMenus(QMainWindow* window, TMainActions& actions) {
@@ -144,6 +189,7 @@ TMainMenus BuildMainMenus(QMainWindow* window, TMainActions& actions) {
 
     setToolbarIcons(window, actions);
     buildToolbar(window, actions, menus.viewStyle);
+    makeKeyboardReachable(window, bar);
     return menus;
 }
 
