@@ -5,15 +5,19 @@
 #include "gui/launch/RunLogDialog.h"
 #include "gui/options/mounts/MountDialog.h"
 #include "support/FileUtil.h"
+#include "support/Screenshots.h"
 #include "support/ScriptedInteraction.h"
 #include "support/TempStore.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -166,6 +170,25 @@ TEST(PaintPause, PaintingComesBackWhenTheScopeEndsByAnError) {
     } catch (const EFileError&) {
     }
     EXPECT_TRUE(list.updatesEnabled());
+}
+
+} // namespace
+
+namespace {
+
+TEST(Boxes, RoomForTheTitleAndForTyping) {
+    const QString title = "Rename Profile — Vortan v2";
+    const std::unique_ptr<QInputDialog> input = MakeInputBox(title, "Enter profile description", "Doom");
+    input->show(); // as exec() shows it
+    EXPECT_GE(input->width(), QFontMetrics(QApplication::font()).horizontalAdvance(title) + 100);
+    EXPECT_GE(input->width(), 320);
+    EXPECT_EQ(input->textValue(), "Doom");
+    const std::unique_ptr<QMessageBox> box =
+        MakeMessageBox(TMsgKind::Confirmation, title, "Remove Profile(s)", QMessageBox::Ok | QMessageBox::Cancel);
+    box->show();
+    EXPECT_GE(box->width(), BoxWidthFor(title));
+    SaveScreenshot(*input, "input-box");
+    SaveScreenshot(*box, "message-box");
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
+#include <QSpacerItem>
 
 namespace {
 
@@ -21,19 +23,45 @@ QMessageBox::Icon iconOf(TMsgKind kind) {
     return QMessageBox::NoIcon;
 }
 
+} // namespace
+
+int BoxWidthFor(const QString& title) {
+    // Room for the title beside a window manager's icon and buttons, and for typing.
+    return qMax(320, QFontMetrics(QApplication::font()).horizontalAdvance(title) + 140);
+}
+
+std::unique_ptr<QMessageBox> MakeMessageBox(TMsgKind kind, const QString& title, const QString& text,
+                                            QMessageBox::StandardButtons buttons) {
+    auto box = std::make_unique<QMessageBox>(iconOf(kind), title, text, buttons, QApplication::activeWindow());
+    // A message box takes no minimum width; a spacer across its grid gives it one.
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+        grid->addItem(new QSpacerItem(BoxWidthFor(title), 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    return box;
+}
+
+std::unique_ptr<QInputDialog> MakeInputBox(const QString& title, const QString& prompt, const QString& defaultText) {
+    auto dialog = std::make_unique<QInputDialog>(QApplication::activeWindow());
+    dialog->setWindowTitle(title);
+    dialog->setLabelText(prompt);
+    dialog->setTextValue(defaultText);
+    dialog->setMinimumWidth(BoxWidthFor(title));
+    dialog->resize(BoxWidthFor(title), dialog->sizeHint().height());
+    return dialog;
+}
+
+namespace {
+
 class TQtInteraction : public TInteraction {
 public:
     QMessageBox::StandardButton Message(TMsgKind kind, const QString& title, const QString& text,
                                         QMessageBox::StandardButtons buttons) override {
-        QMessageBox box(iconOf(kind), title, text, buttons, QApplication::activeWindow());
-        return static_cast<QMessageBox::StandardButton>(box.exec());
+        return static_cast<QMessageBox::StandardButton>(MakeMessageBox(kind, title, text, buttons)->exec());
     }
 
     QString InputBox(const QString& title, const QString& prompt, const QString& defaultText) override {
-        bool ok = false;
-        const QString text =
-            QInputDialog::getText(QApplication::activeWindow(), title, prompt, QLineEdit::Normal, defaultText, &ok);
-        return ok ? text : defaultText;
+        const std::unique_ptr<QInputDialog> dialog = MakeInputBox(title, prompt, defaultText);
+        return dialog->exec() == QDialog::Accepted ? dialog->textValue() : defaultText;
     }
 
     QString OpenFileName(const TFileQuestion& question) override {

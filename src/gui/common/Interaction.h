@@ -3,7 +3,10 @@
 #include <QMessageBox>
 #include <QString>
 
+#include <memory>
+
 class QDialog;
+class QInputDialog;
 
 enum class TMsgKind { Information, Confirmation, Warning, Error };
 
@@ -39,6 +42,12 @@ public:
 TInteraction& Ui();
 // Installs another interaction (tests); nullptr restores the Qt one. The caller keeps ownership.
 void SetInteraction(TInteraction* interaction);
+
+// The boxes the program's own interaction shows: wide enough for their title and for typing.
+std::unique_ptr<QMessageBox> MakeMessageBox(TMsgKind kind, const QString& title, const QString& text,
+                                            QMessageBox::StandardButtons buttons);
+std::unique_ptr<QInputDialog> MakeInputBox(const QString& title, const QString& prompt, const QString& defaultText);
+int BoxWidthFor(const QString& title);
 
 // The title a message box of this kind carries.
 QString MessageKindTitle(TMsgKind kind);

@@ -54,7 +54,6 @@ TfrmProfileEditor::TfrmProfileEditor(const TStore& store, QWidget* parent) : Tfr
     EditUp->setToolTip(
         QStringLiteral("The amount of cycles that is added to Cycles when you press CTRL-F12 in "
                        "DOSBox[13]If set below 100 cycles will be increased using this numbe as a percentage"));
-    gbPriorityInactive->setTitle(QStringLiteral("DOSBox Priority when inactive/minimized"));
     connectProfileSettings();
 }
 

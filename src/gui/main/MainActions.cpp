@@ -53,7 +53,7 @@ const TActionSpec kActions[] = {
     {"aRemoveProfile", "Remove Profile", "Remove a selected profile", "Del", TEnableRule::Multi, false},
     {"aCreateQuickShortCut", "Create quick shortcut", "Create shortcut on the desktop", "", TEnableRule::Multi, false},
     {"aCreateShortCut", "Create Shortcut...", "Open the shortcut screen", "", TEnableRule::Single, false},
-    {"aExploreGameFolder", "Goto game folder", "Opens the game's folder in Windows Explorer", "Ctrl+E",
+    {"aExploreGameFolder", "Goto game folder", "Opens the game's folder in the file manager", "Ctrl+E",
      TEnableRule::Single, false},
     {"aMarkAsFav", "Mark as Favorite", "Mark or unmark the selected profile as a favorite", "Ctrl+M",
      TEnableRule::Multi, false},

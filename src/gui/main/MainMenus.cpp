@@ -217,7 +217,7 @@ TContextMenus BuildContextMenus(QMainWindow* window, TMainActions& actions, QMen
         return item;
     };
     menus.expandAll = treeItem("miExpandAllTypes", "Expand All");
-    menus.collapseAll = treeItem("miColapseAllDateTypes", "Colapse All");
+    menus.collapseAll = treeItem("miColapseAllDateTypes", "Collapse All");
     menus.popTreeview->addSeparator();
     menus.refreshTree = treeItem("miRefreshTree", "Refresh");
 

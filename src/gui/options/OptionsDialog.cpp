@@ -306,7 +306,7 @@ void TfrmBaseOptions::buildPriority() {
     TabSheet2 = page(pcOptions, "TabSheet2", "Priority");
     gbPriorityActive = priorityGroup("gbPriorityActive", "DOSBox Priority when active/focussed", m_priorityActive);
     gbPriorityInactive =
-        priorityGroup("gbPriorityInactive", "DOSBox Priority when inactive/minmized", m_priorityInactive);
+        priorityGroup("gbPriorityInactive", "DOSBox Priority when inactive/minimized", m_priorityInactive);
     auto* layout = new QVBoxLayout(TabSheet2);
     layout->addWidget(gbPriorityActive);
     layout->addWidget(gbPriorityInactive);

@@ -50,7 +50,7 @@ TfrmMount::TfrmMount(QWidget* parent) : QDialog(parent) {
     EditDriveLabel->setObjectName(QStringLiteral("EditDriveLabel"));
     EditDriveLabel->setToolTip(QStringLiteral("The label of the mounted drive (in DOSBox)"));
 
-    cbIoCtrl = new QCheckBox(QStringLiteral("Enable Input/output control (recommended for Win XP/2K/NT4"), this);
+    cbIoCtrl = new QCheckBox(QStringLiteral("Enable Input/output control (recommended for Win XP/2K/NT4)"), this);
     cbIoCtrl->setObjectName(QStringLiteral("cbIoCtrl"));
     cbIoCtrl->setToolTip(QStringLiteral("Enable this is a game doesn't recognizes it's CD-ROM"));
 
