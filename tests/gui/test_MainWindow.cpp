@@ -1,5 +1,6 @@
 #include "core/settings/AppInfo.h"
 #include "core/settings/IniFile.h"
+#include "gui/library/FilterTree.h"
 #include "gui/library/GameListView.h"
 #include "gui/main/MainActions.h"
 #include "gui/options/DefaultConfigDialog.h"
@@ -13,6 +14,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QUrlQuery>
 
 namespace {
@@ -212,6 +214,19 @@ TEST_F(MainWindow, AltWithALetterAndF10OpenTheMenus) {
     QCoreApplication::processEvents();
     EXPECT_EQ(window.menuBar()->activeAction(), window.Menus().profile->menuAction());
     window.Menus().profile->close();
+}
+
+TEST_F(MainWindow, TheCurrentItemIsShownSelectedAlsoWithoutTheFocus) {
+    ConfigureDOSBox();
+    TfrmMain& window = Start();
+    QTreeWidget* tree = window.FilterTreeWidget();
+    ASSERT_NE(tree->currentItem(), nullptr);
+    EXPECT_EQ(tree->currentItem()->text(0), "All Games");
+    EXPECT_TRUE(tree->currentItem()->isSelected());
+    for (QWidget* view : std::initializer_list<QWidget*>{tree, window.GameList()->DetailsView(), window.ValueList()})
+        EXPECT_EQ(view->palette().color(QPalette::Inactive, QPalette::Highlight),
+                  view->palette().color(QPalette::Active, QPalette::Highlight))
+            << view->objectName().toStdString();
 }
 
 TEST_F(MainWindow, HelpCommandsOpenThroughTheDesktop) {

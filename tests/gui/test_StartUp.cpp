@@ -62,6 +62,20 @@ TEST_F(StartUp, FirstStartOnAnEmptyFolder) {
     EXPECT_EQ(ReadBytes(Path("ConfOpt.dat")), QByteArray("[cycles]\r\nvalue=edited\r\n\r\n"));
 }
 
+TEST_F(StartUp, WithoutDOSBoxInstalledTheFirstStartSaysHowToGetIt) {
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", m_dosbox.path().toUtf8() + "/none");
+    TScriptedInteraction ui;
+    ui.AnswerMessage(QMessageBox::Ok).AnswerMessage(QMessageBox::Cancel);
+    Start();
+    qputenv("PATH", path);
+    ASSERT_EQ(ui.Asked().size(), 2u);
+    EXPECT_TRUE(ui.Asked()[0].text.startsWith("DOSBox is not installed on this computer."));
+    EXPECT_TRUE(ui.Asked()[0].text.contains("sudo apt install dosbox"));
+    EXPECT_EQ(ui.Asked()[1].text,
+              "You haven't configured DOSBox's location. Press OK to select location. Press CANCEL to exit");
+}
+
 TEST_F(StartUp, SecondStartResetsTheOptionListsOnceAndThenNothingChanges) {
     ConfigureDOSBox();
     WriteBytes(Path("ConfOpt.dat"), "[cycles]\r\nvalue=1,2\r\n\r\n");

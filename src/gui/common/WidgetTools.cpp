@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -47,4 +48,11 @@ void DecodeHints(QWidget* form) {
         action->setToolTip(decodedHint(action->toolTip()));
         action->setStatusTip(decodedHint(action->statusTip()));
     }
+}
+
+void KeepSelectionVisible(QWidget* view) {
+    QPalette palette = view->palette();
+    for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+        palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
+    view->setPalette(palette);
 }

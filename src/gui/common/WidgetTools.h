@@ -17,6 +17,9 @@ void SelectComboText(QComboBox* combo, const QString& text);
 // boxes, radio buttons and actions into line breaks, frames included.
 void DecodeHints(QWidget* form);
 
+// The selection of a list or tree stays as plain to see when another control has the focus.
+void KeepSelectionVisible(QWidget* view);
+
 // Suspends a widget's painting while many changes are made; painting comes back however the scope
 // ends, an error included.
 class TPaintPause {

@@ -6,6 +6,7 @@
 #include "gui/common/ErrorBox.h"
 #include "gui/common/Interaction.h"
 #include "gui/common/MessageCatalogue.h"
+#include "gui/common/WidgetTools.h"
 #include "gui/editing/ProfileSettings.h"
 #include "gui/editing/TemplateEditor.h"
 #include "gui/editing/TemplateSettings.h"
@@ -53,6 +54,7 @@ TfrmTemplates::TfrmTemplates(const TStore& store, std::function<void()> profileA
     lvTemp->setSortingEnabled(true);
     lvTemp->sortByColumn(0, Qt::AscendingOrder);
     lvTemp->setContextMenuPolicy(Qt::CustomContextMenu);
+    KeepSelectionVisible(lvTemp);
 
     aSelectForWizard =
         action("aSelectForWizard", "Select for Wizard", both(QString()), &TfrmTemplates::aSelectForWizardExecute);

@@ -2,6 +2,7 @@
 
 #include "gui/common/IconXP.h"
 #include "gui/common/Icons.h"
+#include "gui/common/WidgetTools.h"
 
 #include <QFont>
 #include <QHeaderView>
@@ -34,6 +35,8 @@ TGameListView::TGameListView(QWidget* parent)
     listFont.setPointSize(8);
 
     m_details->setModel(m_model);
+    KeepSelectionVisible(m_details);
+    KeepSelectionVisible(m_icons);
     m_details->setRootIsDecorated(false);
     m_details->setUniformRowHeights(true);
     m_details->setSelectionMode(QAbstractItemView::ExtendedSelection);

@@ -11,6 +11,7 @@
 #include "gui/common/DialogHelpers.h"
 #include "gui/common/ErrorBox.h"
 #include "gui/common/Icons.h"
+#include "gui/common/Interaction.h"
 #include "gui/common/LangFileWriter.h"
 #include "gui/common/ListKeys.h"
 #include "gui/common/MessageCatalogue.h"
@@ -38,6 +39,7 @@
 #include <QSettings>
 #include <QShowEvent>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QUrl>
@@ -102,6 +104,7 @@ void TfrmMain::buildLayout() {
     mainLayout->addWidget(m_games, 1);
     m_values = new QTreeWidget(m_mainPanel);
     m_values->setObjectName(QStringLiteral("lvFilters"));
+    KeepSelectionVisible(m_values);
     m_values->setRootIsDecorated(false);
     m_values->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_values->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -256,6 +259,7 @@ void TfrmMain::bindCommands() {
 void TfrmMain::profileAdded() {
     m_filterTree->BuildFilterTree();
     FillGameList(fkAll, QString());
+    m_tree->setCurrentItem(m_tree->topLevelItem(0));
 }
 
 void TfrmMain::aEditProfileExecute() {
@@ -316,6 +320,7 @@ void TfrmMain::FormShow() {
     // A tree that cannot be built (an unreadable category file) does not keep the games away.
     RunGuarded([this] { m_filterTree->BuildFilterTree(); });
     FillGameList(fkAll, QString());
+    m_tree->setCurrentItem(m_tree->topLevelItem(0)); // "All Games" is what the list shows
     // Asked once the window is on the screen, so the question has the window behind it.
     QMetaObject::invokeMethod(
         this,
@@ -361,6 +366,12 @@ void TfrmMain::configureDOSBoxFolder() {
         return;
     }
     const auto quit = [this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); };
+    if (QStandardPaths::findExecutable(DOSBoxExeName).isEmpty())
+        Ui().Message(TMsgKind::Information, MessageKindTitle(TMsgKind::Information),
+                     QStringLiteral("DOSBox is not installed on this computer. Vortan starts your games in DOSBox: "
+                                    "install it first from your system's packages (on Debian and Ubuntu: "
+                                    "sudo apt install dosbox), then select the folder that holds it."),
+                     QMessageBox::Ok);
     if (ShowMessage(TMsgKind::Warning, TMsg::war_DOSBOxNotFoundAtStart, QMessageBox::Ok | QMessageBox::Cancel) !=
         QMessageBox::Ok) {
         quit();

@@ -6,6 +6,7 @@
 #include "gui/common/ErrorBox.h"
 #include "gui/common/FormBuilder.h"
 #include "gui/common/MessageCatalogue.h"
+#include "gui/common/WidgetTools.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -44,6 +45,7 @@ TfrmConfOpt::TfrmConfOpt(const QString& optionListFile, QWidget* parent)
     QLabel* label = FormBuilder::Label(this, "lblOptions", "Options");
     lbOptions = new QListWidget(this);
     lbOptions->setObjectName(QStringLiteral("lbOptions"));
+    KeepSelectionVisible(lbOptions);
     mValues = new QPlainTextEdit(this);
     mValues->setObjectName(QStringLiteral("mValues"));
     mValues->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
