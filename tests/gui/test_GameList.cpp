@@ -1,8 +1,10 @@
+#include "core/library/Categories.h"
 #include "core/settings/IniFile.h"
 #include "support/LibraryFixture.h"
 
 #include <QDirIterator>
 #include <QFont>
+#include <QHeaderView>
 #include <QImage>
 #include <QKeyEvent>
 #include <QListView>
@@ -219,6 +221,37 @@ TEST_F(GameList, HidingTheTreeListsAllGames) {
     Trigger("aShowFilterTree");
     EXPECT_EQ(Captions().size(), 5);
     EXPECT_EQ(window.FilterKind(), fkAll);
+}
+
+} // namespace
+
+namespace {
+
+class GameListRoom : public TLibraryTest {};
+
+TEST_F(GameListRoom, CutValuesGetTheRoomAWideWindowHas) {
+    AddGame(Game("Space Quest Collection").Genre("Adventure Games").Developer("Sierra On-Line"));
+    TfrmMain& window = StartLibrary();
+    TGameListView* games = window.GameList();
+    const int genre = TGameListModel::ColumnOf(*CategoryNamed("Genre"));
+    const QFontMetrics metrics(games->DetailsView()->font());
+    window.resize(600, 500);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(games->ColumnWidth(genre), 70) << "no room to spare: the stored width";
+    window.resize(1400, 700);
+    QCoreApplication::processEvents();
+    EXPECT_GE(games->ColumnWidth(genre), metrics.horizontalAdvance("Adventure Games"));
+    EXPECT_LE(games->DetailsView()->header()->length(), games->DetailsView()->viewport()->width());
+}
+
+TEST_F(GameListRoom, AnEmptyListHasNoSidewaysScrollBar) {
+    TfrmMain& window = StartLibrary();
+    window.resize(500, 400);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.GameList()->DetailsView()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    AddGame(Game("Doom"));
+    window.Refresh();
+    EXPECT_EQ(window.GameList()->DetailsView()->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
 }
 
 } // namespace

@@ -96,6 +96,27 @@ void TGameListView::SetColumnWidth(int column, int width) {
         header->resizeSection(column, width);
 }
 
+void TGameListView::UseRoom() {
+    QHeaderView* header = m_details->header();
+    const QAbstractItemView* view = m_details; // the widest value's width is public from here
+    int spare = m_details->viewport()->width() - header->length();
+    for (int column = 0; column < TGameListModel::ColumnCount() && spare > 0; ++column) {
+        if (header->isSectionHidden(column))
+            continue;
+        const int grow = qMin(spare, view->sizeHintForColumn(column) - header->sectionSize(column));
+        if (grow > 0) {
+            header->resizeSection(column, header->sectionSize(column) + grow);
+            spare -= grow;
+        }
+    }
+    m_details->setHorizontalScrollBarPolicy(m_model->rowCount() == 0 ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+}
+
+void TGameListView::resizeEvent(QResizeEvent* event) {
+    QStackedWidget::resizeEvent(event);
+    UseRoom();
+}
+
 int TGameListView::SelectedCount() const { return static_cast<int>(Selection()->selectedRows().size()); }
 
 QList<int> TGameListView::SelectedRows() const {
@@ -156,4 +177,5 @@ void FillGameList(TGameListView* view, const QString& indexFile, TFilterKind kin
     }
     view->Model()->SetRows(std::move(rows), std::move(icons));
     view->SelectOnly(remembered.isEmpty() ? -1 : view->Model()->RowOf(remembered));
+    view->UseRoom();
 }

@@ -30,6 +30,9 @@ public:
 
     int ColumnWidth(int column) const;
     void SetColumnWidth(int column, int width);
+    // Widens the columns whose values are cut, each up to its widest value, while the list has
+    // room to spare; an empty list gets no sideways scroll bar, having nothing to scroll to.
+    void UseRoom();
 
     int SelectedCount() const;
     // The selected rows in list order.
@@ -42,6 +45,9 @@ public:
 
 signals:
     void selectionChanged();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     TGameListModel* m_model;
