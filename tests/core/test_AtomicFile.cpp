@@ -113,3 +113,61 @@ TEST(AtomicFile, ReadWholeFile) {
 }
 
 } // namespace
+
+namespace {
+
+// Files that are not plain files, met in a store by accident or on purpose.
+class HostileFiles : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
+    QString Path(const char* name) const { return m_dir.filePath(name); }
+    QTemporaryDir m_dir;
+};
+
+TEST_F(HostileFiles, ASaveThroughAChainOfLinksReplacesTheFileAtItsEnd) {
+    WriteFileAtomically(Path("real.ini"), "old");
+    ASSERT_TRUE(QFile::link(Path("real.ini"), Path("middle.ini")));
+    ASSERT_TRUE(QFile::link(Path("middle.ini"), Path("first.ini")));
+    WriteFileAtomically(Path("first.ini"), "new");
+    QByteArray read;
+    ASSERT_TRUE(ReadWholeFile(Path("real.ini"), read));
+    EXPECT_EQ(read, "new");
+    EXPECT_TRUE(QFileInfo(Path("middle.ini")).isSymLink());
+    EXPECT_TRUE(QFileInfo(Path("first.ini")).isSymLink());
+}
+
+TEST_F(HostileFiles, APipeIsNeitherReplacedNorWaitedFor) {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Path("pipe.dat")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(Path("pipe.dat"), Path("link.dat")));
+    for (const char* name : {"pipe.dat", "link.dat"}) {
+        try {
+            WriteFileAtomically(Path(name), "data");
+            ADD_FAILURE() << name << " was written";
+        } catch (const EFileError& error) {
+            EXPECT_EQ(error.message(), "Cannot write file \"" + Path(name) + "\". It is not a regular file");
+        }
+        QByteArray read;
+        EXPECT_THROW(ReadWholeFile(Path(name), read), EFileError) << name; // at once, without a writer
+    }
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(Path("pipe.dat")).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "the pipe is still a pipe";
+}
+
+TEST_F(HostileFiles, DevicesAndHugeFilesAreNotRead) {
+    QByteArray read;
+    EXPECT_THROW(ReadWholeFile("/dev/zero", read), EFileError);
+    QFile huge(Path("huge.prof"));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(huge.resize(qint64(300) * 1024 * 1024)); // sparse: no disk is used
+    huge.close();
+    try {
+        ReadWholeFile(Path("huge.prof"), read);
+        ADD_FAILURE() << "a 300 MB profile was read";
+    } catch (const EFileError& error) {
+        EXPECT_EQ(error.message(), "Cannot open file \"" + Path("huge.prof") +
+                                       "\". At 300 MB it is larger than any file of the store can be (256 MB)");
+    }
+}
+
+} // namespace

@@ -15,6 +15,9 @@
 
 namespace {
 
+// Well above any real store file: a profile is a few KB, an index of 100,000 games a few tens of MB.
+constexpr qint64 kMaxStoreFileSize = 256 * 1024 * 1024;
+
 QString systemErrorText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 [[noreturn]] void throwFileError(const char* what, const QString& path, int error) {
@@ -43,6 +46,29 @@ bool writeAll(int fd, const char* data, qsizetype size, int& error) {
     return true;
 }
 
+// Follows a chain of symbolic links to its end, so a save replaces the file the chain leads to and
+// leaves every link as it is. A chain that loops or is absurdly long is an error.
+QString finalTarget(const QString& path) {
+    QString current = path;
+    for (int step = 0; step < 40; ++step) {
+        const QFileInfo info(current);
+        if (!info.isSymLink())
+            return current;
+        current = info.symLinkTarget();
+    }
+    throwFileError("Cannot write file", path, ELOOP);
+}
+
+// Makes the rename of a new file survive a power cut: the folder's entry is written out too.
+void syncFolderOf(const QByteArray& file) {
+    const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(file)).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
 // The mode a replaced file keeps; a new file gets the usual 0666 less the umask.
 mode_t modeFor(const QByteArray& target) {
     struct stat st {};
@@ -57,10 +83,13 @@ mode_t modeFor(const QByteArray& target) {
 
 void WriteFileAtomically(const QString& path, const QByteArray& data) {
     ignoreFileSizeSignal();
-    // Write through a symbolic link to the file it points at, rather than replacing the link.
-    const QFileInfo info(path);
-    const QString target = info.isSymLink() ? info.symLinkTarget() : path;
+    // Write through symbolic links to the file they lead to, rather than replacing a link; and only
+    // onto a regular file (or a new one): a device or a pipe is never replaced.
+    const QString target = finalTarget(path);
     const QByteArray targetName = QFile::encodeName(target);
+    struct stat existing {};
+    if (::stat(targetName.constData(), &existing) == 0 && !S_ISREG(existing.st_mode))
+        throw EFileError(QStringLiteral("Cannot write file \"%1\". It is not a regular file").arg(path));
     QByteArray tempName = targetName + ".XXXXXX";
 
     const int fd = ::mkstemp(tempName.data());
@@ -70,6 +99,11 @@ void WriteFileAtomically(const QString& path, const QByteArray& data) {
     int error = 0;
     bool ok = writeAll(fd, data.constData(), data.size(), error);
     if (ok && ::fchmod(fd, modeFor(targetName)) != 0) {
+        ok = false;
+        error = errno;
+    }
+    // On the disk before the rename, so the name never stands for an empty file after a power cut.
+    if (ok && ::fsync(fd) != 0) {
         ok = false;
         error = errno;
     }
@@ -85,6 +119,7 @@ void WriteFileAtomically(const QString& path, const QByteArray& data) {
         ::unlink(tempName.constData());
         throwFileError("Cannot write file", path, error);
     }
+    syncFolderOf(targetName);
 }
 
 namespace {
@@ -92,16 +127,27 @@ namespace {
 // Reads the whole file into `data` (a QByteArray or a std::string).
 template <typename TBuffer> bool readWholeFile(const QString& path, TBuffer& data) {
     const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    // Not blocking: a pipe named here must not hang the program in open().
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         if (errno == ENOENT)
             return false;
         throwFileError("Cannot open file", path, errno);
     }
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        throwFileError("Cannot open file", path, EISDIR);
+        if (S_ISDIR(st.st_mode))
+            throwFileError("Cannot open file", path, EISDIR);
+        throw EFileError(QStringLiteral("Cannot open file \"%1\". It is not a regular file").arg(path));
+    }
+    if (st.st_size > kMaxStoreFileSize) {
+        ::close(fd);
+        throw EFileError(QStringLiteral("Cannot open file \"%1\". At %2 MB it is larger than any file of the "
+                                        "store can be (%3 MB)")
+                             .arg(path)
+                             .arg(st.st_size / (1024 * 1024))
+                             .arg(kMaxStoreFileSize / (1024 * 1024)));
     }
     // Read straight into the result; a file that grows while being read is read to its end.
     size_t size = 0;
@@ -120,6 +166,11 @@ template <typename TBuffer> bool readWholeFile(const QString& path, TBuffer& dat
         if (got == 0)
             break;
         size += static_cast<size_t>(got);
+        if (size > static_cast<size_t>(kMaxStoreFileSize)) { // grew while being read
+            ::close(fd);
+            throw EFileError(
+                QStringLiteral("Cannot open file \"%1\". It is larger than any file of the store can be").arg(path));
+        }
         // A regular file reads short only at its end; that saves asking once more.
         if (S_ISREG(st.st_mode) && size < static_cast<size_t>(data.size()))
             break;
