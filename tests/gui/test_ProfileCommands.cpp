@@ -3,6 +3,7 @@
 #include "support/UrlRecorder.h"
 
 #include <QMenu>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -76,6 +77,24 @@ TEST_F(ProfileCommands, RemoveThreeRowsAsksOnce) {
         for (const char* ext : {".prof", ".conf"})
             EXPECT_FALSE(QFile::exists(m_store.ConfsDir + game + ext)) << game << ext;
     EXPECT_TRUE(QFile::exists(m_store.ConfsDir + "Wolf.prof"));
+}
+
+TEST_F(ProfileCommands, RemoveKeepsFilesOutsideTheProfileFolder) {
+    AddThree();
+    QTemporaryDir elsewhere;
+    const QString stranger = elsewhere.filePath("unrelated.txt");
+    WriteBytes(stranger, "someone else's file");
+    TUseIni index(m_store.ProfilesIndexFile);
+    index.WriteString("Keen", "prof", stranger); // edited by hand
+    StartLibrary();
+    Select({"Keen"});
+    TScriptedInteraction ui;
+    ui.AnswerMessage(QMessageBox::Ok).AnswerMessage(QMessageBox::Ok);
+    Trigger("aRemoveProfile");
+    EXPECT_EQ(ui.Last().text, "These files lie outside the profile folder and were kept:\n" + stranger);
+    EXPECT_EQ(ReadBytes(stranger), "someone else's file");
+    EXPECT_FALSE(QFile::exists(m_store.ConfsDir + "Keen.conf")) << "the store's own file goes";
+    EXPECT_EQ(Captions(), QStringList({"Doom", "Wolf"}));
 }
 
 TEST_F(ProfileCommands, MarkAsFavoriteFlipsEachRow) {

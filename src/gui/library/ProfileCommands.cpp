@@ -4,6 +4,7 @@
 #include "core/settings/IniFile.h"
 #include "core/settings/Store.h"
 #include "gui/common/DialogHelpers.h"
+#include "gui/common/Interaction.h"
 #include "gui/common/MessageCatalogue.h"
 #include "gui/common/WidgetTools.h"
 #include "gui/library/FilterTree.h"
@@ -11,6 +12,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QUrl>
 
@@ -60,16 +62,18 @@ void TProfileCommands::aRenameProfileExecute() {
     m_games->SelectOnly(m_games->Model()->Rename(rows.first(), newName));
 }
 
-void TProfileCommands::RemoveProfileEntry(int row) {
-    const TGameRow& game = m_games->Model()->Row(row);
-    TUseIni index(m_store.ProfilesIndexFile);
-    index.EraseSection(game.Caption);
-    index.UpdateFile();
-    for (const QString& file : {game.Data.ProfFile, game.Data.ConfFile})
-        if (!file.isEmpty())
-            QFile::remove(file);
-    m_games->Model()->RemoveRow(row);
+namespace {
+
+// Only the store's own files are deleted: a file the index names elsewhere (edited by hand, or
+// from another machine) is someone else's.
+bool insideFolder(const QString& file, const QString& folder) {
+    const QFileInfo info(file);
+    const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
+    return info.isFile() && !canonicalFolder.isEmpty() &&
+           QFileInfo(info.absolutePath()).canonicalFilePath() == canonicalFolder;
 }
+
+} // namespace
 
 void TProfileCommands::aRemoveProfileExecute() {
     if (ShowMessage(TMsgKind::Information, TMsg::con_ProfRemovalConfirm, QMessageBox::Ok | QMessageBox::Cancel) !=
@@ -77,8 +81,26 @@ void TProfileCommands::aRemoveProfileExecute() {
         return;
     const QList<int> rows = m_games->SelectedRows();
     const TPaintPause pause(m_games);
-    for (auto row = rows.crbegin(); row != rows.crend(); ++row)
-        RemoveProfileEntry(*row);
+    TUseIni index(m_store.ProfilesIndexFile);
+    for (int row : rows)
+        index.EraseSection(m_games->Model()->Row(row).Caption);
+    index.UpdateFile();
+    QStringList kept;
+    for (auto row = rows.crbegin(); row != rows.crend(); ++row) {
+        const TGameRow& game = m_games->Model()->Row(*row);
+        for (const QString& file : {game.Data.ProfFile, game.Data.ConfFile}) {
+            if (insideFolder(file, m_store.ConfsDir))
+                QFile::remove(file);
+            else if (QFileInfo::exists(file))
+                kept.append(file);
+        }
+        m_games->Model()->RemoveRow(*row);
+    }
+    if (!kept.isEmpty())
+        Ui().Message(TMsgKind::Information, MessageKindTitle(TMsgKind::Information),
+                     QStringLiteral("These files lie outside the profile folder and were kept:\n") +
+                         kept.join(QLatin1Char('\n')),
+                     QMessageBox::Ok);
 }
 
 void TProfileCommands::aMarkAsFavExecute() {
@@ -137,13 +159,18 @@ void TProfileCommands::CategoryMenuClick(const QString& key, const QString& valu
 
 void TProfileCommands::DropOn(const QTreeWidgetItem* target) {
     const QList<int> rows = m_games->SelectedRows();
-    for (auto row = rows.crbegin(); row != rows.crend(); ++row) {
-        const TGameRow& game = m_games->Model()->Row(*row);
-        if (TFilterTree::IsFavoritesNode(target)) {
-            TUseIni(m_store.ProfilesIndexFile).WriteBool(game.Caption, QStringLiteral("Fav"), true);
-            m_games->Model()->SetFavorite(*row, true);
-        } else if (TFilterTree::IsValueNode(target) && !game.Data.ProfFile.isEmpty()) {
-            WriteCategoryValue(game.Data.ProfFile, *TFilterTree::CategoryOf(target), target->text(0));
+    if (TFilterTree::IsFavoritesNode(target)) {
+        TUseIni index(m_store.ProfilesIndexFile); // one load and one save for every game dropped
+        for (int row : rows) {
+            index.PutBool(m_games->Model()->Row(row).Caption, QStringLiteral("Fav"), true);
+            m_games->Model()->SetFavorite(row, true);
+        }
+        index.UpdateFile();
+    } else if (TFilterTree::IsValueNode(target)) {
+        for (int row : rows) {
+            const TGameRow& game = m_games->Model()->Row(row);
+            if (!game.Data.ProfFile.isEmpty())
+                WriteCategoryValue(game.Data.ProfFile, *TFilterTree::CategoryOf(target), target->text(0));
         }
     }
     m_refresh();

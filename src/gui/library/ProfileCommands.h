@@ -37,7 +37,6 @@ public:
 
 private:
     void FillCategoryMenu(const QStringList& values, QMenu* menu, const QString& key);
-    void RemoveProfileEntry(int row);
 
     TStore m_store;
     TGameListView* m_games;
