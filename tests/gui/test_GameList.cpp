@@ -255,3 +255,31 @@ TEST_F(GameListRoom, AnEmptyListHasNoSidewaysScrollBar) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GameListRoom, ACellShowsABoundedFirstLine) {
+    AddGame(Game("Doom").Genre(QString(50 * 1024 * 1024, 'x')));
+    AddGame(Game("Keen").Genre("Platform"));
+    TfrmMain& window = StartLibrary();
+    const TGameListModel* model = window.GameList()->Model();
+    const int genre = TGameListModel::ColumnOf(*CategoryNamed("Genre"));
+    EXPECT_EQ(model->data(model->index(model->RowOf("Doom"), genre), Qt::DisplayRole).toString(), QString(256, 'x'));
+    EXPECT_EQ(model->data(model->index(model->RowOf("Keen"), genre), Qt::DisplayRole).toString(), "Platform");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GameListRoom, AMissingIconFileGivesTheDefaultPictureNotAFileOfAnotherName) {
+    QImage picture(16, 16, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(m_store.ProgramDir + "doom.bmp.png"));
+    AddGame(Game("Doom").Icon(m_store.ProgramDir + "doom.bmp"));
+    TfrmMain& window = StartLibrary();
+    const TGameListModel* model = window.GameList()->Model();
+    EXPECT_EQ(model->Row(model->RowOf("Doom")).ImageIndex, 0) << "the program's own picture";
+}
+
+} // namespace

@@ -28,6 +28,20 @@ int TGameListModel::DesignWidth(int column) {
     return Categories()[static_cast<size_t>(column - colFirstCategory)].designWidth;
 }
 
+namespace {
+
+// What a cell can show: its first line, cut to a length a person reads. A value of megabytes
+// would otherwise be laid out as text on every repaint.
+QString cellText(const QString& value) {
+    constexpr qsizetype kMaxCellText = 256;
+    qsizetype end = value.indexOf(QLatin1Char('\n'));
+    if (end < 0 || end > kMaxCellText)
+        end = qMin(value.size(), kMaxCellText);
+    return end == value.size() ? value : value.left(end);
+}
+
+} // namespace
+
 QVariant TGameListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid())
         return {};
@@ -35,10 +49,10 @@ QVariant TGameListModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
         if (index.column() == colGames)
-            return row.Caption;
+            return cellText(row.Caption);
         if (index.column() == colSetup)
             return row.SetupText;
-        return row.Data.*Categories()[static_cast<size_t>(index.column() - colFirstCategory)].value;
+        return cellText(row.Data.*Categories()[static_cast<size_t>(index.column() - colFirstCategory)].value);
     case Qt::DecorationRole:
         if (index.column() == colGames)
             return m_icons.value(row.ImageIndex);

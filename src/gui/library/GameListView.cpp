@@ -4,6 +4,7 @@
 #include "gui/common/Icons.h"
 #include "gui/common/WidgetTools.h"
 
+#include <QFileInfo>
 #include <QFont>
 #include <QHeaderView>
 #include <QImage>
@@ -145,7 +146,9 @@ namespace {
 
 // The profile's own icon, when its file can be read as a picture.
 std::optional<QIcon> iconFrom(const QString& file) {
-    if (file.isEmpty())
+    // Exactly the named file: Qt's image reader would try other names for a missing one
+    // ("x.ico.png", ...), each a failed open.
+    if (file.isEmpty() || !QFileInfo(file).isFile())
         return std::nullopt;
     if (file.endsWith(QLatin1String(".ico"), Qt::CaseInsensitive)) {
         const QIcon icon = IconFromIcoFile(file);
