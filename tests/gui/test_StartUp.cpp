@@ -76,6 +76,20 @@ TEST_F(StartUp, WithoutDOSBoxInstalledTheFirstStartSaysHowToGetIt) {
               "You haven't configured DOSBox's location. Press OK to select location. Press CANCEL to exit");
 }
 
+TEST_F(StartUp, LeftoversOfCutSavesAreRemoved) {
+    ConfigureDOSBox();
+    QDir(m_store.ProgramDir).mkpath("Confs");
+    for (const char* leftover : {"Profiles.dat.Ab12Cd", "vortan.ini.x9Y8z7", "Confs/Doom.prof.000000"})
+        WriteBytes(Path(leftover), "cut off");
+    for (const char* kept : {"Profiles.dat", "notes.txt.Ab12Cd", "Confs/Doom.prof", "Confs/Doom.prof.old"})
+        WriteBytes(Path(kept), "kept");
+    Start();
+    for (const char* leftover : {"Profiles.dat.Ab12Cd", "vortan.ini.x9Y8z7", "Confs/Doom.prof.000000"})
+        EXPECT_FALSE(QFile::exists(Path(leftover))) << leftover;
+    for (const char* kept : {"Profiles.dat", "notes.txt.Ab12Cd", "Confs/Doom.prof", "Confs/Doom.prof.old"})
+        EXPECT_TRUE(QFile::exists(Path(kept))) << kept;
+}
+
 TEST_F(StartUp, SecondStartResetsTheOptionListsOnceAndThenNothingChanges) {
     ConfigureDOSBox();
     WriteBytes(Path("ConfOpt.dat"), "[cycles]\r\nvalue=1,2\r\n\r\n");

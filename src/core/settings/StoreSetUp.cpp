@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 void RunUpgradeStep(const TStore& store) {
     if (!QFileInfo::exists(store.ConfOptFile))
@@ -41,5 +42,16 @@ void EnsureOptionLists(const TStore& store) {
     if (!settings.OptionListsUpgraded()) {
         settings.SetOptionListsUpgraded();
         settings.Save();
+    }
+}
+
+void RemoveSaveLeftovers(const TStore& store) {
+    // A save writes "<file>.XXXXXX" beside the file, the six characters chosen by mkstemp.
+    static const QRegularExpression leftover(QStringLiteral("^.+\\.(ini|dat|prof|conf|tmpl|lang)\\.[A-Za-z0-9]{6}$"));
+    for (const QString& folder : {store.ProgramDir, store.ConfsDir, store.TemplatesDir, store.LangFolder}) {
+        const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+        for (const QFileInfo& file : files)
+            if (file.isFile() && !file.isSymLink() && leftover.match(file.fileName()).hasMatch())
+                QFile::remove(file.absoluteFilePath());
     }
 }

@@ -14,3 +14,7 @@ void CreateStoreFolders(const TStore& store);
 // Writes the built-in option lists when the option-list file is missing, and marks them as this
 // release's.
 void EnsureOptionLists(const TStore& store);
+
+// Deletes what saves cut off by a kill or a power cut left behind: temporary files of the
+// program's own pattern ("Profiles.dat.Ab12Cd") beside the store's files.
+void RemoveSaveLeftovers(const TStore& store);

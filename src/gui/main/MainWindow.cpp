@@ -315,6 +315,7 @@ void TfrmMain::FormShow() {
     applyStoredViews();
     m_actions.Action(QStringLiteral("miCreateLangFile"))->setVisible(m_store.DebugMode);
     CreateStoreFolders(m_store);
+    RemoveSaveLeftovers(m_store);
     EnsureOptionLists(m_store);
     RestoreMainGeometry(TProgramSettings(m_store.SettingsFile), {this, m_games, m_split});
     // A tree that cannot be built (an unreadable category file) does not keep the games away.
