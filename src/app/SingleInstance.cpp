@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QThread>
@@ -15,6 +16,17 @@ constexpr char kActivate[] = "activate\n";
 constexpr char kDone[] = "done\n";
 constexpr int kTimeoutMs = 3000;
 
+// Where the lock and the socket live: the user's runtime folder, the same for every start of the
+// user whatever its temporary folder. Without one, the user's own folder under /run, then the
+// temporary folder.
+QString instanceFolder() {
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QFileInfo(runtime).isDir())
+        return runtime;
+    const QString run = QStringLiteral("/run/user/%1").arg(::getuid());
+    return QFileInfo(run).isDir() ? run : QDir::tempPath();
+}
+
 } // namespace
 
 QString InstanceKeyOf(const QString& folder) {
@@ -23,7 +35,8 @@ QString InstanceKeyOf(const QString& folder) {
 }
 
 TSingleInstance::TSingleInstance(const QString& key, QObject* parent)
-    : QObject(parent), m_serverName(key), m_lock(QDir::temp().filePath(key + QStringLiteral(".lock"))) {
+    : QObject(parent), m_serverName(QDir(instanceFolder()).filePath(key + QStringLiteral(".socket"))),
+      m_lock(QDir(instanceFolder()).filePath(key + QStringLiteral(".lock"))) {
     m_lock.setStaleLockTime(0); // a lock is stale only when its owner is gone
 }
 

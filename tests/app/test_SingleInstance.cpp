@@ -29,10 +29,12 @@ protected:
         }
     }
 
-    QProcess* Launch() {
+    QProcess* Launch(const QString& temporaryFolder = QString()) {
         auto* process = new QProcess;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
+        if (!temporaryFolder.isEmpty())
+            env.insert("TMPDIR", temporaryFolder);
         process->setProcessEnvironment(env);
         process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process->start(m_exe, {});
@@ -68,6 +70,17 @@ TEST_F(SingleInstance, ASecondStartBringsTheFirstForwardAndEnds) {
     EXPECT_EQ(first->state(), QProcess::Running);
     EXPECT_TRUE(QFileInfo::exists(qEnvironmentVariable("XDG_CONFIG_HOME") + "/Vortan/Vortan.conf"))
         << "the program's own settings went to the test's home";
+}
+
+TEST_F(SingleInstance, ASecondStartWithAnotherTemporaryFolderIsStillTheSecond) {
+    QTemporaryDir otherTemp;
+    QProcess* first = Launch();
+    ASSERT_TRUE(first->waitForStarted());
+    ASSERT_TRUE(WaitUntilStarted());
+    QProcess* second = Launch(otherTemp.path());
+    ASSERT_TRUE(second->waitForFinished(15000)) << "the second start must end by itself";
+    EXPECT_EQ(second->exitCode(), 0);
+    EXPECT_EQ(first->state(), QProcess::Running);
 }
 
 TEST_F(SingleInstance, ACrashedFirstInstanceDoesNotBlockTheNextStart) {
