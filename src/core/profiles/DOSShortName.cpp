@@ -85,9 +85,10 @@ private:
         return name;
     }
 
+    // After every entry of the same name, as DOSBox inserts; found by halving, not by walking.
     static void insertSorted(std::vector<TEntry>& list, const TEntry& entry) {
-        auto at = std::find_if(list.begin(), list.end(), [&](const TEntry& e) {
-            return std::strcmp(entry.shortName.c_str(), e.shortName.c_str()) < 0;
+        auto at = std::upper_bound(list.begin(), list.end(), entry, [](const TEntry& a, const TEntry& b) {
+            return std::strcmp(a.shortName.c_str(), b.shortName.c_str()) < 0;
         });
         list.insert(at, entry);
     }
