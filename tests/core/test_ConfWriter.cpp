@@ -1,6 +1,7 @@
 #include "core/profiles/ConfWriter.h"
 #include "core/profiles/MountEntry.h"
 #include "core/profiles/ProfileIndex.h"
+#include "core/settings/Errors.h"
 #include "core/settings/IniFile.h"
 #include "support/FileUtil.h"
 #include "support/TempStore.h"
@@ -117,6 +118,23 @@ TEST_F(ConfWriter, ARecordWhoseFieldsDoNotParseGivesNoMountLine) {
     const QStringList lines = Autoexec("NrOfMounts=3\r\n0=" + games.toUtf8() + "/Ann's; Mount/;Drive;C;false;;\r\n" +
                                        "1=/cd;CDROM;DD;false;;\r\n2=/floppy;Floppy;A;false;;\r\n");
     EXPECT_EQ(lines, (QStringList{"[autoexec]", "mount A \"/floppy\"  -t floppy   "}));
+}
+
+TEST_F(ConfWriter, AConfigurationThatCannotBeWrittenIsNamedAsOutOfDate) {
+    const QString conf = m_store.ConfsDir + "Doom.conf";
+    QDir().mkpath(conf); // a folder where the configuration should be
+    TUseIni profile = Profile("Exe=/g/DOOM.EXE\r\n");
+    try {
+        WriteConf(profile, false);
+        ADD_FAILURE() << "the configuration was written";
+    } catch (const EFileError& error) {
+        EXPECT_TRUE(error.message().startsWith("The profile \"" + m_store.ConfsDir +
+                                               "Doom.prof\" was saved, but its "
+                                               "DOSBox configuration \"" +
+                                               conf + "\" could not be written and is out of date."))
+            << error.message().toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(m_store.ConfsDir + "Doom.prof").isFile());
 }
 
 TEST_F(ConfWriter, OverridesAndCustomLines) {

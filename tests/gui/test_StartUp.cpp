@@ -1,4 +1,5 @@
 #include "core/settings/IniFile.h"
+#include "gui/library/GameListModel.h"
 #include "gui/library/GameListView.h"
 #include "gui/main/WindowGeometry.h"
 #include "support/MainWindowFixture.h"
@@ -74,6 +75,16 @@ TEST_F(StartUp, WithoutDOSBoxInstalledTheFirstStartSaysHowToGetIt) {
     EXPECT_TRUE(ui.Asked()[0].text.contains("sudo apt install dosbox"));
     EXPECT_EQ(ui.Asked()[1].text,
               "You haven't configured DOSBox's location. Press OK to select location. Press CANCEL to exit");
+}
+
+TEST_F(StartUp, WithTheTreeHiddenTheListIsFilledOnce) {
+    ConfigureDOSBox("ShowFilterTree=0\r\n");
+    TfrmMain window(m_store);
+    int fills = 0;
+    QObject::connect(window.GameList()->Model(), &QAbstractItemModel::modelReset, [&fills] { ++fills; });
+    window.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fills, 1);
 }
 
 TEST_F(StartUp, LeftoversOfCutSavesAreRemoved) {

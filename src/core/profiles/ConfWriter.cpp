@@ -152,5 +152,12 @@ void WriteConf(TUseIni& profile, bool forSetup) {
     TUseIni conf(target, text);
     conf.EraseSection(kExtra);
     conf.EraseSection(QStringLiteral("ExtraInfo"));
-    conf.UpdateFile();
+    try {
+        conf.UpdateFile();
+    } catch (const EFileError& error) {
+        // The profile is saved already: the user must know which of the pair is out of date.
+        throw EFileError(QStringLiteral("The profile \"%1\" was saved, but its DOSBox configuration \"%2\" could not "
+                                        "be written and is out of date. %3")
+                             .arg(profile.FileName(), target, error.message()));
+    }
 }

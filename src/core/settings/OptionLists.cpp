@@ -30,7 +30,8 @@ const std::vector<TBuiltInOptionList>& BuiltInOptionLists() {
 void WriteBuiltInOptionLists(const QString& fileName) {
     TUseIni ini(fileName);
     for (const TBuiltInOptionList& list : BuiltInOptionLists())
-        ini.WriteString(list.section, QStringLiteral("value"), list.value);
+        ini.PutString(list.section, QStringLiteral("value"), list.value);
+    ini.UpdateFile(); // one save for all the lists
 }
 
 QString BuiltInOptionValue(const QString& section) {

@@ -444,8 +444,8 @@ void TfrmMain::aShowFilterTreeExecute() {
     settings.SetShowFilterTree(shown);
     settings.Save();
     ApplyTreeWidth(settings, m_split);
-    if (!shown)
-        FillGameList(fkAll, QString()); // no tree is left to filter with
+    if (!shown && !m_applyingStoredViews) // at start the list is filled once, after the views
+        FillGameList(fkAll, QString());   // no tree is left to filter with
 }
 
 void TfrmMain::aManageFiltersExecute() {
