@@ -1,5 +1,6 @@
-// Filling the game list from stores of 1,000 and 10,000 profiles of about 90 keys, against reading
-// the same files' bytes from disk, in one run.
+// Filling the game list from stores of 1,000, 10,000 and 50,000 profiles of about 90 keys, against
+// reading the same files' bytes from disk, in one run. As users' stores do, a third of the
+// profiles name an icon of the library (ten different ones) and a third an icon file that is gone.
 #include "core/settings/AtomicFile.h"
 #include "core/settings/Store.h"
 #include "gui/library/GameListView.h"
@@ -18,6 +19,30 @@ namespace {
 
 const char* const kGenres[] = {"Action", "Adventure", "Platform", "Strategy", "Puzzle", "Simulation", "Sports", "RPG"};
 
+// A 32 by 32 icon of 32 bits per pixel, one colour per number.
+QByteArray iconBytes(int number) {
+    QByteArray image(40 + 32 * 32 * 4 + 32 * 4, '\0');
+    const auto put32 = [&image](int at, quint32 value) {
+        for (int b = 0; b < 4; ++b)
+            image[at + b] = char((value >> (8 * b)) & 0xff);
+    };
+    put32(0, 40);
+    put32(4, 32);
+    put32(8, 64);
+    image[12] = 1;
+    image[14] = 32;
+    for (int p = 0; p < 32 * 32; ++p)
+        put32(40 + p * 4, 0xff000000u | quint32(number * 20));
+    QByteArray ico("\0\0\1\0\1\0", 6);
+    ico += QByteArray("\x20\x20\0\0\1\0\x20\0", 8);
+    QByteArray sizeAndOffset(8, '\0');
+    for (int b = 0; b < 4; ++b) {
+        sizeAndOffset[b] = char((image.size() >> (8 * b)) & 0xff);
+        sizeAndOffset[4 + b] = char((22 >> (8 * b)) & 0xff);
+    }
+    return ico + sizeAndOffset + image;
+}
+
 // A store of `count` profiles, each with the DOSBox sections a profile holds.
 struct TBenchStore {
     QTemporaryDir dir;
@@ -26,6 +51,12 @@ struct TBenchStore {
 
     explicit TBenchStore(int count) {
         QDir(dir.path()).mkpath(QStringLiteral("Confs"));
+        QDir(dir.path()).mkpath(QStringLiteral("IconLibrary"));
+        for (int i = 0; i < 10; ++i) {
+            const QString icon = store.IconLibraryDir + QStringLiteral("icon%1.ico").arg(i);
+            WriteFileAtomically(icon, iconBytes(i));
+            files << icon;
+        }
         QByteArray index;
         for (int i = 0; i < count; ++i) {
             const QByteArray name = "Game " + QByteArray::number(i);
@@ -48,7 +79,12 @@ struct TBenchStore {
             WriteFileAtomically(prof, bytes);
             files << prof;
             index += "[" + name + "]\r\nprof=" + prof.toUtf8() + "\r\nconf=" + store.ConfsDir.toUtf8() + name +
-                     ".conf\r\nfav=" + (i % 9 == 0 ? "1" : "0") + "\r\n\r\n";
+                     ".conf\r\nfav=" + (i % 9 == 0 ? "1" : "0") + "\r\n";
+            if (i % 3 == 1)
+                index += "iconfile=" + store.IconLibraryDir.toUtf8() + "icon" + QByteArray::number(i % 10) + ".ico\r\n";
+            else if (i % 3 == 2)
+                index += "iconfile=" + store.IconLibraryDir.toUtf8() + "gone" + QByteArray::number(i) + ".ico\r\n";
+            index += "\r\n";
         }
         WriteFileAtomically(store.ProfilesIndexFile, index);
         files << store.ProfilesIndexFile;
@@ -70,7 +106,7 @@ void FillAll(benchmark::State& state) {
         FillGameList(&view, s.store.ProfilesIndexFile, fkAll, QString());
     state.counters["rows"] = view.Model()->rowCount();
 }
-BENCHMARK(FillAll)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(FillAll)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 void FillGenre(benchmark::State& state) {
     const TBenchStore& s = benchStore(static_cast<int>(state.range(0)));
@@ -100,7 +136,7 @@ void ReadBytesOnly(benchmark::State& state) {
         benchmark::DoNotOptimize(total);
     }
 }
-BENCHMARK(ReadBytesOnly)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadBytesOnly)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

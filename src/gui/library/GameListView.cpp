@@ -6,6 +6,7 @@
 
 #include <QFileInfo>
 #include <QFont>
+#include <QHash>
 #include <QHeaderView>
 #include <QImage>
 #include <QListView>
@@ -168,13 +169,22 @@ void FillGameList(TGameListView* view, const QString& indexFile, TFilterKind kin
 
     std::vector<TGameRecord> records = ReadGameList(indexFile, kind, value);
     QList<QIcon> icons{Icons::Application()};
+    QHash<QString, int> imageOf; // many profiles share an icon: each file is read once
     std::vector<TGameRow> rows;
     rows.reserve(records.size());
     for (TGameRecord& record : records) {
         TGameRow row{std::move(record.Caption), std::move(record.SetupText), std::move(record.Data), 0};
-        if (const std::optional<QIcon> icon = iconFrom(record.IconFile)) {
-            icons.append(*icon);
-            row.ImageIndex = static_cast<int>(icons.size() - 1);
+        if (!record.IconFile.isEmpty()) {
+            auto known = imageOf.constFind(record.IconFile);
+            if (known == imageOf.constEnd()) {
+                int image = 0;
+                if (const std::optional<QIcon> icon = iconFrom(record.IconFile)) {
+                    icons.append(*icon);
+                    image = static_cast<int>(icons.size() - 1);
+                }
+                known = imageOf.insert(record.IconFile, image);
+            }
+            row.ImageIndex = *known;
         }
         rows.push_back(std::move(row));
     }
