@@ -113,10 +113,10 @@ TEST_F(GameList, IconsFromTheIconFiles) {
     AddGame(Game("D").Genre("x"));
     TfrmMain& window = StartLibrary();
     const TGameListModel* model = window.GameList()->Model();
-    EXPECT_EQ(model->Icons().size(), 3) << "the program's icon and one per readable icon file";
+    EXPECT_EQ(model->Icons().size(), 2) << "the program's icon and one per readable icon file";
     EXPECT_EQ(model->Row(0).ImageIndex, 1);
     EXPECT_EQ(model->Row(1).ImageIndex, 0);
-    EXPECT_EQ(model->Row(2).ImageIndex, 2) << "the same file twice gives two images";
+    EXPECT_EQ(model->Row(2).ImageIndex, 1) << "the same file twice is read once and shown twice";
     EXPECT_EQ(model->Row(3).ImageIndex, 0);
 }
 
