@@ -1,6 +1,9 @@
+#include "core/profiles/ConfWriter.h"
+#include "core/settings/Errors.h"
 #include "core/settings/IniFile.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -23,6 +26,41 @@ TEST(FuzzFindings, EveryFindingLoadsAndSurvivesARoundTrip) {
         TUseIni second(copy);
         EXPECT_EQ(second.ToBytes(), saved) << name.toStdString();
         EXPECT_EQ(second.ReadSections(), first.ReadSections()) << name.toStdString();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Inputs the configuration-writer fuzzer keeps: each profile writes its configuration files in
+// its own folder and nowhere else.
+TEST(FuzzFindings, EveryWriterFindingWritesOnlyBesideItsProfile) {
+    const QDir findings(QStringLiteral(VORTAN_CONFWRITER_FINDINGS));
+    const QStringList names = findings.entryList(QDir::Files);
+    ASSERT_FALSE(names.isEmpty());
+    for (const QString& name : names) {
+        QTemporaryDir dir;
+        const QString confs = dir.filePath("Confs");
+        ASSERT_TRUE(QDir().mkpath(confs));
+        QFile input(findings.filePath(name));
+        ASSERT_TRUE(input.open(QIODevice::ReadOnly));
+        const QByteArray bytes = input.readAll();
+        for (bool forSetup : {false, true}) {
+            try {
+                TUseIni profile(confs + "/Game.prof", bytes);
+                WriteConf(profile, forSetup);
+            } catch (const EVortanError&) {
+            }
+        }
+        QDirIterator all(dir.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+        QStringList written;
+        while (all.hasNext())
+            written.append(all.next().mid(dir.path().size()));
+        written.sort();
+        EXPECT_EQ(written, QStringList({"/Confs", "/Confs/Game.conf", "/Confs/Game.prof", "/Confs/setup.conf"}))
+            << name.toStdString();
     }
 }
 
