@@ -3,6 +3,8 @@
 #include "gui/library/GameListView.h"
 #include "gui/main/WindowGeometry.h"
 #include "support/MainWindowFixture.h"
+#include "support/ScriptedInteraction.h"
+#include "support/TinyMount.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -85,6 +87,34 @@ TEST_F(StartUp, WithTheTreeHiddenTheListIsFilledOnce) {
     window.show();
     QCoreApplication::processEvents();
     EXPECT_EQ(fills, 1);
+}
+
+TEST_F(StartUp, AStoreThatCannotBeWrittenIsShownAndNothingIsSaved) {
+    TTinyMount mount("4m");
+    if (!mount.Mounted())
+        GTEST_SKIP() << "mounting a small file system needs root";
+    const TStore store = TStore::In(mount.Path(""));
+    QDir(store.ProgramDir).mkpath("Confs");
+    WriteBytes(store.SettingsFile, "[ProgramSets]\r\nLocation=" + DOSBoxFolder().toUtf8() + "\r\n");
+    WriteBytes(store.ConfsDir + "Doom.prof", "[Extra]\r\nExe=/games/DOOM.EXE\r\n");
+    WriteBytes(store.ProfilesIndexFile, "[Doom]\r\nprof=" + store.ConfsDir.toUtf8() + "Doom.prof\r\n");
+    const QByteArray settingsBefore = ReadBytes(store.SettingsFile);
+    ASSERT_TRUE(mount.MakeReadOnly());
+    TScriptedInteraction ui;
+    ui.AnswerMessage(QMessageBox::Ok);
+    {
+        TStore running = store;
+        TfrmMain window(running);
+        window.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ui.Last().text, "Your library in \"" + store.ProgramDir +
+                                      "\" cannot be changed: the folder cannot be written: Read-only file system. "
+                                      "You can look at your games and start them, but nothing you change is saved.");
+        EXPECT_EQ(window.GameList()->Model()->rowCount(), 1);
+        window.close(); // no error box for the geometry it cannot save
+    }
+    EXPECT_EQ(ReadBytes(store.SettingsFile), settingsBefore);
+    EXPECT_TRUE(ui.AllAnswered());
 }
 
 TEST_F(StartUp, LeftoversOfCutSavesAreRemoved) {

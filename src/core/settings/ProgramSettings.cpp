@@ -2,6 +2,8 @@
 
 #include "core/settings/IniFile.h"
 
+#include <QFileInfo>
+
 namespace {
 
 const QString kLocation = QStringLiteral("Location");
@@ -33,13 +35,20 @@ constexpr int kDesignWidth = 782;
 } // namespace
 
 TProgramSettings::TProgramSettings(const QString& settingsFile)
-    : m_owned(std::make_unique<TUseIni>(settingsFile)), m_ini(*m_owned) {}
+    : m_owned(std::make_unique<TUseIni>(settingsFile)), m_ini(*m_owned), m_saved(m_ini.ToBytes()) {}
 
 TProgramSettings::TProgramSettings(TUseIni& settings) : m_ini(settings) {}
 
 TProgramSettings::~TProgramSettings() = default;
 
-void TProgramSettings::Save() { m_ini.UpdateFile(); }
+void TProgramSettings::Save() {
+    // A file shared with the default configuration holds other changes too: it is always saved.
+    const QByteArray document = m_ini.ToBytes();
+    if (m_owned && document == m_saved && QFileInfo::exists(m_ini.FileName()))
+        return;
+    m_ini.UpdateFile();
+    m_saved = document;
+}
 
 QString TProgramSettings::Location() const { return m_ini.ReadString(ProgramSets, kLocation, QString()); }
 void TProgramSettings::SetLocation(const QString& folder) { m_ini.PutString(ProgramSets, kLocation, folder); }

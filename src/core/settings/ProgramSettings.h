@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QRect>
 #include <QString>
 
@@ -24,6 +25,7 @@ public:
     TProgramSettings(const TProgramSettings&) = delete;
     TProgramSettings& operator=(const TProgramSettings&) = delete;
 
+    // Writes the file; a settings file of its own only when a setting changed.
     void Save();
 
     // The DOSBox folder, with its final "/"; empty until configured.
@@ -90,4 +92,5 @@ public:
 private:
     std::unique_ptr<TUseIni> m_owned;
     TUseIni& m_ini;
+    QByteArray m_saved; // the document as the file holds it, for a file of its own
 };

@@ -4,8 +4,13 @@
 #include "core/settings/TextTools.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
 
 TStore TStore::In(const QString& folder) {
     TStore store;
@@ -25,9 +30,25 @@ TStore TStore::In(const QString& folder) {
 
 QString DefaultStoreFolder() {
     const QString executableFolder = QCoreApplication::applicationDirPath();
-    if (QFileInfo(executableFolder).isWritable())
+    const TStore beside = TStore::In(executableFolder);
+    const bool holdsStore = QFileInfo::exists(beside.SettingsFile) || QFileInfo::exists(beside.ProfilesIndexFile);
+    if (holdsStore || QFileInfo(executableFolder).isWritable())
         return executableFolder;
     const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     ForceFolder(dataFolder);
     return dataFolder;
+}
+
+QString StoreWriteProblem(const TStore& store) {
+    const auto refused = [](const QString& path) {
+        return ::access(QFile::encodeName(path).constData(), W_OK) != 0 ? QString::fromLocal8Bit(std::strerror(errno))
+                                                                        : QString();
+    };
+    if (const QString why = refused(store.ProgramDir); !why.isEmpty())
+        return QStringLiteral("the folder cannot be written: %1").arg(why);
+    for (const QString& file : {store.SettingsFile, store.ProfilesIndexFile})
+        if (QFileInfo::exists(file))
+            if (const QString why = refused(file); !why.isEmpty())
+                return QStringLiteral("\"%1\" cannot be written: %2").arg(QFileInfo(file).fileName(), why);
+    return QString();
 }

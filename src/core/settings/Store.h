@@ -20,6 +20,8 @@ struct TStore {
     // Taken from the settings file at start-up; the program settings change it.
     QString DOSBoxDir;
     bool DebugMode = false;
+    // A store that cannot be written is still the user's library: it is shown, nothing is saved.
+    bool ReadOnly = false;
 
     // The store in `folder`, every path inside it; DOSBox not yet known.
     static TStore In(const QString& folder);
@@ -28,6 +30,10 @@ struct TStore {
     QString CaptureFolder() const { return ProgramDir + QStringLiteral("Capture"); }
 };
 
-// The folder of the executable, where the store lives; the user's data folder instead when the
-// executable's folder cannot be written (a system-wide install).
+// The folder of the executable, where the store lives, also when it cannot be written but holds a
+// store already; the user's data folder when it can neither be written nor holds one (a
+// system-wide install).
 QString DefaultStoreFolder();
+
+// Why the store cannot be written ("the folder is read-only", ...); empty when it can.
+QString StoreWriteProblem(const TStore& store);

@@ -30,6 +30,7 @@
 #include "gui/options/DynamicOptionsDialog.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -311,12 +312,24 @@ void TfrmMain::hideEvent(QHideEvent* event) {
 
 void TfrmMain::FormShow() {
     DecodeHints(this);
-    RunUpgradeStep(m_store);
+    if (const QString problem = StoreWriteProblem(m_store); !problem.isEmpty()) {
+        // The user's library is shown all the same; nothing is saved into it.
+        m_store.ReadOnly = true;
+        Ui().Message(TMsgKind::Warning, MessageKindTitle(TMsgKind::Warning),
+                     QStringLiteral("Your library in \"%1\" cannot be changed: %2. You can look at your games and "
+                                    "start them, but nothing you change is saved.")
+                         .arg(QDir::toNativeSeparators(m_store.ProgramDir), problem),
+                     QMessageBox::Ok);
+    }
+    if (!m_store.ReadOnly)
+        RunUpgradeStep(m_store);
     applyStoredViews();
     m_actions.Action(QStringLiteral("miCreateLangFile"))->setVisible(m_store.DebugMode);
-    CreateStoreFolders(m_store);
-    RemoveSaveLeftovers(m_store);
-    EnsureOptionLists(m_store);
+    if (!m_store.ReadOnly) {
+        CreateStoreFolders(m_store);
+        RemoveSaveLeftovers(m_store);
+        EnsureOptionLists(m_store);
+    }
     RestoreMainGeometry(TProgramSettings(m_store.SettingsFile), {this, m_games, m_split});
     // A tree that cannot be built (an unreadable category file) does not keep the games away.
     RunGuarded([this] { m_filterTree->BuildFilterTree(); });
@@ -403,13 +416,19 @@ void TfrmMain::writeLangDirValue() {
 void TfrmMain::FormHide() {
     TProgramSettings settings(m_store.SettingsFile);
     SaveMainGeometry(settings, {this, m_games, m_split}, Action(QStringLiteral("aShowExtraInfo"))->isChecked());
-    settings.Save();
+    saveSettings(settings);
+}
+
+// The window's own state (views, geometry) is kept quietly where the store can be written.
+void TfrmMain::saveSettings(TProgramSettings& settings) {
+    if (!m_store.ReadOnly)
+        settings.Save();
 }
 
 void TfrmMain::storeViewStyle(const QString& style) {
     TProgramSettings settings(m_store.SettingsFile);
     settings.SetViewStyle(style);
-    settings.Save();
+    saveSettings(settings);
 }
 
 void TfrmMain::aViewStyleListExecute() {
@@ -431,7 +450,7 @@ void TfrmMain::aShowExtraInfoExecute() {
     const bool shown = Action(QStringLiteral("aShowExtraInfo"))->isChecked();
     TProgramSettings settings(m_store.SettingsFile);
     settings.SetShowExtraInfo(shown);
-    settings.Save();
+    saveSettings(settings);
     ApplyCategoryColumns(settings, m_games, shown);
 }
 
@@ -442,7 +461,7 @@ void TfrmMain::aShowFilterTreeExecute() {
         settings.SetTreeWidth(m_treePanel->width()); // the width it comes back with
     m_treePanel->setVisible(shown);
     settings.SetShowFilterTree(shown);
-    settings.Save();
+    saveSettings(settings);
     ApplyTreeWidth(settings, m_split);
     if (!shown && !m_applyingStoredViews) // at start the list is filled once, after the views
         FillGameList(fkAll, QString());   // no tree is left to filter with
@@ -459,7 +478,7 @@ void TfrmMain::aShowThumbsExecute() {
     m_preview->setVisible(shown);
     TProgramSettings settings(m_store.SettingsFile);
     settings.SetShowThumbNails(shown);
-    settings.Save();
+    saveSettings(settings);
 }
 
 void TfrmMain::aOpenManualExecute() {

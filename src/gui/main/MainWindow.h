@@ -14,6 +14,7 @@ class TFilterTree;
 class TFilterTreeWidget;
 class TGameListView;
 class TProfileCommands;
+class TProgramSettings;
 
 // The library window: filter tree, game list, thumbnail strip, menus and toolbar.
 class TfrmMain : public QMainWindow {
@@ -66,6 +67,7 @@ private:
     void writeLangDirValue();
     void showValueList();
     void storeViewStyle(const QString& style);
+    void saveSettings(TProgramSettings& settings);
 
     void aViewStyleListExecute();
     void aViewStyleIconsExecute();
