@@ -20,6 +20,7 @@
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -345,6 +346,7 @@ TEST(OptionListSaving, CleaningSteps) {
 TEST_F(OptionsForm, PagesFitAndScreenshots) {
     const QString target = qEnvironmentVariable("VORTAN_SCREENSHOTS");
     TfrmConfig config(m_store);
+    EXPECT_EQ(config.lblStoreFolder->text(), "Your library is kept in " + m_store.ProgramDir);
     config.show();
     EXPECT_LE(config.pcOptions->tabBar()->sizeHint().width(), config.pcOptions->tabBar()->width())
         << "every page's tab is in sight";

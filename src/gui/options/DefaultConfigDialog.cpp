@@ -9,6 +9,7 @@
 #include "gui/common/MessageCatalogue.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -62,8 +63,15 @@ TfrmConfig::TfrmConfig(const TStore& store, QWidget* parent) : TfrmBaseOptions(s
     grid->addWidget(cbRememberLastTab, 4, 0, 1, 2);
     grid->addWidget(cbHideDBConsole, 5, 0, 1, 2);
     grid->addWidget(cbMinimizeVortan, 6, 0, 1, 2);
+    // Where the library lives: beside the program, or in the user's data folder for an installed one.
+    lblStoreFolder = Label(tsProgramOptions, "lblStoreFolder", "");
+    lblStoreFolder->setText(
+        QStringLiteral("Your library is kept in %1").arg(QDir::toNativeSeparators(store.ProgramDir)));
+    lblStoreFolder->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lblStoreFolder->setWordWrap(true);
     auto* layout = new QVBoxLayout(tsProgramOptions);
     layout->addWidget(settings);
+    layout->addWidget(lblStoreFolder);
     layout->addStretch();
 
     ConnectGuarded(btBrowseForDBLocation, &QPushButton::clicked, this,

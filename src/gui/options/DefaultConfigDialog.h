@@ -3,6 +3,7 @@
 #include "gui/options/OptionsDialog.h"
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -21,6 +22,7 @@ public:
     QCheckBox* cbRememberLastTab;
     QCheckBox* cbHideDBConsole;
     QCheckBox* cbMinimizeVortan;
+    QLabel* lblStoreFolder;
 
 protected:
     // The DOSBox location must hold DOSBox.
