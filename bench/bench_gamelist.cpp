@@ -2,11 +2,15 @@
 // reading the same files' bytes from disk, in one run. As users' stores do, a third of the
 // profiles name an icon of the library (ten different ones) and a third an icon file that is gone.
 #include "core/settings/AtomicFile.h"
+#include "core/settings/IniFile.h"
 #include "core/settings/Store.h"
+#include "gui/common/Interaction.h"
 #include "gui/library/GameListView.h"
+#include "gui/library/ProfileCommands.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QItemSelectionModel>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -137,6 +141,57 @@ void ReadBytesOnly(benchmark::State& state) {
     }
 }
 BENCHMARK(ReadBytesOnly)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+// Says OK to the one question Remove asks.
+class TAnswerOk : public TInteraction {
+public:
+    QMessageBox::StandardButton Message(TMsgKind, const QString&, const QString&,
+                                        QMessageBox::StandardButtons) override {
+        return QMessageBox::Ok;
+    }
+    QString InputBox(const QString&, const QString&, const QString& text) override { return text; }
+    QString OpenFileName(const TFileQuestion&) override { return {}; }
+    QString SaveFileName(const TFileQuestion&) override { return {}; }
+    QString FolderName(const QString&) override { return {}; }
+    void Execute(QDialog&) override {}
+};
+
+// Removing 1,000 of 10,000 profiles (their entries; their files are gone already), against loading
+// and saving the same index once: the anchor.
+void RemoveThousandOfTenThousand(benchmark::State& state) {
+    const TBenchStore& s = benchStore(10000);
+    QByteArray index;
+    ReadWholeFile(s.store.ProfilesIndexFile, index);
+    TAnswerOk ok;
+    SetInteraction(&ok);
+    TGameListView view;
+    TProfileCommands commands(
+        s.store, &view, [] {}, nullptr);
+    for (auto _ : state) {
+        state.PauseTiming();
+        WriteFileAtomically(s.store.ProfilesIndexFile, index);
+        FillGameList(&view, s.store.ProfilesIndexFile, fkAll, QString());
+        for (int row = 0; row < 10000; row += 10)
+            view.Selection()->select(view.Model()->index(row, 0),
+                                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        state.ResumeTiming();
+        commands.aRemoveProfileExecute();
+    }
+    SetInteraction(nullptr);
+    WriteFileAtomically(s.store.ProfilesIndexFile, index);
+    state.counters["left"] = view.Model()->rowCount();
+}
+BENCHMARK(RemoveThousandOfTenThousand)->Unit(benchmark::kMillisecond);
+
+void LoadAndSaveTheIndexOnce(benchmark::State& state) {
+    const TBenchStore& s = benchStore(10000);
+    for (auto _ : state) {
+        TUseIni index(s.store.ProfilesIndexFile);
+        index.PutString(QStringLiteral("Game 1"), QStringLiteral("fav"), QStringLiteral("1"));
+        index.UpdateFile();
+    }
+}
+BENCHMARK(LoadAndSaveTheIndexOnce)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

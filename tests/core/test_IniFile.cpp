@@ -308,3 +308,19 @@ TEST_F(UseIniTest, ValuesKeepNonAsciiText) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(IniFileErase, ManySectionsAtOnceAsOneAtATime) {
+    const QByteArray text = "[A]\r\nk=1\r\n[b]\r\nk=2\r\n[C]\r\nk=3\r\n[B]\r\nk=4\r\n[D]\r\nk=5\r\n";
+    TUseIni oneByOne("x.ini", text);
+    for (const char* name : {"b", "D", "none"})
+        oneByOne.EraseSection(name);
+    TUseIni atOnce("x.ini", text);
+    atOnce.EraseSections({"b", "D", "none"});
+    EXPECT_EQ(atOnce.ToBytes(), oneByOne.ToBytes());
+    EXPECT_EQ(atOnce.ReadSections(), QStringList({"A", "b", "C"})) << "of two, the later one goes";
+    EXPECT_EQ(atOnce.ReadString("B", "k", ""), "2");
+}
+
+} // namespace

@@ -345,6 +345,32 @@ void TUseIni::EraseSection(const QString& section) {
     rebuildIndex();
 }
 
+void TUseIni::EraseSections(const QStringList& sections) {
+    // Marked first, then erased in one pass with one new index: a section at a time would rebuild
+    // the index once per section.
+    std::vector<bool> erased(m_sections.size(), false);
+    bool any = false;
+    for (const QString& section : sections) {
+        const size_t index = sectionIndexOf(foldedSection(section));
+        if (index != std::string_view::npos) {
+            erased[index] = true;
+            any = true;
+        }
+    }
+    if (!any)
+        return;
+    size_t kept = 0;
+    for (size_t i = 0; i < m_sections.size(); ++i) {
+        if (erased[i])
+            continue;
+        if (kept != i)
+            m_sections[kept] = std::move(m_sections[i]);
+        ++kept;
+    }
+    m_sections.resize(kept);
+    rebuildIndex();
+}
+
 QStringList TUseIni::ReadSections() const {
     QStringList names;
     names.reserve(static_cast<qsizetype>(m_sections.size()));

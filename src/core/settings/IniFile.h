@@ -47,6 +47,8 @@ public:
 
     void DeleteKey(const QString& section, const QString& key);
     void EraseSection(const QString& section);
+    // The same for many sections at once.
+    void EraseSections(const QStringList& sections);
 
     QStringList ReadSections() const;
     QStringList ReadSectionValues(const QString& section) const;

@@ -113,10 +113,14 @@ int TGameListModel::Rename(int row, const QString& caption) {
     return position;
 }
 
-void TGameListModel::RemoveRow(int row) {
-    beginRemoveRows({}, row, row);
-    m_rows.erase(m_rows.begin() + row);
-    endRemoveRows();
+void TGameListModel::RemoveRows(QList<int> rows) {
+    // One reset for many rows: removing them one by one costs the views a pass over every row each.
+    std::sort(rows.begin(), rows.end());
+    beginResetModel();
+    for (auto row = rows.crbegin(); row != rows.crend(); ++row)
+        if (*row >= 0 && *row < static_cast<int>(m_rows.size()))
+            m_rows.erase(m_rows.begin() + *row);
+    endResetModel();
 }
 
 void TGameListModel::SetFavorite(int row, bool favorite) {

@@ -42,7 +42,8 @@ public:
     int RowOf(const QString& caption) const;
     // Gives a row a new caption and moves it to its sorted place; returns its new position.
     int Rename(int row, const QString& caption);
-    void RemoveRow(int row);
+    // Removes the rows (indexes as they are now) at once.
+    void RemoveRows(QList<int> rows);
     void SetFavorite(int row, bool favorite);
     const QList<QIcon>& Icons() const { return m_icons; }
     QStringList ColumnCaptions() const;

@@ -66,9 +66,8 @@ namespace {
 
 // Only the store's own files are deleted: a file the index names elsewhere (edited by hand, or
 // from another machine) is someone else's.
-bool insideFolder(const QString& file, const QString& folder) {
+bool insideFolder(const QString& file, const QString& canonicalFolder) {
     const QFileInfo info(file);
-    const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
     return info.isFile() && !canonicalFolder.isEmpty() &&
            QFileInfo(info.absolutePath()).canonicalFilePath() == canonicalFolder;
 }
@@ -82,20 +81,23 @@ void TProfileCommands::aRemoveProfileExecute() {
     const QList<int> rows = m_games->SelectedRows();
     const TPaintPause pause(m_games);
     TUseIni index(m_store.ProfilesIndexFile);
+    QStringList names;
     for (int row : rows)
-        index.EraseSection(m_games->Model()->Row(row).Caption);
+        names.append(m_games->Model()->Row(row).Caption);
+    index.EraseSections(names);
     index.UpdateFile();
     QStringList kept;
-    for (auto row = rows.crbegin(); row != rows.crend(); ++row) {
-        const TGameRow& game = m_games->Model()->Row(*row);
+    const QString profileFolder = QFileInfo(m_store.ConfsDir).canonicalFilePath();
+    for (int row : rows) {
+        const TGameRow& game = m_games->Model()->Row(row);
         for (const QString& file : {game.Data.ProfFile, game.Data.ConfFile}) {
-            if (insideFolder(file, m_store.ConfsDir))
+            if (insideFolder(file, profileFolder))
                 QFile::remove(file);
             else if (QFileInfo::exists(file))
                 kept.append(file);
         }
-        m_games->Model()->RemoveRow(*row);
     }
+    m_games->Model()->RemoveRows(rows);
     if (!kept.isEmpty())
         Ui().Message(TMsgKind::Information, MessageKindTitle(TMsgKind::Information),
                      QStringLiteral("These files lie outside the profile folder and were kept:\n") +
