@@ -4,6 +4,7 @@
 #include "core/profiles/MountEntry.h"
 #include "core/settings/AtomicFile.h"
 #include "core/settings/Errors.h"
+#include "core/settings/FileTools.h"
 #include "core/settings/IniFile.h"
 #include "core/settings/TextTools.h"
 
@@ -12,13 +13,6 @@
 namespace {
 
 const QString kExtra = QStringLiteral("Extra");
-
-// A folder as the file system resolves it (symbolic links followed); as written when it does not
-// exist.
-QString resolved(const QString& folder) {
-    const QString canonical = QFileInfo(folder).canonicalFilePath();
-    return canonical.isEmpty() ? folder : canonical;
-}
 
 // The program as DOS sees it, split into folder and name.
 struct TProgram {
@@ -39,7 +33,7 @@ TProgram programOf(const TUseIni& profile, bool forSetup) {
     const QFileInfo info(path);
     const QString name = info.fileName();
     const QString folder = path.left(path.size() - name.size());
-    return {folder, resolved(folder), name, parameters, name.toUpper().endsWith(QLatin1String(".BAT"))};
+    return {folder, ResolvedPath(folder), name, parameters, name.toUpper().endsWith(QLatin1String(".BAT"))};
 }
 
 // Changes to the entry's drive and into the program's folder there, and starts the program.
@@ -49,7 +43,8 @@ void appendStartBlock(const TMountEntry& mount, const TProgram& program, const Q
     // (links followed, as DOSBox follows them). A mount folder given without its final separator
     // leads with a backslash.
     QString relative;
-    if (const std::optional<QStringList> parts = DOSShortPartsBelow(resolved(mount.Folder), program.resolvedFolder)) {
+    if (const std::optional<QStringList> parts =
+            DOSShortPartsBelow(ResolvedPath(mount.Folder), program.resolvedFolder)) {
         relative = mount.Folder.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("\\");
         if (!parts->isEmpty())
             relative += BatchText(parts->join(QLatin1Char('\\'))) + QLatin1Char('\\');
@@ -91,7 +86,7 @@ void BuildAutoexec(const TUseIni& profile, QStringList& lines, bool forSetup) {
         if (mount.Folder.isEmpty() || !mount.Parses())
             continue; // an absent or empty entry has nothing to mount; a broken one no line to give
         mountLines << mount.DOSBoxCommand();
-        if (FolderHolds(resolved(mount.Folder), program.resolvedFolder))
+        if (FolderHolds(ResolvedPath(mount.Folder), program.resolvedFolder))
             appendStartBlock(mount, program, loadfix, closeOnExit, forSetup, startLines);
     }
     const QStringList customLines =

@@ -2,6 +2,7 @@
 
 #include "core/profiles/DOSShortName.h"
 
+#include "core/settings/FileTools.h"
 #include "core/settings/IniFile.h"
 #include "core/settings/TextTools.h"
 
@@ -77,12 +78,6 @@ void AutoCreateMount(const QString& programPath, const QString& gameFolder, std:
 
 namespace {
 
-// A path as the file system resolves it (links followed); as written when it does not exist.
-QString resolvedPath(const QString& path) {
-    const QString canonical = QFileInfo(path).canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(path) : canonical;
-}
-
 bool outsideAscii(const QString& name) {
     return std::any_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() > 0x7e; });
 }
@@ -98,10 +93,10 @@ bool refusedByDOS(const QString& dosName) {
 } // namespace
 
 QString UnreachablePart(const std::vector<TMountEntry>& entries, const QString& programPath) {
-    const QString program = resolvedPath(programPath);
+    const QString program = ResolvedPath(programPath);
     const QString programFolder = QFileInfo(program).path();
     for (const TMountEntry& entry : entries) {
-        const QString mountFolder = resolvedPath(entry.Folder);
+        const QString mountFolder = ResolvedPath(entry.Folder);
         if (entry.Folder.isEmpty() || !FolderHolds(mountFolder, programFolder))
             continue;
         const QStringList hostParts =

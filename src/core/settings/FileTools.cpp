@@ -81,6 +81,11 @@ void FindFilesByText(const QString& folder, const QString& text, QStringList& re
             result.append(path);
 }
 
+QString ResolvedPath(const QString& path) {
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(path) : canonical;
+}
+
 bool ForceFolder(const QString& path) {
     if (path.isEmpty())
         return false;

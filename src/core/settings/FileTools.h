@@ -15,5 +15,8 @@ void WriteTextLines(const QString& fileName, const QStringList& lines);
 void ListFiles(QStringList& list, const QString& folder, const QString& mask, bool clear, bool fullPaths);
 // Paths in `folder` and its direct subfolders that contain `text`, letter case ignored.
 void FindFilesByText(const QString& folder, const QString& text, QStringList& result);
+// A path as the file system resolves it, symbolic links followed; cleaned of "." and ".." but
+// otherwise as written when it does not exist.
+QString ResolvedPath(const QString& path);
 // Creates every missing folder of the path; false when the path is empty or a folder cannot be made.
 bool ForceFolder(const QString& path);
