@@ -56,3 +56,14 @@ void KeepSelectionVisible(QWidget* view) {
         palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
     view->setPalette(palette);
 }
+
+QList<QKeySequence> KeysOf(const char* text) {
+    const QString keys = QString::fromLatin1(text);
+    if (keys.isEmpty())
+        return {};
+    if (keys.endsWith(QLatin1String("Enter"))) {
+        const QString modifiers = keys.left(keys.size() - 5);
+        return {QKeySequence(modifiers + QStringLiteral("Return")), QKeySequence(modifiers + QStringLiteral("Enter"))};
+    }
+    return {QKeySequence(keys)};
+}

@@ -1,11 +1,17 @@
 #pragma once
 
+#include <QKeySequence>
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
 class QComboBox;
 class QGroupBox;
+
+// The key sequences a command's keys stand for: "Del", "F2", ...; "Enter" (also after modifiers,
+// "Ctrl+Enter") stands for both Return keys, the main one and the keypad's.
+QList<QKeySequence> KeysOf(const char* text);
 
 // Enables or disables every control placed directly in the group box.
 void EnableGroup(QGroupBox* group, bool enabled);

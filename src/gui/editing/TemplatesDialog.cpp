@@ -31,8 +31,6 @@ const QSize kDesignedSize(390, 346);
 constexpr int kMinimumWidth = 385;
 const QString kTemplateFile = QStringLiteral("file");
 
-QKeySequence both(const QString& modifiers) { return QKeySequence(modifiers + QStringLiteral("Return")); }
-
 } // namespace
 
 TfrmTemplates::TfrmTemplates(const TStore& store, std::function<void()> profileAdded, QWidget* parent)
@@ -57,20 +55,17 @@ TfrmTemplates::TfrmTemplates(const TStore& store, std::function<void()> profileA
     KeepSelectionVisible(lvTemp);
 
     aSelectForWizard =
-        action("aSelectForWizard", "Select for Wizard", both(QString()), &TfrmTemplates::aSelectForWizardExecute);
-    aSelectForWizard->setShortcuts({both(QString()), QKeySequence(Qt::Key_Enter)});
-    aSelectForEditor = action("aSelectForEditor", "Select for Editor", {}, &TfrmTemplates::aSelectForEditorExecute);
-    aDefault = action("aDefault", "Default", {}, &TfrmTemplates::aDefaultExecute);
+        action("aSelectForWizard", "Select for Wizard", "Enter", &TfrmTemplates::aSelectForWizardExecute);
+    aSelectForEditor = action("aSelectForEditor", "Select for Editor", "", &TfrmTemplates::aSelectForEditorExecute);
+    aDefault = action("aDefault", "Default", "", &TfrmTemplates::aDefaultExecute);
     aBaseOnDefault =
-        action("aBaseOnDefault", "Base on Default Configuration", {}, &TfrmTemplates::aBaseOnDefaultExecute);
+        action("aBaseOnDefault", "Base on Default Configuration", "", &TfrmTemplates::aBaseOnDefaultExecute);
     aBaseOnSelected =
-        action("aBaseOnSelected", "Base on Selected Template", {}, &TfrmTemplates::aBaseOnSelectedExecute);
-    aEdit = action("aEdit", "Edit", both(QStringLiteral("Ctrl+")), &TfrmTemplates::aEditExecute);
-    aEdit->setShortcuts({both(QStringLiteral("Ctrl+")), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
-    aRemove = action("aRemove", "Remove", QKeySequence(Qt::Key_Delete), &TfrmTemplates::aRemoveExecute);
-    aRename = action("aRename", "Rename", QKeySequence(Qt::Key_F2), &TfrmTemplates::aRenameExecute);
-    aRemoveEntry = action("aRemoveEntry", "Remove from list", QKeySequence(Qt::SHIFT | Qt::Key_Delete),
-                          &TfrmTemplates::aRemoveEntryExecute);
+        action("aBaseOnSelected", "Base on Selected Template", "", &TfrmTemplates::aBaseOnSelectedExecute);
+    aEdit = action("aEdit", "Edit", "Ctrl+Enter", &TfrmTemplates::aEditExecute);
+    aRemove = action("aRemove", "Remove", "Del", &TfrmTemplates::aRemoveExecute);
+    aRename = action("aRename", "Rename", "F2", &TfrmTemplates::aRenameExecute);
+    aRemoveEntry = action("aRemoveEntry", "Remove from list", "Shift+Del", &TfrmTemplates::aRemoveEntryExecute);
 
     buildToolBar();
     popTemplates = new QMenu(this);
@@ -100,11 +95,10 @@ TfrmTemplates::TfrmTemplates(const TStore& store, std::function<void()> profileA
 }
 
 // The list's commands: their keys work while the list has the focus.
-QAction* TfrmTemplates::action(const char* name, const char* caption, const QKeySequence& key,
-                               void (TfrmTemplates::*slot)()) {
+QAction* TfrmTemplates::action(const char* name, const char* caption, const char* keys, void (TfrmTemplates::*slot)()) {
     auto* result = new QAction(QString::fromUtf8(caption), this);
     result->setObjectName(QString::fromLatin1(name));
-    result->setShortcut(key);
+    result->setShortcuts(KeysOf(keys));
     result->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     lvTemp->addAction(result);
     ConnectGuarded(result, &QAction::triggered, this, slot);

@@ -47,7 +47,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    QAction* action(const char* name, const char* caption, const QKeySequence& key, void (TfrmTemplates::*slot)());
+    QAction* action(const char* name, const char* caption, const char* keys, void (TfrmTemplates::*slot)());
     void buildToolBar();
     void updateActions();
     QTreeWidgetItem* selected() const;

@@ -1,6 +1,7 @@
 #include "gui/main/MainActions.h"
 
 #include "gui/common/ErrorBox.h"
+#include "gui/common/WidgetTools.h"
 
 #include <QAction>
 #include <QWidget>
@@ -69,17 +70,6 @@ const TActionSpec kActions[] = {
     {"miVisitForum", "Visit Vortan Forum", "Visit the Vortan forum", "", TEnableRule::Always, false},
 };
 
-QList<QKeySequence> keysOf(const char* text) {
-    const QString keys = QString::fromLatin1(text);
-    if (keys.isEmpty())
-        return {};
-    if (keys.endsWith(QLatin1String("Enter"))) {
-        const QString modifiers = keys.left(keys.size() - 5);
-        return {QKeySequence(modifiers + QStringLiteral("Return")), QKeySequence(modifiers + QStringLiteral("Enter"))};
-    }
-    return {QKeySequence(keys)};
-}
-
 } // namespace
 
 bool RuleHolds(TEnableRule rule, const TSelectionState& state) {
@@ -112,7 +102,7 @@ TMainActions::TMainActions(QWidget* window) : QObject(window) {
         const QString hint = QString::fromUtf8(spec.hint);
         action->setToolTip(hint.isEmpty() ? action->text() : hint);
         action->setStatusTip(hint);
-        action->setShortcuts(keysOf(spec.keys));
+        action->setShortcuts(KeysOf(spec.keys));
         action->setCheckable(spec.checkable);
         action->setEnabled(false);
         window->addAction(action);
