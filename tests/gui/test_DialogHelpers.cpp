@@ -81,18 +81,26 @@ TEST_F(MemoFiles, SaveAndLoadTheMemoLines) {
 
 TEST_F(MemoFiles, BrowseGameExeStartsInTheCurrentFolderOrTheDefaultGameLocation) {
     TUseIni(m_store.SettingsFile).WriteString("ProgramSets", "DefGameLoc", "/games/");
-    QLineEdit edit("unchanged");
+    QLineEdit game;
+    QLineEdit setup;
     TScriptedInteraction ui;
-    ui.AnswerOpenFile("").AnswerOpenFile("/games/doom/doom.exe");
-    BrowseGameExe(m_store, &edit, "");
+    ui.AnswerOpenFile("").AnswerOpenFile("/games/doom/doom.exe").AnswerOpenFile("").AnswerOpenFile("");
+    BrowseGameExe(m_store, &game, &setup);
     EXPECT_EQ(ui.Last().file.startFolder, "/games/");
     EXPECT_EQ(ui.Last().file.title, "Select Game Exe");
     EXPECT_EQ(ui.Last().file.filter, "Executable Files (*.exe *.com *.bat *.cmd)");
-    EXPECT_EQ(edit.text(), "unchanged") << "cancel leaves the edit box";
-    BrowseSetupExe(m_store, &edit, "/games/keen/setup.exe");
+    EXPECT_EQ(game.text(), "") << "cancel leaves the edit box";
+    setup.setText("/games/keen/setup.exe");
+    BrowseSetupExe(m_store, &setup, &game);
     EXPECT_EQ(ui.Last().file.startFolder, "/games/keen");
     EXPECT_EQ(ui.Last().file.title, "Select Setup Exe");
-    EXPECT_EQ(edit.text(), "/games/doom/doom.exe");
+    EXPECT_EQ(setup.text(), "/games/doom/doom.exe");
+    BrowseGameExe(m_store, &game, &setup);
+    EXPECT_EQ(ui.Last().file.startFolder, "/games/doom") << "an empty game box starts at the setup's folder";
+    game.setText("/games/wolf/wolf3d.exe");
+    BrowseGameExe(m_store, &game, &setup);
+    EXPECT_EQ(ui.Last().file.startFolder, "/games/wolf");
+    EXPECT_EQ(game.text(), "/games/wolf/wolf3d.exe") << "cancel leaves a filled box as it was";
 }
 
 TEST(ScriptedAnswers, ADialogOfAnotherClassIsAFailureAndIsNotFilled) {

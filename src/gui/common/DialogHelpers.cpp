@@ -37,7 +37,8 @@ TFileQuestion question(const QString& title, const QString& filter, const QStrin
     return q;
 }
 
-void browseExe(const TStore& store, QLineEdit* edit, const QString& currentPath, TMsg title) {
+void browseExe(const TStore& store, QLineEdit* edit, const QLineEdit* other, TMsg title) {
+    const QString currentPath = edit->text().isEmpty() ? other->text() : edit->text();
     QString startFolder;
     if (!currentPath.isEmpty())
         startFolder = QFileInfo(currentPath).absolutePath();
@@ -96,12 +97,12 @@ bool BrowseForFolder(const QString& title, QString& folder) {
     return true;
 }
 
-void BrowseGameExe(const TStore& store, QLineEdit* edit, const QString& currentPath) {
-    browseExe(store, edit, currentPath, TMsg::Title_SelectGameExe);
+void BrowseGameExe(const TStore& store, QLineEdit* game, const QLineEdit* setup) {
+    browseExe(store, game, setup, TMsg::Title_SelectGameExe);
 }
 
-void BrowseSetupExe(const TStore& store, QLineEdit* edit, const QString& currentPath) {
-    browseExe(store, edit, currentPath, TMsg::Title_SelectSetupExe);
+void BrowseSetupExe(const TStore& store, QLineEdit* setup, const QLineEdit* game) {
+    browseExe(store, setup, game, TMsg::Title_SelectSetupExe);
 }
 
 void OpenThroughDesktop(const QUrl& url) {

@@ -28,10 +28,11 @@ void LoadMemoFrom(QPlainTextEdit* memo, const QString& title, const QString& fil
 // A folder dialog. Returns false when cancelled; `folder` then stays as it was.
 bool BrowseForFolder(const QString& title, QString& folder);
 
-// Let the user choose the game's or the setup's executable into the edit box; the dialog starts
-// in the current path's folder, else in the store's default game folder.
-void BrowseGameExe(const TStore& store, QLineEdit* edit, const QString& currentPath);
-void BrowseSetupExe(const TStore& store, QLineEdit* edit, const QString& currentPath);
+// Let the user choose the game's or the setup's executable into its edit box; the dialog starts
+// in the folder of the program that box names, else of the other program, else in the store's
+// default game folder.
+void BrowseGameExe(const TStore& store, QLineEdit* game, const QLineEdit* setup);
+void BrowseSetupExe(const TStore& store, QLineEdit* setup, const QLineEdit* game);
 
 // Opens a local file, a web or a mail address through the desktop; tells the user when the
 // desktop has nothing to open it with.

@@ -137,13 +137,10 @@ void TfrmProfileEditor::buildAutoexec() {
 
 void TfrmProfileEditor::connectProfileSettings() {
     connect(cbloadfix, &QCheckBox::toggled, EditLoadFixMem, &QWidget::setEnabled);
-    ConnectGuarded(btBrowseGame, &QPushButton::clicked, this, [this] {
-        BrowseGameExe(Store(), EditGameExe, EditGameExe->text().isEmpty() ? EditSetupEXE->text() : EditGameExe->text());
-    });
-    ConnectGuarded(btBrowseSetup, &QPushButton::clicked, this, [this] {
-        BrowseSetupExe(Store(), EditSetupEXE,
-                       EditSetupEXE->text().isEmpty() ? EditGameExe->text() : EditSetupEXE->text());
-    });
+    ConnectGuarded(btBrowseGame, &QPushButton::clicked, this,
+                   [this] { BrowseGameExe(Store(), EditGameExe, EditSetupEXE); });
+    ConnectGuarded(btBrowseSetup, &QPushButton::clicked, this,
+                   [this] { BrowseSetupExe(Store(), EditSetupEXE, EditGameExe); });
     ConnectGuarded(btGenerateFolder, &QPushButton::clicked, this, [this] {
         EditCaptionFolder->setText(Store().ProgramDir + QStringLiteral("capture/") + MakeValidFileName(ProfileName()));
     });

@@ -229,12 +229,8 @@ void TfrmWiz::buildDonePage() {
 void TfrmWiz::connectButtons() {
     for (QLineEdit* edit : {EditProfileName, EditEXE, EditSetup})
         connect(edit, &QLineEdit::textChanged, this, &TfrmWiz::pageZeroRule);
-    ConnectGuarded(btBrowseExe, &QPushButton::clicked, this, [this] {
-        BrowseGameExe(m_store, EditEXE, EditEXE->text().isEmpty() ? EditSetup->text() : EditEXE->text());
-    });
-    ConnectGuarded(btBrowseSetup, &QPushButton::clicked, this, [this] {
-        BrowseSetupExe(m_store, EditSetup, EditSetup->text().isEmpty() ? EditEXE->text() : EditSetup->text());
-    });
+    ConnectGuarded(btBrowseExe, &QPushButton::clicked, this, [this] { BrowseGameExe(m_store, EditEXE, EditSetup); });
+    ConnectGuarded(btBrowseSetup, &QPushButton::clicked, this, [this] { BrowseSetupExe(m_store, EditSetup, EditEXE); });
     for (QComboBox* box : {cbCycles, cbMemory})
         connect(box, &QComboBox::editTextChanged, this,
                 [this](const QString& text) { btTwo->setEnabled(!text.isEmpty()); });
