@@ -1,10 +1,8 @@
 #include "gui/editing/ProfileEditor.h"
 
 #include "core/library/Categories.h"
-#include "core/profiles/MountEntry.h"
 #include "core/profiles/ProfileIndex.h"
 #include "core/settings/IniFile.h"
-#include "core/settings/ProgramSettings.h"
 #include "core/settings/Store.h"
 #include "core/settings/TextTools.h"
 #include "gui/common/DialogHelpers.h"
@@ -163,14 +161,12 @@ void TfrmProfileEditor::connectProfileSettings() {
 
 QString TfrmProfileEditor::ProfileName() const { return EditProfileName->text().trimmed(); }
 
-void TfrmProfileEditor::AutoCreate() {
-    std::vector<TMountEntry> entries = FrameMount1->Entries();
-    const QString gameFolder = TProgramSettings(Store().SettingsFile).DefaultGameFolder();
-    for (const QLineEdit* program : {EditGameExe, EditSetupEXE})
-        if (!program->text().isEmpty())
-            AutoCreateMount(ResolveProgramPath(Store(), program->text()), gameFolder, entries);
-    FrameMount1->SetEntries(entries);
+// The game's and the setup's programs as host paths; an empty field gives an empty path.
+QStringList TfrmProfileEditor::programPaths() const {
+    return {ResolveProgramPath(Store(), EditGameExe->text()), ResolveProgramPath(Store(), EditSetupEXE->text())};
 }
+
+void TfrmProfileEditor::AutoCreate() { AutoCreateMounts(Store(), *FrameMount1, programPaths()); }
 
 void TfrmProfileEditor::FormShow() {
     if (pcOptions->currentIndex() == 0)
@@ -235,11 +231,7 @@ bool TfrmProfileEditor::CanAccept() {
 }
 
 bool TfrmProfileEditor::programsReachable() {
-    QStringList programs;
-    for (const QLineEdit* program : {EditGameExe, EditSetupEXE})
-        if (!program->text().isEmpty())
-            programs.append(ResolveProgramPath(Store(), program->text()));
-    if (ConfirmProgramsReachable(FrameMount1->Entries(), programs))
+    if (ConfirmProgramsReachable(FrameMount1->Entries(), programPaths()))
         return true;
     pcOptions->setCurrentWidget(tsProfileSettings);
     return false;

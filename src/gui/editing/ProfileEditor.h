@@ -2,6 +2,8 @@
 
 #include "gui/options/OptionsDialog.h"
 
+#include <QStringList>
+
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -63,6 +65,7 @@ private:
     void connectProfileSettings();
     void showIcon();
     void changeIcon();
+    QStringList programPaths() const;
     bool programsReachable();
     void writeCategoryValues();
 };

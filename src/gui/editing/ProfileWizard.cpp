@@ -1,9 +1,7 @@
 #include "gui/editing/ProfileWizard.h"
 
-#include "core/profiles/MountEntry.h"
 #include "core/profiles/ProfileIndex.h"
 #include "core/settings/IniFile.h"
-#include "core/settings/ProgramSettings.h"
 #include "gui/common/DialogHelpers.h"
 #include "gui/common/ErrorBox.h"
 #include "gui/common/FormBuilder.h"
@@ -318,8 +316,7 @@ bool TfrmWiz::nameFree() {
 }
 
 bool TfrmWiz::programsReachable() {
-    if (ConfirmProgramsReachable(FrameMount1->Entries(),
-                                 {GamePath(), EditSetup->text().isEmpty() ? QString() : SetupPath()}))
+    if (ConfirmProgramsReachable(FrameMount1->Entries(), {GamePath(), SetupPath()}))
         return true;
     pcWiz->setCurrentIndex(kMountsPage);
     setTitle();
@@ -363,12 +360,4 @@ void TfrmWiz::btAcceptClick() {
     accept();
 }
 
-void TfrmWiz::autoCreate() {
-    std::vector<TMountEntry> entries = FrameMount1->Entries();
-    const QString gameFolder = TProgramSettings(m_store.SettingsFile).DefaultGameFolder();
-    if (!EditEXE->text().isEmpty())
-        AutoCreateMount(GamePath(), gameFolder, entries);
-    if (!EditSetup->text().isEmpty())
-        AutoCreateMount(SetupPath(), gameFolder, entries);
-    FrameMount1->SetEntries(entries);
-}
+void TfrmWiz::autoCreate() { AutoCreateMounts(m_store, *FrameMount1, {GamePath(), SetupPath()}); }
