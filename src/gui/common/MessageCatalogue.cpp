@@ -54,3 +54,9 @@ TMisc& Misc() {
 QMessageBox::StandardButton ShowMessage(TMsgKind kind, TMsg message, QMessageBox::StandardButtons buttons) {
     return Ui().Message(kind, MessageKindTitle(kind), Misc().Text(message), buttons);
 }
+
+QString UnreachableProgramText(const QString& program, const QString& part) {
+    return QStringLiteral("DOS cannot reach \"%1\": the name \"%2\" on its way holds characters DOS cannot spell. "
+                          "Rename it, or mount a folder below it.")
+        .arg(program, part);
+}

@@ -75,6 +75,9 @@ private:
 // The program's catalogue; made on first use when start-up has not made one.
 TMisc& Misc();
 
+// Why DOS cannot start `program`: `part`, a name on its way, holds characters DOS cannot spell.
+QString UnreachableProgramText(const QString& program, const QString& part);
+
 // Shows a catalogue message in a box of the given kind and returns the button pressed.
 QMessageBox::StandardButton ShowMessage(TMsgKind kind, TMsg message,
                                         QMessageBox::StandardButtons buttons = QMessageBox::Ok);

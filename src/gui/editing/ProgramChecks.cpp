@@ -3,6 +3,7 @@
 #include "core/settings/ProgramSettings.h"
 #include "core/settings/Store.h"
 #include "gui/common/Interaction.h"
+#include "gui/common/MessageCatalogue.h"
 #include "gui/options/mounts/MountFrame.h"
 
 void AutoCreateMounts(const TStore& store, TFrameMount& frame, const QStringList& programs) {
@@ -21,10 +22,7 @@ bool ConfirmProgramsReachable(const std::vector<TMountEntry>& mounts, const QStr
         const QString part = UnreachablePart(mounts, program);
         if (part.isEmpty())
             continue;
-        const QString text =
-            QStringLiteral("DOS cannot reach \"%1\": the name \"%2\" on its way holds characters DOS cannot spell. "
-                           "Rename it, or mount a folder below it. Keep the profile anyway?")
-                .arg(program, part);
+        const QString text = UnreachableProgramText(program, part) + QStringLiteral(" Keep the profile anyway?");
         return Ui().Message(TMsgKind::Confirmation, MessageKindTitle(TMsgKind::Confirmation), text,
                             QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
     }

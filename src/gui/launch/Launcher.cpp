@@ -50,9 +50,7 @@ bool startable(const TUseIni& profile, bool forSetup) {
     const QString part = UnreachablePart(ReadMountEntries(profile), program);
     if (part.isEmpty())
         return true;
-    tell(QStringLiteral("DOS cannot reach \"%1\": the name \"%2\" on its way holds characters DOS cannot spell. "
-                        "Rename it, or mount a folder below it.")
-             .arg(program, part));
+    tell(UnreachableProgramText(program, part));
     return false;
 }
 
