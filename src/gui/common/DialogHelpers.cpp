@@ -107,6 +107,5 @@ void BrowseSetupExe(const TStore& store, QLineEdit* setup, const QLineEdit* game
 
 void OpenThroughDesktop(const QUrl& url) {
     if (!QDesktopServices::openUrl(url))
-        Ui().Message(TMsgKind::Information, MessageKindTitle(TMsgKind::Information),
-                     QStringLiteral("No program was found to open %1").arg(url.toDisplayString()), QMessageBox::Ok);
+        ShowText(TMsgKind::Information, QStringLiteral("No program was found to open %1").arg(url.toDisplayString()));
 }

@@ -110,3 +110,7 @@ QString MessageKindTitle(TMsgKind kind) {
     }
     return QString();
 }
+
+QMessageBox::StandardButton ShowText(TMsgKind kind, const QString& text, QMessageBox::StandardButtons buttons) {
+    return Ui().Message(kind, MessageKindTitle(kind), text, buttons);
+}

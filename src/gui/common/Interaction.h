@@ -51,3 +51,7 @@ int BoxWidthFor(const QString& title);
 
 // The title a message box of this kind carries.
 QString MessageKindTitle(TMsgKind kind);
+
+// Shows the text in a message box of the given kind, titled after it; returns the button pressed.
+QMessageBox::StandardButton ShowText(TMsgKind kind, const QString& text,
+                                     QMessageBox::StandardButtons buttons = QMessageBox::Ok);

@@ -52,7 +52,7 @@ TMisc& Misc() {
 }
 
 QMessageBox::StandardButton ShowMessage(TMsgKind kind, TMsg message, QMessageBox::StandardButtons buttons) {
-    return Ui().Message(kind, MessageKindTitle(kind), Misc().Text(message), buttons);
+    return ShowText(kind, Misc().Text(message), buttons);
 }
 
 QString UnreachableProgramText(const QString& program, const QString& part) {

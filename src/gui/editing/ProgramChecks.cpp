@@ -23,8 +23,7 @@ bool ConfirmProgramsReachable(const std::vector<TMountEntry>& mounts, const QStr
         if (part.isEmpty())
             continue;
         const QString text = UnreachableProgramText(program, part) + QStringLiteral(" Keep the profile anyway?");
-        return Ui().Message(TMsgKind::Confirmation, MessageKindTitle(TMsgKind::Confirmation), text,
-                            QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+        return ShowText(TMsgKind::Confirmation, text, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
     }
     return true;
 }

@@ -24,12 +24,11 @@ TfrmTemplateEdit::TfrmTemplateEdit(const TStore& store, QWidget* parent) : TfrmB
 bool TfrmTemplateEdit::CanAccept() {
     const QString name = EditTemplateName->text().trimmed();
     if (name.isEmpty()) {
-        Ui().Message(TMsgKind::Information, MessageKindTitle(TMsgKind::Information),
-                     QStringLiteral("You must enter a template name"), QMessageBox::Ok);
+        ShowText(TMsgKind::Information, QStringLiteral("You must enter a template name"));
         return false;
     }
     if (nameTaken && nameTaken(name)) {
-        Ui().Message(TMsgKind::Warning, MessageKindTitle(TMsgKind::Warning), TemplateNameInUseText(), QMessageBox::Ok);
+        ShowText(TMsgKind::Warning, TemplateNameInUseText());
         return false;
     }
     return true;

@@ -35,7 +35,7 @@ bool TTemplate::CreateTemplate(const QString& name) {
     if (name.trimmed().isEmpty())
         return false;
     if (!TemplateNameFree(Store(), name)) {
-        Ui().Message(TMsgKind::Warning, MessageKindTitle(TMsgKind::Warning), TemplateNameInUseText(), QMessageBox::Ok);
+        ShowText(TMsgKind::Warning, TemplateNameInUseText());
         return false;
     }
     const QString target = templateFileFor(Store(), name);

@@ -237,8 +237,7 @@ void TfrmTemplates::aRemoveExecute() {
     if (!row)
         return;
     const QString text = Misc().Text(TMsg::txt_Delete) + QLatin1Char(' ') + row->text(0) + QLatin1Char('?');
-    if (Ui().Message(TMsgKind::Confirmation, MessageKindTitle(TMsgKind::Confirmation), text,
-                     QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
+    if (ShowText(TMsgKind::Confirmation, text, QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
         return;
     const QString file = row->text(kFileColumn);
     // Only a template file of the store's own folder is deleted; an entry naming a file elsewhere
@@ -279,8 +278,7 @@ void TfrmTemplates::aRenameExecute() {
         return; // a template needs a name: as if cancelled
     TUseIni index(m_store.TemplatesIndexFile);
     if (!index.RenameSection(oldName, newName, true)) {
-        Ui().Message(TMsgKind::Information, MessageKindTitle(TMsgKind::Information), TemplateNameInUseText(),
-                     QMessageBox::Ok);
+        ShowText(TMsgKind::Information, TemplateNameInUseText());
         return;
     }
     index.UpdateFile();

@@ -34,15 +34,13 @@ bool dosboxConfigured(const TStore& store) {
     return false;
 }
 
-void tell(const QString& text) {
-    Ui().Message(TMsgKind::Information, MessageKindTitle(TMsgKind::Information), text, QMessageBox::Ok);
-}
-
 // True when the profile can start its program: its file is there, and DOS can reach the program
 // through its mounts. Otherwise the user hears why.
 bool startable(const TUseIni& profile, bool forSetup) {
     if (!QFileInfo(profile.FileName()).isFile()) {
-        tell(QStringLiteral("The profile file \"%1\" is gone; the game cannot be started.").arg(profile.FileName()));
+        ShowText(
+            TMsgKind::Information,
+            QStringLiteral("The profile file \"%1\" is gone; the game cannot be started.").arg(profile.FileName()));
         return false;
     }
     const QString program = profile.ReadString(QStringLiteral("Extra"),
@@ -50,7 +48,7 @@ bool startable(const TUseIni& profile, bool forSetup) {
     const QString part = UnreachablePart(ReadMountEntries(profile), program);
     if (part.isEmpty())
         return true;
-    tell(UnreachableProgramText(program, part));
+    ShowText(TMsgKind::Information, UnreachableProgramText(program, part));
     return false;
 }
 

@@ -99,10 +99,8 @@ void TProfileCommands::aRemoveProfileExecute() {
     }
     m_games->Model()->RemoveRows(rows);
     if (!kept.isEmpty())
-        Ui().Message(TMsgKind::Information, MessageKindTitle(TMsgKind::Information),
-                     QStringLiteral("These files lie outside the profile folder and were kept:\n") +
-                         kept.join(QLatin1Char('\n')),
-                     QMessageBox::Ok);
+        ShowText(TMsgKind::Information, QStringLiteral("These files lie outside the profile folder and were kept:\n") +
+                                            kept.join(QLatin1Char('\n')));
 }
 
 void TProfileCommands::aMarkAsFavExecute() {

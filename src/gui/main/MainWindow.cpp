@@ -315,11 +315,10 @@ void TfrmMain::FormShow() {
     if (const QString problem = StoreWriteProblem(m_store); !problem.isEmpty()) {
         // The user's library is shown all the same; nothing is saved into it.
         m_store.ReadOnly = true;
-        Ui().Message(TMsgKind::Warning, MessageKindTitle(TMsgKind::Warning),
-                     QStringLiteral("Your library in \"%1\" cannot be changed: %2. You can look at your games and "
-                                    "start them, but nothing you change is saved.")
-                         .arg(QDir::toNativeSeparators(m_store.ProgramDir), problem),
-                     QMessageBox::Ok);
+        ShowText(TMsgKind::Warning,
+                 QStringLiteral("Your library in \"%1\" cannot be changed: %2. You can look at your games and "
+                                "start them, but nothing you change is saved.")
+                     .arg(QDir::toNativeSeparators(m_store.ProgramDir), problem));
     }
     if (!m_store.ReadOnly)
         RunUpgradeStep(m_store);
@@ -381,11 +380,10 @@ void TfrmMain::configureDOSBoxFolder() {
     }
     const auto quit = [this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); };
     if (QStandardPaths::findExecutable(DOSBoxExeName).isEmpty())
-        Ui().Message(TMsgKind::Information, MessageKindTitle(TMsgKind::Information),
-                     QStringLiteral("DOSBox is not installed on this computer. Vortan starts your games in DOSBox: "
-                                    "install it first from your system's packages (on Debian and Ubuntu: "
-                                    "sudo apt install dosbox), then select the folder that holds it."),
-                     QMessageBox::Ok);
+        ShowText(TMsgKind::Information,
+                 QStringLiteral("DOSBox is not installed on this computer. Vortan starts your games in DOSBox: "
+                                "install it first from your system's packages (on Debian and Ubuntu: "
+                                "sudo apt install dosbox), then select the folder that holds it."));
     if (ShowMessage(TMsgKind::Warning, TMsg::war_DOSBOxNotFoundAtStart, QMessageBox::Ok | QMessageBox::Cancel) !=
         QMessageBox::Ok) {
         quit();

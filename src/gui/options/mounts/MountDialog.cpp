@@ -145,11 +145,10 @@ void TfrmMount::btOKClick() {
     // A mount is stored as fields between ";": a ";" of its own would split it wrongly.
     for (const QString& field : {EditFolder->text(), EditDriveLabel->text()}) {
         if (field.contains(QLatin1Char(';'))) {
-            Ui().Message(TMsgKind::Error, MessageKindTitle(TMsgKind::Error),
-                         QStringLiteral("\"%1\" holds the character \";\", which a mount cannot hold. Rename it, or "
-                                        "mount a folder above it.")
-                             .arg(field),
-                         QMessageBox::Ok);
+            ShowText(TMsgKind::Error,
+                     QStringLiteral("\"%1\" holds the character \";\", which a mount cannot hold. Rename it, or "
+                                    "mount a folder above it.")
+                         .arg(field));
             return;
         }
     }
