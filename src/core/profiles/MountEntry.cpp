@@ -97,7 +97,7 @@ QString UnreachablePart(const std::vector<TMountEntry>& entries, const QString& 
     const QString programFolder = QFileInfo(program).path();
     for (const TMountEntry& entry : entries) {
         const QString mountFolder = ResolvedPath(entry.Folder);
-        if (entry.Folder.isEmpty() || !FolderHolds(mountFolder, programFolder))
+        if (!FolderHolds(mountFolder, programFolder))
             continue;
         const QStringList hostParts =
             program.mid(IncludeTrailingSeparator(mountFolder).size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);

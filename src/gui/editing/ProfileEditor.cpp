@@ -205,36 +205,31 @@ bool TfrmProfileEditor::CanAccept() {
         EditProfileName->setFocus();
         return false;
     }
-    if (!QFileInfo(ResolveProgramPath(Store(), EditGameExe->text())).isFile())
+    const QStringList programs = programPaths(); // game, setup
+    if (!QFileInfo(programs[0]).isFile())
         return refuse(TMsg::inf_GameExeNotFound);
-    if (!EditSetupEXE->text().isEmpty() && !QFileInfo(ResolveProgramPath(Store(), EditSetupEXE->text())).isFile())
+    if (!programs[1].isEmpty() && !QFileInfo(programs[1]).isFile())
         return refuse(TMsg::inf_SetupExeNotFound);
     if (FrameMount1->Entries().empty() && ShowMessage(TMsgKind::Confirmation, TMsg::con_NoMounts,
                                                       QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok) {
         pcOptions->setCurrentWidget(tsMount);
         return false;
     }
-    if (!programsReachable())
+    if (!ConfirmProgramsReachable(FrameMount1->Entries(), programs)) {
+        pcOptions->setCurrentWidget(tsProfileSettings);
         return false;
+    }
     if (ProfileNameTaken(Store(), ProfileName(), OriginalName))
         return refuse(TMsg::war_NameAlreadyExists);
 
     // Relative paths name files beside the store; the profile keeps where they really are.
-    EditGameExe->setText(ResolveProgramPath(Store(), EditGameExe->text()));
-    if (!EditSetupEXE->text().isEmpty())
-        EditSetupEXE->setText(ResolveProgramPath(Store(), EditSetupEXE->text()));
+    EditGameExe->setText(programs[0]);
+    EditSetupEXE->setText(programs[1]);
     writeCategoryValues();
     TUseIni index(Store().ProfilesIndexFile);
     index.PutString(ProfileName(), QStringLiteral("iconfile"), IconFile);
     index.UpdateFile();
     return true;
-}
-
-bool TfrmProfileEditor::programsReachable() {
-    if (ConfirmProgramsReachable(FrameMount1->Entries(), programPaths()))
-        return true;
-    pcOptions->setCurrentWidget(tsProfileSettings);
-    return false;
 }
 
 void TfrmProfileEditor::writeCategoryValues() {

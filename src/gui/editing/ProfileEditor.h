@@ -66,6 +66,5 @@ private:
     void showIcon();
     void changeIcon();
     QStringList programPaths() const;
-    bool programsReachable();
     void writeCategoryValues();
 };
