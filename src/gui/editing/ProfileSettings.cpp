@@ -40,10 +40,18 @@ private:
 };
 
 // What a new profile starts from when no source is given: the default template, else the
-// default configuration in the settings file.
-QString defaultSource(const TStore& store) {
-    const QString file = TProgramSettings(store.SettingsFile).DefaultTemplate();
-    return file.isEmpty() ? store.SettingsFile : file;
+// default configuration in the settings file; and the name the wizard shows for it.
+struct TTemplateChoice {
+    QString file;
+    QString name;
+};
+
+TTemplateChoice defaultTemplate(const TStore& store) {
+    const TProgramSettings settings(store.SettingsFile);
+    const QString file = settings.DefaultTemplate();
+    if (file.isEmpty())
+        return {store.SettingsFile, QStringLiteral("Default")};
+    return {file, settings.DefaultTemplateName()};
 }
 
 } // namespace
@@ -103,7 +111,7 @@ void TProfile::registerWorkingCopy(const QString& name) {
 }
 
 bool TProfile::AddWithEditor(const QString& source, bool autoCreate) {
-    openWorkingCopy(source.isEmpty() ? defaultSource(Store()) : source);
+    openWorkingCopy(source.isEmpty() ? defaultTemplate(Store()).file : source);
     TWorkingFileGuard guard(FileName());
     TfrmProfileEditor editor(Store());
     LoadForm(editor);
@@ -121,13 +129,12 @@ bool TProfile::AddWithEditor(const QString& source, bool autoCreate) {
 }
 
 bool TProfile::AddWithWizard(const QString& templateFile, const QString& templateName) {
-    const TProgramSettings settings(Store().SettingsFile);
-    const QString file = templateFile.isEmpty() ? defaultSource(Store()) : templateFile;
-    const QString name = templateFile.isEmpty() ? settings.DefaultTemplateName() : templateName;
-    openWorkingCopy(file);
+    const TTemplateChoice chosen =
+        templateFile.isEmpty() ? defaultTemplate(Store()) : TTemplateChoice{templateFile, templateName};
+    openWorkingCopy(chosen.file);
     TWorkingFileGuard guard(FileName());
     TfrmWiz wizard(Store());
-    wizard.TemplateName = file == Store().SettingsFile ? QStringLiteral("Default") : name;
+    wizard.TemplateName = chosen.file == Store().SettingsFile ? QStringLiteral("Default") : chosen.name;
     wizard.LoadQuestions(Ini());
     LoadMounts(*wizard.FrameMount1);
     LoadSoundBlaster(*wizard.FrameSoundBlaster1);
