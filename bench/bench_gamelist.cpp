@@ -47,6 +47,14 @@ QByteArray iconBytes(int number) {
     return ico + sizeAndOffset + image;
 }
 
+// The store is made with plain writes and flushed once: a sync per file would leave the disk busy
+// writing back while the first benchmark runs.
+void writePlainly(const QString& file, const QByteArray& bytes) {
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(file));
+}
+
 // A store of `count` profiles, each with the DOSBox sections a profile holds.
 struct TBenchStore {
     QTemporaryDir dir;
@@ -58,7 +66,7 @@ struct TBenchStore {
         QDir(dir.path()).mkpath(QStringLiteral("IconLibrary"));
         for (int i = 0; i < 10; ++i) {
             const QString icon = store.IconLibraryDir + QStringLiteral("icon%1.ico").arg(i);
-            WriteFileAtomically(icon, iconBytes(i));
+            writePlainly(icon, iconBytes(i));
             files << icon;
         }
         QByteArray index;
@@ -80,7 +88,7 @@ struct TBenchStore {
             bytes += "[ExtraInfo]\r\nGenre=" + QByteArray(kGenres[i % 8]) + "\r\nDeveloper=Studio " +
                      QByteArray::number(i % 50) + "\r\nPublisher=Publisher " + QByteArray::number(i % 20) +
                      "\r\nYear=" + QByteArray::number(1985 + i % 15) + "\r\nNotes=\r\n\r\n";
-            WriteFileAtomically(prof, bytes);
+            writePlainly(prof, bytes);
             files << prof;
             index += "[" + name + "]\r\nprof=" + prof.toUtf8() + "\r\nconf=" + store.ConfsDir.toUtf8() + name +
                      ".conf\r\nfav=" + (i % 9 == 0 ? "1" : "0") + "\r\n";
@@ -90,8 +98,9 @@ struct TBenchStore {
                 index += "iconfile=" + store.IconLibraryDir.toUtf8() + "gone" + QByteArray::number(i) + ".ico\r\n";
             index += "\r\n";
         }
-        WriteFileAtomically(store.ProfilesIndexFile, index);
+        writePlainly(store.ProfilesIndexFile, index);
         files << store.ProfilesIndexFile;
+        ::sync();
     }
 };
 

@@ -62,8 +62,8 @@ const QString& profileFile() {
         int key = 0;
         for (const char* section : sections) {
             bytes += QByteArray("[") + section + "]\r\n";
-            for (int i = 0; i < 7; ++i)
-                bytes += "option" + QByteArray::number(key++) + "=value" + QByteArray::number(key) + "\r\n";
+            for (int i = 0; i < 7; ++i, ++key)
+                bytes += "option" + QByteArray::number(key) + "=value" + QByteArray::number(key + 1) + "\r\n";
             bytes += "\r\n";
         }
         write(file, bytes);

@@ -324,3 +324,65 @@ TEST(IniFileErase, ManySectionsAtOnceAsOneAtATime) {
 }
 
 } // namespace
+
+namespace {
+
+// The quick readers a long list uses must give what the general one gives, on every kind of text.
+class QuickReadersTest : public ::testing::TestWithParam<QByteArray> {
+protected:
+    QTemporaryDir m_dir;
+};
+
+QByteArray manySectionsWithRepeats() {
+    QByteArray text;
+    for (int i = 0; i < 40; ++i)
+        text += "[Game " + QByteArray::number(i % 30) + "]\r\nk=" + QByteArray::number(i) + "\r\n" +
+                (i % 4 == 0 ? "K=later\r\n" : "") + (i % 5 == 0 ? "fav=0x10\r\n" : "");
+    return text;
+}
+
+TEST_P(QuickReadersTest, GiveWhatReadStringGives) {
+    const QString file = m_dir.filePath(QStringLiteral("test.ini"));
+    WriteBytes(file, GetParam());
+    const TUseIni ini(file);
+
+    const std::vector<TIniPicker::TKey> keys = {{"Doom", "fav"}, {"DOOM", "Cycles"}, {"other", "k"}, {"missing", "x"},
+                                                {"a", "K"},      {"game 3", "k"},    {"A", "y"}};
+    TIniPicker picker(keys);
+    const std::vector<QString>& picked = picker.Read(file);
+    ASSERT_EQ(picked.size(), keys.size());
+    for (size_t i = 0; i < keys.size(); ++i)
+        EXPECT_EQ(picked[i], ini.ReadString(keys[i].Section, keys[i].Key, QString()))
+            << keys[i].Section.toStdString() << "/" << keys[i].Key.toStdString();
+
+    const QStringList tableKeys = {"k", "fav", "absent"};
+    const std::vector<TUseIni::TSectionValues> table = ini.ReadSectionTable(tableKeys);
+    const QStringList names = ini.ReadSections();
+    ASSERT_EQ(table.size(), static_cast<size_t>(names.size()));
+    for (size_t row = 0; row < table.size(); ++row) {
+        EXPECT_EQ(table[row].Name, names[static_cast<qsizetype>(row)]);
+        for (qsizetype k = 0; k < tableKeys.size(); ++k)
+            EXPECT_EQ(table[row].Values[static_cast<size_t>(k)],
+                      ini.ReadString(table[row].Name, tableKeys[k], QString()))
+                << table[row].Name.toStdString() << "/" << tableKeys[k].toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, QuickReadersTest,
+    ::testing::Values(
+        QByteArray("[Doom]\r\nfav=1\r\nCycles=3000\r\nfav=0\r\n[other]\r\nk=x\r\n[DOOM]\r\nextra=yes\r\n"),
+        QByteArray("before=1\r\n; note\r\n[a]\r\n\r\n; K=no\r\nk = 1 \r\n   \r\n[b]\r\ny=2"),
+        QByteArray("[a]\rx=1\nK=2\r\nz=3\n\r"), QByteArray(" [  A  ] \r\nk=\r\njust text\r\ny=a=b [c]\r\n"),
+        QByteArray("\xEF\xBB\xBF[a]\r\nk=\xEF\xBB\xBFv\r\n[other]\r\n"), QByteArray(),
+        QByteArray("[a]\r\nk=1\r\n[b]\r\n[A]\r\ny=2\r\n"), manySectionsWithRepeats()));
+
+TEST(IniTextToBool, ReadsAsReadBoolReads) {
+    for (const char* text : {"1", "0", "0x10", "-1", "+2", "yes", "", " 1", "99999999999"}) {
+        const TUseIni ini("x.ini", QByteArray("[s]\r\nk=") + text + "\r\n");
+        for (bool fallback : {false, true})
+            EXPECT_EQ(IniTextToBool(ini.ReadString("s", "k", ""), fallback), ini.ReadBool("s", "k", fallback)) << text;
+    }
+}
+
+} // namespace

@@ -17,35 +17,38 @@ bool passes(const TItemData& data, TFilterKind kind, const QString& value) {
     return category && data.*category->value == value;
 }
 
-// Where the profile file keeps each category's value, looked up once per fill.
-struct TCategoryKey {
-    QString section;
-    QString key;
-    QString TItemData::*value;
-};
+// The profile's values the list shows: one per category, then the setup program.
+class TProfileColumns {
+public:
+    TProfileColumns() : m_picker(keys()) {}
 
-std::vector<TCategoryKey> categoryKeys() {
-    std::vector<TCategoryKey> keys;
-    for (const TCategory& category : Categories())
-        keys.push_back({OptionRow(category.box).Section(), OptionRow(category.box).Key(), category.value});
-    return keys;
-}
-
-// The profile's descriptive values; a profile file that cannot be read shows none.
-void readProfile(const std::vector<TCategoryKey>& keys, TItemData& data, QString& setupText) {
-    setupText = QStringLiteral("No");
-    if (data.ProfFile.isEmpty())
-        return;
-    try {
-        const TUseIni profile(data.ProfFile);
-        for (const TCategoryKey& key : keys)
-            data.*key.value = profile.ReadString(key.section, key.key, QString());
-        if (!profile.ReadString(QStringLiteral("Extra"), QStringLiteral("Setup"), QString()).isEmpty())
-            setupText = QStringLiteral("Yes");
-    } catch (const EFileError&) {
-        // An unreadable profile is listed like a missing one.
+    // A profile file that cannot be read shows no values, like a missing one.
+    void Read(TItemData& data, QString& setupText) {
+        setupText = QStringLiteral("No");
+        if (data.ProfFile.isEmpty())
+            return;
+        try {
+            const std::vector<QString>& values = m_picker.Read(data.ProfFile);
+            size_t column = 0;
+            for (const TCategory& category : Categories())
+                data.*category.value = values[column++];
+            if (!values[column].isEmpty())
+                setupText = QStringLiteral("Yes");
+        } catch (const EFileError&) {
+        }
     }
-}
+
+private:
+    static std::vector<TIniPicker::TKey> keys() {
+        std::vector<TIniPicker::TKey> keys;
+        for (const TCategory& category : Categories())
+            keys.push_back({OptionRow(category.box).Section(), OptionRow(category.box).Key()});
+        keys.push_back({QStringLiteral("Extra"), QStringLiteral("Setup")});
+        return keys;
+    }
+
+    TIniPicker m_picker;
+};
 
 } // namespace
 
@@ -56,21 +59,24 @@ bool GameNameLess(const QString& a, const QString& b) {
 
 std::vector<TGameRecord> ReadGameList(const QString& indexFile, TFilterKind kind, const QString& value) {
     const TUseIni index(indexFile);
-    QStringList names = index.ReadSections();
-    std::sort(names.begin(), names.end(), GameNameLess);
-    const std::vector<TCategoryKey> keys = categoryKeys();
+    std::vector<TUseIni::TSectionValues> entries = index.ReadSectionTable(
+        {QStringLiteral("prof"), QStringLiteral("conf"), QStringLiteral("iconfile"), QStringLiteral("fav")});
+    std::sort(entries.begin(), entries.end(), [](const TUseIni::TSectionValues& a, const TUseIni::TSectionValues& b) {
+        return GameNameLess(a.Name, b.Name);
+    });
+    TProfileColumns columns;
     std::vector<TGameRecord> records;
-    records.reserve(static_cast<size_t>(names.size()));
-    for (const QString& name : std::as_const(names)) {
-        if (name.isEmpty())
+    records.reserve(entries.size());
+    for (TUseIni::TSectionValues& entry : entries) {
+        if (entry.Name.isEmpty())
             continue; // a section without a name names no profile
         TGameRecord record;
-        record.Caption = name;
-        record.Data.ProfFile = index.ReadString(name, QStringLiteral("prof"), QString());
-        record.Data.ConfFile = index.ReadString(name, QStringLiteral("conf"), QString());
-        record.IconFile = index.ReadString(name, QStringLiteral("iconfile"), QString());
-        record.Data.Favorite = index.ReadBool(name, QStringLiteral("fav"), false);
-        readProfile(keys, record.Data, record.SetupText);
+        record.Data.ProfFile = std::move(entry.Values[0]);
+        record.Data.ConfFile = std::move(entry.Values[1]);
+        record.IconFile = std::move(entry.Values[2]);
+        record.Data.Favorite = IniTextToBool(entry.Values[3], false);
+        record.Caption = std::move(entry.Name);
+        columns.Read(record.Data, record.SetupText);
         if (passes(record.Data, kind, value))
             records.push_back(std::move(record));
     }

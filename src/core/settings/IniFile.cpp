@@ -112,39 +112,15 @@ bool parseInteger(std::string_view text, int& result) {
     return true;
 }
 
-} // namespace
-
-std::string FoldName(std::string_view name) {
-    if (isAscii(name)) {
-        std::string result(name);
-        for (char& c : result)
-            c = asciiUpper(c);
-        return result;
-    }
-    return toQString(name).toUpper().toStdString();
-}
-
-TUseIni::TUseIni(const QString& fileName) : m_fileName(fileName.isEmpty() ? QStringLiteral("Temp.ini") : fileName) {
-    if (!fileName.isEmpty() && ReadWholeFile(m_fileName, m_buffer))
-        load(m_buffer);
-}
-
-TUseIni::TUseIni(const QString& fileName, const QByteArray& content)
-    : m_fileName(fileName.isEmpty() ? QStringLiteral("Temp.ini") : fileName),
-      m_buffer(content.constData(), static_cast<size_t>(content.size())) {
-    load(m_buffer);
-}
-
-void TUseIni::load(std::string_view text) {
+// Walks the lines of a settings file: `onSection(name)` at each section header, `onLine(key, value,
+// hasEquals)` at every other line inside a section (for a line without "=", the value is the whole
+// line). Blank lines, comments and text before the first header are passed over.
+template <typename OnSection, typename OnLine>
+void scanLines(std::string_view text, OnSection&& onSection, OnLine&& onLine) {
     // A UTF-8 byte-order mark marks the encoding; it is not part of the first line.
     if (text.substr(0, 3) == "\xEF\xBB\xBF")
         text.remove_prefix(3);
-    std::vector<Line> lines; // of the current section; copied once, at its exact size
-    const auto closeSection = [&] {
-        if (!m_sections.empty())
-            m_sections.back().lines.assign(lines.begin(), lines.end());
-        lines.clear();
-    };
+    bool inSection = false;
     const char* pos = text.data();
     const char* const end = pos + text.size();
     while (pos < end) {
@@ -165,19 +141,64 @@ void TUseIni::load(std::string_view text) {
         if (line.empty() || line.front() == ';')
             continue;
         if (line.front() == '[' && line.back() == ']' && line.size() >= 2) {
-            closeSection();
-            const std::string_view name = trimmed(line.substr(1, line.size() - 2));
-            appendSection(name);
+            inSection = true;
+            onSection(trimmed(line.substr(1, line.size() - 2)));
             continue;
         }
-        if (m_sections.empty())
-            continue; // text before the first section header
+        if (!inSection)
+            continue;
         const size_t equals = line.find('=');
         if (equals == std::string_view::npos)
-            lines.push_back(Line{{}, line, false});
+            onLine(std::string_view(), line, false);
         else
-            lines.push_back(Line{trimmed(line.substr(0, equals)), trimmed(line.substr(equals + 1)), true});
+            onLine(trimmed(line.substr(0, equals)), trimmed(line.substr(equals + 1)), true);
     }
+}
+
+} // namespace
+
+std::string FoldName(std::string_view name) {
+    if (isAscii(name)) {
+        std::string result(name);
+        for (char& c : result)
+            c = asciiUpper(c);
+        return result;
+    }
+    return toQString(name).toUpper().toStdString();
+}
+
+bool IniTextToBool(const QString& text, bool defaultValue) {
+    int value = 0;
+    return parseInteger(toUtf8(text), value) ? value != 0 : defaultValue;
+}
+
+TUseIni::TUseIni(const QString& fileName) : m_fileName(fileName.isEmpty() ? QStringLiteral("Temp.ini") : fileName) {
+    if (!fileName.isEmpty() && ReadWholeFile(m_fileName, m_buffer))
+        load(m_buffer);
+}
+
+TUseIni::TUseIni(const QString& fileName, const QByteArray& content)
+    : m_fileName(fileName.isEmpty() ? QStringLiteral("Temp.ini") : fileName),
+      m_buffer(content.constData(), static_cast<size_t>(content.size())) {
+    load(m_buffer);
+}
+
+void TUseIni::load(std::string_view text) {
+    std::vector<Line> lines; // of the current section; copied once, at its exact size
+    const auto closeSection = [&] {
+        if (!m_sections.empty())
+            m_sections.back().lines.assign(lines.begin(), lines.end());
+        lines.clear();
+    };
+    scanLines(
+        text,
+        [&](std::string_view name) {
+            closeSection();
+            appendSection(name);
+        },
+        [&](std::string_view key, std::string_view value, bool hasEquals) {
+            lines.push_back(Line{key, value, hasEquals});
+        });
     closeSection();
 }
 
@@ -379,6 +400,33 @@ QStringList TUseIni::ReadSections() const {
     return names;
 }
 
+std::vector<TUseIni::TSectionValues> TUseIni::ReadSectionTable(const QStringList& keys) const {
+    std::vector<std::string> foldedKeys;
+    for (const QString& key : keys)
+        foldedKeys.push_back(foldedKey(key));
+    std::vector<TSectionValues> table;
+    table.reserve(m_sections.size());
+    for (const Section& section : m_sections) {
+        // Only a name given twice makes the last of them differ from this one.
+        const Section* last = &section;
+        if (!m_index.empty()) {
+            const auto it = m_index.find(section.folded);
+            if (it != m_index.end())
+                last = &m_sections[it->second];
+        } else if (const Section* found = findSection(FoldName(section.name))) {
+            last = found;
+        }
+        TSectionValues row{toQString(section.name), {}};
+        row.Values.reserve(foldedKeys.size());
+        for (const std::string& key : foldedKeys) {
+            const Line* line = findLine(*last, key);
+            row.Values.push_back(line ? toQString(line->value) : QString());
+        }
+        table.push_back(std::move(row));
+    }
+    return table;
+}
+
 QStringList TUseIni::ReadSectionValues(const QString& section) const {
     QStringList lines;
     if (const Section* found = findSection(foldedSection(section))) {
@@ -470,4 +518,39 @@ void TUseIni::WriteTag(const QString& section, const QString& key, const QString
         return;
     const QString oldToken = current.mid(start, close - start + 1);
     WriteString(section, key, ReplaceAll(current, oldToken, newToken));
+}
+
+TIniPicker::TIniPicker(const std::vector<TKey>& keys)
+    : m_found(keys.size()), m_inCurrent(keys.size()), m_values(keys.size()) {
+    for (const TKey& key : keys)
+        m_keys.push_back({foldedSection(key.Section), foldedKey(key.Key)});
+}
+
+const std::vector<QString>& TIniPicker::Read(const QString& file) {
+    std::fill(m_found.begin(), m_found.end(), std::string_view());
+    if (ReadWholeFile(file, m_buffer)) {
+        bool wanted = false;
+        scanLines(
+            m_buffer,
+            [&](std::string_view name) {
+                wanted = false;
+                for (size_t i = 0; i < m_keys.size(); ++i) {
+                    m_inCurrent[i] = matchesFolded(name, m_keys[i].section);
+                    if (m_inCurrent[i]) {
+                        m_found[i] = std::string_view(); // a later section of the name replaces an earlier one
+                        wanted = true;
+                    }
+                }
+            },
+            [&](std::string_view key, std::string_view value, bool hasEquals) {
+                if (!wanted || !hasEquals)
+                    return;
+                for (size_t i = 0; i < m_keys.size(); ++i)
+                    if (m_inCurrent[i] && matchesFolded(key, m_keys[i].key))
+                        m_found[i] = value;
+            });
+    }
+    for (size_t i = 0; i < m_keys.size(); ++i)
+        m_values[i] = toQString(m_found[i]);
+    return m_values;
 }

@@ -51,6 +51,13 @@ public:
     void EraseSections(const QStringList& sections);
 
     QStringList ReadSections() const;
+    // What ReadSections and ReadString give for each section, in one pass: the name and the values of
+    // `keys` ("" when missing). Several sections of one name each show the values of the last.
+    struct TSectionValues {
+        QString Name;
+        std::vector<QString> Values;
+    };
+    std::vector<TSectionValues> ReadSectionTable(const QStringList& keys) const;
     QStringList ReadSectionValues(const QString& section) const;
     bool RenameSection(const QString& oldName, const QString& newName, bool refuseIfExists);
 
@@ -93,6 +100,35 @@ private:
     // Folded name -> last section of that name; only files with many sections get one.
     std::unordered_map<std::string_view, size_t> m_index;
 };
+
+// A few values read from many files in turn: one pass over each file, nothing of it kept. A list of
+// thousands of profiles reads its columns this way. Names and values follow the rules of TUseIni.
+class TIniPicker {
+public:
+    struct TKey {
+        QString Section;
+        QString Key;
+    };
+    explicit TIniPicker(const std::vector<TKey>& keys);
+
+    // The values of the keys in `file`, in the keys' order; a key that is missing, or a file that
+    // does not exist, gives empty strings. A file that cannot be read throws EFileError.
+    const std::vector<QString>& Read(const QString& file);
+
+private:
+    struct TFoldedKey {
+        std::string section;
+        std::string key;
+    };
+    std::vector<TFoldedKey> m_keys;
+    std::string m_buffer;                  // the file being read, kept for its capacity
+    std::vector<std::string_view> m_found; // into m_buffer
+    std::vector<char> m_inCurrent;         // the key belongs to the section being read
+    std::vector<QString> m_values;
+};
+
+// A value read as ReadBool reads it: an integer (decimal, or "0x" and hex digits) other than 0.
+bool IniTextToBool(const QString& text, bool defaultValue);
 
 // Upper-cased form of a name, used to compare section and key names without regard to case.
 std::string FoldName(std::string_view name);

@@ -255,8 +255,12 @@ QPixmap PixmapFromIcoFile(const QString& fileName) {
 
 QIcon IconFromIcoFile(const QString& fileName) {
     try {
+        // A missing file is common in a list (an icon deleted by hand) and is no error here.
+        QByteArray bytes;
+        if (!ReadWholeFile(fileName, bytes))
+            return {};
         TIconXP icon;
-        icon.LoadFromFile(fileName);
+        icon.LoadFromData(bytes);
         QIcon result;
         for (int side : {16, 32}) {
             icon.SetWidth(side);

@@ -1,10 +1,11 @@
 #include "gui/library/GameListView.h"
 
+#include "core/settings/AtomicFile.h"
+#include "core/settings/Errors.h"
 #include "gui/common/IconXP.h"
 #include "gui/common/Icons.h"
 #include "gui/common/WidgetTools.h"
 
-#include <QFileInfo>
 #include <QFont>
 #include <QHash>
 #include <QHeaderView>
@@ -145,17 +146,23 @@ QAbstractItemView* TGameListView::ShownView() const {
 
 namespace {
 
-// The profile's own icon, when its file can be read as a picture.
+// The profile's own icon, when its file can be read as a picture. Exactly the named file is read,
+// with the store's bounds: Qt's image reader would try other names for a missing one ("x.ico.png").
 std::optional<QIcon> iconFrom(const QString& file) {
-    // Exactly the named file: Qt's image reader would try other names for a missing one
-    // ("x.ico.png", ...), each a failed open.
-    if (file.isEmpty() || !QFileInfo(file).isFile())
+    if (file.isEmpty())
         return std::nullopt;
     if (file.endsWith(QLatin1String(".ico"), Qt::CaseInsensitive)) {
         const QIcon icon = IconFromIcoFile(file);
         return icon.isNull() ? std::nullopt : std::optional<QIcon>(icon);
     }
-    const QImage image(file);
+    QByteArray bytes;
+    try {
+        if (!ReadWholeFile(file, bytes))
+            return std::nullopt;
+    } catch (const EFileError&) {
+        return std::nullopt;
+    }
+    const QImage image = QImage::fromData(bytes);
     if (image.isNull())
         return std::nullopt;
     return QIcon(QPixmap::fromImage(image));
