@@ -7,6 +7,7 @@
 #include "gui/common/Interaction.h"
 #include "gui/library/GameListView.h"
 #include "gui/library/ProfileCommands.h"
+#include "gui/main/MainWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -201,6 +202,21 @@ void LoadAndSaveTheIndexOnce(benchmark::State& state) {
     }
 }
 BENCHMARK(LoadAndSaveTheIndexOnce)->Unit(benchmark::kMillisecond);
+
+// Starting the program's window on a store of 10,000 profiles, up to the filled list; its anchor is
+// FillAll/10000: start-up should cost little more than the one fill it needs.
+void StartUpOnTenThousand(benchmark::State& state) {
+    const TBenchStore& s = benchStore(10000);
+    writePlainly(s.store.SettingsFile, "[ProgramSets]\r\nLocation=" + s.store.ProgramDir.toUtf8() + "\r\n");
+    for (auto _ : state) {
+        TStore store = s.store;
+        TfrmMain window(store);
+        window.show();
+        QCoreApplication::processEvents();
+        state.counters["rows"] = window.GameList()->Model()->rowCount();
+    }
+}
+BENCHMARK(StartUpOnTenThousand)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

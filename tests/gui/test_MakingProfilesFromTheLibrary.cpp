@@ -1,4 +1,4 @@
-#include "core/settings/StoreSetUp.h"
+#include "core/settings/OptionLists.h"
 #include "gui/editing/GameInfoFrame.h"
 #include "gui/editing/ProfileEditor.h"
 #include "gui/editing/ProfileWizard.h"
@@ -24,7 +24,7 @@ class MakingProfiles : public TLibraryTest {
 protected:
     void SetUp() override {
         TLibraryTest::SetUp();
-        EnsureOptionLists(m_store);
+        WriteBuiltInOptionLists(m_store.ConfOptFile);
         ASSERT_TRUE(m_gamesDir.isValid());
         QDir(m_gamesDir.path()).mkpath("Space Game");
         m_exe = m_gamesDir.path() + "/Space Game/SPACE.EXE";

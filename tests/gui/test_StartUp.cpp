@@ -2,6 +2,7 @@
 #include "gui/library/GameListModel.h"
 #include "gui/library/GameListView.h"
 #include "gui/main/WindowGeometry.h"
+#include "support/FileEvents.h"
 #include "support/MainWindowFixture.h"
 #include "support/ScriptedInteraction.h"
 #include "support/TinyMount.h"
@@ -87,6 +88,26 @@ TEST_F(StartUp, WithTheTreeHiddenTheListIsFilledOnce) {
     window.show();
     QCoreApplication::processEvents();
     EXPECT_EQ(fills, 1);
+}
+
+// Start-up reads the settings file once and saves what it changed once: at the first start that is
+// the defaults and the mark on the new option lists, then the DOSBox folder the user chose.
+TEST_F(StartUp, ReadsAndSavesTheSettingsOnce) {
+    TFileEvents events(m_store.ProgramDir);
+    ASSERT_TRUE(events.Watching());
+    TScriptedInteraction ui;
+    ui.AnswerMessage(QMessageBox::Ok).AnswerFolder(m_dosbox.path());
+    Start();
+    EXPECT_EQ(events.Saves("vortan.ini"), 2);
+    EXPECT_EQ(events.Opens("vortan.ini"), 1) << "the file is new: the first read finds none";
+    EXPECT_EQ(events.Saves("ConfOpt.dat"), 1);
+    Stop();
+
+    TFileEvents again(m_store.ProgramDir);
+    Start();
+    EXPECT_EQ(again.Opens("vortan.ini"), 1);
+    EXPECT_EQ(again.Saves("vortan.ini"), 0) << "nothing changed";
+    EXPECT_EQ(again.Saves("ConfOpt.dat"), 0);
 }
 
 TEST_F(StartUp, AStoreThatCannotBeWrittenIsShownAndNothingIsSaved) {

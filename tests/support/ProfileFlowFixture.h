@@ -2,6 +2,7 @@
 
 #include "TempStore.h"
 #include "core/settings/IniFile.h"
+#include "core/settings/OptionLists.h"
 #include "core/settings/StoreSetUp.h"
 #include "support/FileUtil.h"
 #include "support/ScriptedInteraction.h"
@@ -16,7 +17,7 @@ protected:
     void SetUp() override {
         TTempStore::SetUp();
         CreateStoreFolders(m_store);
-        EnsureOptionLists(m_store);
+        WriteBuiltInOptionLists(m_store.ConfOptFile);
         ASSERT_TRUE(m_gamesDir.isValid());
         m_games = m_gamesDir.path() + "/";
         QDir(m_games).mkpath("Doom Game");

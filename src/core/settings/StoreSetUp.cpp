@@ -10,16 +10,12 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-void RunUpgradeStep(const TStore& store) {
-    if (!QFileInfo::exists(store.ConfOptFile))
-        return;
-    TProgramSettings settings(store.SettingsFile);
-    if (settings.OptionListsUpgraded())
+void RunUpgradeStep(const TStore& store, TProgramSettings& settings) {
+    if (!QFileInfo::exists(store.ConfOptFile) || settings.OptionListsUpgraded())
         return;
     if (!QFile::remove(store.ConfOptFile))
         throw EFileError(QStringLiteral("Cannot delete file \"%1\".").arg(store.ConfOptFile));
     settings.SetOptionListsUpgraded();
-    settings.Save();
 }
 
 void CreateStoreFolders(const TStore& store) {
@@ -32,17 +28,13 @@ void CreateStoreFolders(const TStore& store) {
     }
 }
 
-void EnsureOptionLists(const TStore& store) {
+void EnsureOptionLists(const TStore& store, TProgramSettings& settings) {
     if (QFileInfo::exists(store.ConfOptFile))
         return;
     WriteBuiltInOptionLists(store.ConfOptFile);
     // Lists written by this release need no upgrade: without the mark, the next start would take
     // them for an older release's and delete them with the user's changes.
-    TProgramSettings settings(store.SettingsFile);
-    if (!settings.OptionListsUpgraded()) {
-        settings.SetOptionListsUpgraded();
-        settings.Save();
-    }
+    settings.SetOptionListsUpgraded();
 }
 
 void RemoveSaveLeftovers(const TStore& store) {

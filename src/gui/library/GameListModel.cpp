@@ -113,13 +113,18 @@ int TGameListModel::Rename(int row, const QString& caption) {
     return position;
 }
 
-void TGameListModel::RemoveRows(QList<int> rows) {
+void TGameListModel::RemoveRows(const QList<int>& rows) {
     // One reset for many rows: removing them one by one costs the views a pass over every row each.
-    std::sort(rows.begin(), rows.end());
+    std::vector<char> removed(m_rows.size(), 0);
+    for (const int row : rows)
+        if (row >= 0 && row < static_cast<int>(m_rows.size()))
+            removed[static_cast<size_t>(row)] = 1;
     beginResetModel();
-    for (auto row = rows.crbegin(); row != rows.crend(); ++row)
-        if (*row >= 0 && *row < static_cast<int>(m_rows.size()))
-            m_rows.erase(m_rows.begin() + *row);
+    size_t kept = 0; // the rows that stay move up in one pass
+    for (size_t row = 0; row < m_rows.size(); ++row)
+        if (!removed[row])
+            m_rows[kept++] = std::move(m_rows[row]);
+    m_rows.resize(kept);
     endResetModel();
 }
 

@@ -43,7 +43,7 @@ public:
     // Gives a row a new caption and moves it to its sorted place; returns its new position.
     int Rename(int row, const QString& caption);
     // Removes the rows (indexes as they are now) at once.
-    void RemoveRows(QList<int> rows);
+    void RemoveRows(const QList<int>& rows);
     void SetFavorite(int row, bool favorite);
     const QList<QIcon>& Icons() const { return m_icons; }
     QStringList ColumnCaptions() const;

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QImage>
+#include <QItemSelectionModel>
 #include <QListView>
 #include <QPixmap>
 #include <QStyledItemDelegate>
@@ -123,10 +124,13 @@ void TGameListView::resizeEvent(QResizeEvent* event) {
 int TGameListView::SelectedCount() const { return static_cast<int>(Selection()->selectedRows().size()); }
 
 QList<int> TGameListView::SelectedRows() const {
+    // From the ranges themselves: asking the model row by row takes a pass over every range each.
     QList<int> rows;
-    for (const QModelIndex& index : Selection()->selectedRows())
-        rows.append(index.row());
+    for (const QItemSelectionRange& range : Selection()->selection())
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            rows.append(row);
     std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     return rows;
 }
 

@@ -320,16 +320,18 @@ void TfrmMain::FormShow() {
                                 "start them, but nothing you change is saved.")
                      .arg(QDir::toNativeSeparators(m_store.ProgramDir), problem));
     }
-    if (!m_store.ReadOnly)
-        RunUpgradeStep(m_store);
-    applyStoredViews();
-    m_actions.Action(QStringLiteral("miCreateLangFile"))->setVisible(m_store.DebugMode);
+    // Start-up reads the settings once and saves what it changed once.
+    TProgramSettings settings(m_store.SettingsFile);
     if (!m_store.ReadOnly) {
+        RunUpgradeStep(m_store, settings);
         CreateStoreFolders(m_store);
         RemoveSaveLeftovers(m_store);
-        EnsureOptionLists(m_store);
+        EnsureOptionLists(m_store, settings);
     }
-    RestoreMainGeometry(TProgramSettings(m_store.SettingsFile), {this, m_games, m_split});
+    applyStoredViews(settings);
+    saveSettings(settings);
+    m_actions.Action(QStringLiteral("miCreateLangFile"))->setVisible(m_store.DebugMode);
+    RestoreMainGeometry(settings, {this, m_games, m_split});
     // A tree that cannot be built (an unreadable category file) does not keep the games away.
     RunGuarded([this] { m_filterTree->BuildFilterTree(); });
     FillGameList(fkAll, QString());
@@ -346,26 +348,23 @@ void TfrmMain::FormShow() {
         Qt::QueuedConnection);
 }
 
-void TfrmMain::applyStoredViews() {
-    const TProgramSettings settings(m_store.SettingsFile);
+// The stored views are shown and written back as they are (a fresh file gets their defaults).
+void TfrmMain::applyStoredViews(TProgramSettings& settings) {
     m_store.DOSBoxDir = settings.Location();
     m_store.DebugMode = settings.Debug();
-    const struct {
-        const char* action;
-        bool stored;
-    } views[] = {{"aShowExtraInfo", settings.ShowExtraInfo()},
-                 {"aShowFilterTree", settings.ShowFilterTree()},
-                 {"aShowThumbs", settings.ShowThumbNails()}};
-    const QString viewStyle = settings.ViewStyle();
-    // Set to the opposite, then run once: running flips the state back, applies it and stores it.
-    m_applyingStoredViews = true;
-    for (const auto& view : views) {
-        QAction* action = Action(QString::fromLatin1(view.action));
-        action->setChecked(!view.stored);
-        action->trigger();
-    }
-    m_applyingStoredViews = false;
-    const bool details = viewStyle == QLatin1String("List");
+    const bool extraInfo = settings.ShowExtraInfo();
+    const bool filterTree = settings.ShowFilterTree();
+    const bool thumbs = settings.ShowThumbNails();
+    settings.SetShowExtraInfo(extraInfo);
+    settings.SetShowFilterTree(filterTree);
+    settings.SetShowThumbNails(thumbs);
+    Action(QStringLiteral("aShowExtraInfo"))->setChecked(extraInfo);
+    showExtraInfo(settings, extraInfo);
+    Action(QStringLiteral("aShowFilterTree"))->setChecked(filterTree);
+    showFilterTree(settings, filterTree);
+    Action(QStringLiteral("aShowThumbs"))->setChecked(thumbs);
+    m_preview->setVisible(thumbs);
+    const bool details = settings.ViewStyle() == QLatin1String("List");
     m_games->SetViewStyle(details ? TGameListView::TViewStyle::Details : TGameListView::TViewStyle::Icons);
     Action(details ? QStringLiteral("aViewStyleList") : QStringLiteral("aViewStyleIcons"))->setChecked(true);
 }
@@ -443,26 +442,34 @@ void TfrmMain::aViewStyleIconsExecute() {
     storeViewStyle(QStringLiteral("Icons"));
 }
 
+void TfrmMain::showExtraInfo(const TProgramSettings& settings, bool shown) {
+    ApplyCategoryColumns(settings, m_games, shown);
+}
+
+void TfrmMain::showFilterTree(const TProgramSettings& settings, bool shown) {
+    m_treePanel->setVisible(shown);
+    ApplyTreeWidth(settings, m_split);
+}
+
 // The action's checked state has already been flipped by triggering it.
 void TfrmMain::aShowExtraInfoExecute() {
     const bool shown = Action(QStringLiteral("aShowExtraInfo"))->isChecked();
     TProgramSettings settings(m_store.SettingsFile);
     settings.SetShowExtraInfo(shown);
     saveSettings(settings);
-    ApplyCategoryColumns(settings, m_games, shown);
+    showExtraInfo(settings, shown);
 }
 
 void TfrmMain::aShowFilterTreeExecute() {
     const bool shown = Action(QStringLiteral("aShowFilterTree"))->isChecked();
     TProgramSettings settings(m_store.SettingsFile);
-    if (!shown && !m_applyingStoredViews && m_treePanel->isVisibleTo(this))
+    if (!shown && m_treePanel->isVisibleTo(this))
         settings.SetTreeWidth(m_treePanel->width()); // the width it comes back with
-    m_treePanel->setVisible(shown);
     settings.SetShowFilterTree(shown);
     saveSettings(settings);
-    ApplyTreeWidth(settings, m_split);
-    if (!shown && !m_applyingStoredViews) // at start the list is filled once, after the views
-        FillGameList(fkAll, QString());   // no tree is left to filter with
+    showFilterTree(settings, shown);
+    if (!shown)
+        FillGameList(fkAll, QString()); // no tree is left to filter with
 }
 
 void TfrmMain::aManageFiltersExecute() {

@@ -62,7 +62,9 @@ private:
     void connectLists();
     void FormShow();
     void FormHide();
-    void applyStoredViews();
+    void applyStoredViews(TProgramSettings& settings);
+    void showExtraInfo(const TProgramSettings& settings, bool shown);
+    void showFilterTree(const TProgramSettings& settings, bool shown);
     void configureDOSBoxFolder();
     void writeLangDirValue();
     void showValueList();
@@ -99,5 +101,4 @@ private:
     QString m_filterValue;
     QList<QWidget*> m_languageForms;
     bool m_shownBefore = false;
-    bool m_applyingStoredViews = false; // the stored views are set at start: nothing to store back
 };
