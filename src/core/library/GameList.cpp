@@ -5,6 +5,8 @@
 #include "core/settings/IniFile.h"
 
 #include <algorithm>
+#include <future>
+#include <thread>
 
 namespace {
 
@@ -50,6 +52,28 @@ private:
     TIniPicker m_picker;
 };
 
+// Reading thousands of profile files is mostly waiting on the system: a few readers at once share
+// that wait. A short list is read by the caller alone.
+void readProfiles(std::vector<TGameRecord>& records) {
+    constexpr size_t kProfilesPerReader = 500;
+    constexpr size_t kMostReaders = 4;
+    const size_t count = records.size();
+    const size_t readers = std::clamp<size_t>(
+        std::min<size_t>(count / kProfilesPerReader, std::thread::hardware_concurrency()), 1, kMostReaders);
+    const size_t share = (count + readers - 1) / readers;
+    const auto readShare = [&records, share, count](size_t reader) {
+        TProfileColumns columns;
+        for (size_t i = reader * share; i < std::min(count, (reader + 1) * share); ++i)
+            columns.Read(records[i].Data, records[i].SetupText);
+    };
+    std::vector<std::future<void>> others; // waited for however this function ends
+    for (size_t reader = 1; reader < readers; ++reader)
+        others.push_back(std::async(std::launch::async, readShare, reader));
+    readShare(0);
+    for (std::future<void>& other : others)
+        other.get();
+}
+
 } // namespace
 
 bool GameNameLess(const QString& a, const QString& b) {
@@ -64,7 +88,6 @@ std::vector<TGameRecord> ReadGameList(const QString& indexFile, TFilterKind kind
     std::sort(entries.begin(), entries.end(), [](const TUseIni::TSectionValues& a, const TUseIni::TSectionValues& b) {
         return GameNameLess(a.Name, b.Name);
     });
-    TProfileColumns columns;
     std::vector<TGameRecord> records;
     records.reserve(entries.size());
     for (TUseIni::TSectionValues& entry : entries) {
@@ -76,9 +99,12 @@ std::vector<TGameRecord> ReadGameList(const QString& indexFile, TFilterKind kind
         record.IconFile = std::move(entry.Values[2]);
         record.Data.Favorite = IniTextToBool(entry.Values[3], false);
         record.Caption = std::move(entry.Name);
-        columns.Read(record.Data, record.SetupText);
-        if (passes(record.Data, kind, value))
-            records.push_back(std::move(record));
+        records.push_back(std::move(record));
     }
+    readProfiles(records);
+    records.erase(
+        std::remove_if(records.begin(), records.end(),
+                       [kind, &value](const TGameRecord& record) { return !passes(record.Data, kind, value); }),
+        records.end());
     return records;
 }
