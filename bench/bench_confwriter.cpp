@@ -54,7 +54,7 @@ TFixture& fixture() {
 void WriteConfTenMounts(benchmark::State& state) {
     for (auto _ : state) {
         TUseIni profile(fixture().profile);
-        WriteConf(profile, false);
+        WriteConf(profile, false, TDOSBoxKind::DOSBox);
     }
 }
 BENCHMARK(WriteConfTenMounts)->Unit(benchmark::kMicrosecond);
@@ -63,7 +63,7 @@ void CopySameFile(benchmark::State& state) {
     const QString source = ConfFileFor(fixture().profile, false);
     {
         TUseIni profile(fixture().profile);
-        WriteConf(profile, false);
+        WriteConf(profile, false, TDOSBoxKind::DOSBox);
     }
     const QString target = source + ".copy";
     for (auto _ : state) {

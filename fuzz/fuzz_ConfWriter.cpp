@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (bool forSetup : {false, true}) {
         try {
             TUseIni profile(confs + QStringLiteral("/Game.prof"), bytes);
-            WriteConf(profile, forSetup);
+            WriteConf(profile, forSetup, TDOSBoxKind::DOSBox);
         } catch (const EVortanError&) {
         }
     }

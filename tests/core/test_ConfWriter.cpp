@@ -125,7 +125,7 @@ TEST_F(ConfWriter, AConfigurationThatCannotBeWrittenIsNamedAsOutOfDate) {
     QDir().mkpath(conf); // a folder where the configuration should be
     TUseIni profile = Profile("Exe=/g/DOOM.EXE\r\n");
     try {
-        WriteConf(profile, false);
+        WriteConf(profile, false, TDOSBoxKind::Unknown);
         ADD_FAILURE() << "the configuration was written";
     } catch (const EFileError& error) {
         EXPECT_TRUE(error.message().startsWith("The profile \"" + m_store.ConfsDir +
@@ -176,7 +176,7 @@ TEST_F(ConfWriter, WriteConfCopiesMergesAndAppends) {
                         "/doom/bin/DOOM.EXE\r\n"
                         "[ExtraInfo]\r\nGenre=Action\r\n[Export]\r\nprofilename=Doom\r\n[autoexec]\r\nold=1\r\n");
     profile.PutString("dos", "xms", "true"); // pending: reaches the disk first
-    WriteConf(profile, false);
+    WriteConf(profile, false, TDOSBoxKind::Unknown);
 
     EXPECT_TRUE(TUseIni(m_store.ConfsDir + "Doom v1.2.prof").ValueExists("dos", "xms")) << "the profile was saved";
     const QString conf = m_store.ConfsDir + "Doom v1.2.conf";
@@ -197,7 +197,7 @@ TEST_F(ConfWriter, WriteConfCopiesMergesAndAppends) {
 
 TEST_F(ConfWriter, SetupConfigurationAndAMissingProfile) {
     TUseIni profile(m_store.ConfsDir + "Gone.prof");
-    WriteConf(profile, true);
+    WriteConf(profile, true, TDOSBoxKind::Unknown);
     EXPECT_EQ(ReadBytes(m_store.ConfsDir + "setup.conf"), QByteArray("[autoexec]\r\n\r\n"));
     EXPECT_FALSE(QFile::exists(m_store.ConfsDir + "Gone.conf"));
 }

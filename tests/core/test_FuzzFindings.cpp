@@ -49,7 +49,7 @@ TEST(FuzzFindings, EveryWriterFindingWritesOnlyBesideItsProfile) {
         for (bool forSetup : {false, true}) {
             try {
                 TUseIni profile(confs + "/Game.prof", bytes);
-                WriteConf(profile, forSetup);
+                WriteConf(profile, forSetup, TDOSBoxKind::DOSBox);
             } catch (const EVortanError&) {
             }
         }

@@ -219,7 +219,7 @@ TEST_P(RealDOSBox, TheGameStarts) {
     const QString root = m_root.path();
     const QByteArray extra = c.setup(root);
     TUseIni profile(root + "/Confs/Game.prof", "[sdl]\r\nfullscreen=false\r\n[Extra]\r\nCloseOnExit=1\r\n" + extra);
-    WriteConf(profile, c.forSetup);
+    WriteConf(profile, c.forSetup, TDOSBoxKind::DOSBox);
     const QString conf = ConfFileFor(profile.FileName(), c.forSetup);
     Run(conf);
     const QByteArray proof = ReadBytes(root + "/" + c.proofFile);

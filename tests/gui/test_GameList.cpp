@@ -283,3 +283,25 @@ TEST_F(GameListRoom, AMissingIconFileGivesTheDefaultPictureNotAFileOfAnotherName
 }
 
 } // namespace
+
+namespace {
+
+// A DOSBox of another generation than before: every configuration is written again in its
+// dialect, the profiles stay as they are.
+TEST_F(GameList, ANewDOSBoxGetsEveryConfigurationInItsDialect) {
+    AddGame(Game("Doom").Genre("Action"));
+    const QByteArray profile = ReadBytes(m_store.ConfsDir + "Doom.prof");
+    WriteBytes(DOSBoxFolder() + "version.txt", "DOSBox version 0.74-3, copyright 2002-2019 DOSBox Team.\n");
+    StartLibrary();
+    EXPECT_EQ(m_store.DOSBox.Text(), "DOSBox 0.74-3");
+    EXPECT_EQ(ReadBytes(m_store.ConfsDir + "Doom.prof"), profile);
+    // The profile names none of these keys: what 0.74 reads carries the pages' defaults.
+    EXPECT_EQ(ReadBytes(m_store.ConfsDir + "Doom.conf"),
+              QByteArray("[sdl]\r\nfullresolution=\r\noutput=surface\r\n\r\n[dosbox]\r\nmachine=svga_s3\r\n\r\n"
+                         "[render]\r\nscaler=normal2x\r\n\r\n[cpu]\r\ncore=normal\r\n\r\n[midi]\r\nmpu401=intelligent"
+                         "\r\nmididevice=Default\r\nmidiconfig=\r\n\r\n[sblaster]\r\nsbtype=sb16\r\nsbbase=220\r\n"
+                         "sbmixer=true\r\n\r\n[gus]\r\ngusrate=22050\r\ngusbase=240\r\ngusirq=5\r\ngusdma=1\r\n\r\n"
+                         "[autoexec]\r\n\r\n"));
+}
+
+} // namespace

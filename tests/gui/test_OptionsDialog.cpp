@@ -10,6 +10,7 @@
 #include "gui/options/sound/SoundBlasterFrame.h"
 #include "support/FileUtil.h"
 #include "support/ScriptedInteraction.h"
+#include "support/StandInDOSBox.h"
 #include "support/TempStore.h"
 
 #include <QApplication>
@@ -173,6 +174,40 @@ TEST_F(OptionsForm, TheOptionListsComeFromTheListFile) {
     EXPECT_EQ(form.cbMemory->currentText(), "24") << "an editable box still takes typed values";
 }
 
+// With DOSBox 0.74 known, the built-in lists offer what 0.74 takes, and a stored value it does not
+// take shows as its successor; a list the user edited stays as it is.
+TEST_F(OptionsForm, TheListsOfTheDetectedDOSBox) {
+    WriteBytes(Path("old.prof"), "[sdl]\r\noutput=ddraw\r\n[dosbox]\r\nmachine=vga\r\n[render]\r\nscaler=interp2x\r\n"
+                                 "[cpu]\r\ncore=full\r\n");
+    m_store.DOSBox = {TDOSBoxKind::DOSBox, "0.74-3"};
+    {
+        TfrmBaseOptions form(m_store);
+        TBaseClassMount(Path("old.prof"), m_store).LoadForm(form);
+        QStringList machines;
+        for (int i = 0; i < form.cbMachine->count(); ++i)
+            machines << form.cbMachine->itemText(i);
+        EXPECT_EQ(machines.join(','), "hercules,cga,tandy,pcjr,ega,vgaonly,svga_s3,svga_et3000,svga_et4000,svga_"
+                                      "paradise,vesa_nolfb,vesa_oldvbe");
+        EXPECT_EQ(form.cbMachine->currentText(), "svga_s3");
+        EXPECT_EQ(form.cbRender->currentText(), "surface");
+        EXPECT_EQ(form.cbRender->findText("ddraw"), -1);
+        EXPECT_EQ(form.cbScale->currentText(), "advinterp2x");
+        EXPECT_EQ(form.cbCore->currentText(), "normal");
+    }
+    WriteBytes(m_store.ConfOptFile, "[video]\r\nvalue=vga,cga\r\n");
+    TfrmBaseOptions edited(m_store);
+    TBaseClassMount(Path("old.prof"), m_store).LoadForm(edited);
+    EXPECT_EQ(edited.cbMachine->count(), 2) << "the user's own list";
+    EXPECT_EQ(edited.cbMachine->currentText(), "vga");
+
+    m_store.DOSBox = {};
+    WriteBuiltInOptionLists(m_store.ConfOptFile);
+    TfrmBaseOptions unknown(m_store);
+    TBaseClassMount(Path("old.prof"), m_store).LoadForm(unknown);
+    EXPECT_EQ(unknown.cbMachine->count(), 4);
+    EXPECT_EQ(unknown.cbMachine->currentText(), "vga");
+}
+
 // Types one character into a control as a user would: a drop-down box that takes typed text
 // has the focus itself, not its inner editor.
 void typeInto(QWidget* control, QChar character) { QTest::keyClicks(control, QString(character)); }
@@ -270,7 +305,8 @@ TEST_F(OptionsForm, CancelAndEscapeStoreNothing) {
 
 TEST_F(OptionsForm, DefaultConfigurationOnAFreshInstallation) {
     QDir().mkpath(m_store.ProgramDir + "dosbox");
-    WriteBytes(m_store.ProgramDir + "dosbox/dosbox", "");
+    MakeStandInDOSBox(m_store.ProgramDir + "dosbox/");
+    WriteBytes(m_store.ProgramDir + "dosbox/version.txt", "DOSBox version 0.74-3, copyright 2002-2019 DOSBox Team.\n");
     TScriptedInteraction ui;
     ui.AnswerExecute<TfrmConfig>([&](TfrmConfig& config) {
         EXPECT_EQ(config.windowTitle(), "Default Configuration");
@@ -287,9 +323,11 @@ TEST_F(OptionsForm, DefaultConfigurationOnAFreshInstallation) {
         EXPECT_EQ(ui.Last().text, "DOSBox was not found in this folder");
         EXPECT_EQ(ui.Last().messageKind, TMsgKind::Error);
         EXPECT_FALSE(config.Accepted());
+        EXPECT_EQ(config.lblDOSBoxVersion->text(), "DOSBox found there: unknown version");
         ui.AnswerFolder(m_store.ProgramDir + "dosbox");
         config.btBrowseForDBLocation->click();
         EXPECT_EQ(config.EditDosBoxLocation->text(), m_store.ProgramDir + "dosbox/");
+        EXPECT_EQ(config.lblDOSBoxVersion->text(), "DOSBox found there: DOSBox 0.74-3");
         config.btOK->click();
     });
     TConfig(m_store).EditDefaults();
@@ -301,6 +339,8 @@ TEST_F(OptionsForm, DefaultConfigurationOnAFreshInstallation) {
     EXPECT_EQ(settings.ReadString("ProgramSets", "DefGameLoc", "?"), "");
     EXPECT_EQ(settings.ReadString("cpu", "cycles", ""), "3000");
     EXPECT_EQ(m_store.DOSBoxDir, m_store.ProgramDir + "dosbox/");
+    EXPECT_EQ(settings.ReadString("ProgramSets", "DOSBoxVersion", ""), "DOSBox 0.74-3");
+    EXPECT_EQ(m_store.DOSBox.Kind, TDOSBoxKind::DOSBox) << "configuration files are written for it from now on";
 }
 
 TEST_F(OptionsForm, DynamicOptionsDialog) {

@@ -8,12 +8,14 @@
 #include <QThread>
 
 // A stand-in for DOSBox in `folder`: it records the folder it was started in and each argument on
-// a line of its own, and answers "-printconf" with the text of printconf.txt.
+// a line of its own, and answers "-printconf" and "-version" with the texts of printconf.txt and
+// version.txt.
 inline void MakeStandInDOSBox(const QString& folder) {
     const QString script = folder + "dosbox";
     WriteBytes(script, "#!/bin/sh\n"
                        "dir=$(dirname \"$0\")\n"
                        "if [ \"$1\" = -printconf ]; then cat \"$dir/printconf.txt\" 2>/dev/null; exit 0; fi\n"
+                       "if [ \"$1\" = -version ]; then cat \"$dir/version.txt\" 2>/dev/null; exit 0; fi\n"
                        "pwd > \"$dir/cwd.txt\"\n"
                        "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$dir/args.tmp\"\n"
                        "mv \"$dir/args.tmp\" \"$dir/args.txt\"\n");

@@ -1,6 +1,7 @@
 #include "core/library/GameList.h"
 
 #include "core/library/Categories.h"
+#include "core/profiles/ConfWriter.h"
 #include "core/settings/Errors.h"
 #include "core/settings/IniFile.h"
 
@@ -107,4 +108,22 @@ std::vector<TGameRecord> ReadGameList(const QString& indexFile, TFilterKind kind
                        [kind, &value](const TGameRecord& record) { return !passes(record.Data, kind, value); }),
         records.end());
     return records;
+}
+
+QStringList RewriteConfigurations(const QString& indexFile, TDOSBoxKind dosbox) {
+    QStringList failed;
+    const TUseIni index(indexFile);
+    for (const TUseIni::TSectionValues& entry : index.ReadSectionTable({QStringLiteral("prof")})) {
+        const QString& profileFile = entry.Values[0];
+        if (entry.Name.isEmpty() || profileFile.isEmpty())
+            continue;
+        try {
+            const TUseIni profile(profileFile);
+            if (!profile.ReadSections().isEmpty()) // a profile that is gone has nothing to write
+                WriteConfFile(profile, false, dosbox);
+        } catch (const EFileError&) {
+            failed.append(entry.Name);
+        }
+    }
+    return failed;
 }

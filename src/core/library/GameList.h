@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/settings/DOSBoxVersion.h"
+
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 // What the game list shows of one profile.
@@ -38,3 +41,7 @@ bool GameNameLess(const QString& a, const QString& b);
 // without regard to case. Every profile file is read, also of profiles the filter drops; one that
 // is missing or cannot be read counts as empty. Nothing is written.
 std::vector<TGameRecord> ReadGameList(const QString& indexFile, TFilterKind kind, const QString& value);
+
+// Writes the configuration file of every profile of the index again, in the dialect of `dosbox`;
+// the profiles stay as they are. Returns the names of the profiles whose file could not be written.
+QStringList RewriteConfigurations(const QString& indexFile, TDOSBoxKind dosbox);

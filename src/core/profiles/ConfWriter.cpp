@@ -1,6 +1,7 @@
 #include "core/profiles/ConfWriter.h"
 
 #include "core/profiles/DOSShortName.h"
+#include "core/profiles/Dialects.h"
 #include "core/profiles/MountEntry.h"
 #include "core/settings/AtomicFile.h"
 #include "core/settings/Errors.h"
@@ -123,8 +124,12 @@ void ApplyCustomSettings(const TUseIni& profile, const QString& targetFile) {
     target.UpdateFile();
 }
 
-void WriteConf(TUseIni& profile, bool forSetup) {
+void WriteConf(TUseIni& profile, bool forSetup, TDOSBoxKind dosbox) {
     profile.UpdateFile();
+    WriteConfFile(profile, forSetup, dosbox);
+}
+
+void WriteConfFile(const TUseIni& profile, bool forSetup, TDOSBoxKind dosbox) {
     const QFileInfo info(profile.FileName());
     const QString source = IncludeTrailingSeparator(info.path()) + info.completeBaseName() + QStringLiteral(".prof");
     const QString target = ConfFileFor(profile.FileName(), forSetup);
@@ -136,7 +141,8 @@ void WriteConf(TUseIni& profile, bool forSetup) {
         throw EFileError(QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(source));
 
     TUseIni merged(target, bytes);
-    ApplyCustomSettings(profile, merged);
+    ApplyDialect(profile, merged, dosbox);
+    ApplyCustomSettings(profile, merged); // the user's own lines have the last word
     QStringList autoexec;
     BuildAutoexec(profile, autoexec, forSetup);
     QByteArray text = merged.ToBytes();

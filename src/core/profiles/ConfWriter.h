@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/settings/DOSBoxVersion.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -12,8 +14,11 @@ class TUseIni;
 // in its folder for the setup program.
 QString ConfFileFor(const QString& profileFile, bool forSetup);
 
-// Saves `profile`, then writes its configuration file (for the game or for the setup program).
-void WriteConf(TUseIni& profile, bool forSetup);
+// Saves `profile`, then writes its configuration file (for the game or for the setup program) in
+// the dialect of the user's DOSBox: the profile's keys, then the keys that DOSBox reads them by.
+void WriteConf(TUseIni& profile, bool forSetup, TDOSBoxKind dosbox);
+// Only the configuration file, from a profile saved already.
+void WriteConfFile(const TUseIni& profile, bool forSetup, TDOSBoxKind dosbox);
 
 // Appends the lines of the [autoexec] section for the game or the setup program.
 void BuildAutoexec(const TUseIni& profile, QStringList& lines, bool forSetup);

@@ -8,6 +8,8 @@ namespace {
 
 const QString kLocation = QStringLiteral("Location");
 const QString kDefGameLoc = QStringLiteral("DefGameLoc");
+const QString kDOSBoxVersion = QStringLiteral("DOSBoxVersion");
+const QString kDOSBoxVersionOf = QStringLiteral("DOSBoxVersionOf");
 const QString kHideconsole = QStringLiteral("Hideconsole");
 const QString kMinimize = QStringLiteral("Minimize");
 const QString kShowLastTab = QStringLiteral("ShowLastTab");
@@ -52,6 +54,15 @@ void TProgramSettings::Save() {
 
 QString TProgramSettings::Location() const { return m_ini.ReadString(ProgramSets, kLocation, QString()); }
 void TProgramSettings::SetLocation(const QString& folder) { m_ini.PutString(ProgramSets, kLocation, folder); }
+
+TDOSBoxVersion TProgramSettings::DOSBoxVersion() const {
+    return TDOSBoxVersion::FromText(m_ini.ReadString(ProgramSets, kDOSBoxVersion, QString()));
+}
+QString TProgramSettings::DOSBoxVersionOf() const { return m_ini.ReadString(ProgramSets, kDOSBoxVersionOf, QString()); }
+void TProgramSettings::SetDOSBoxVersion(const TDOSBoxVersion& version, const QString& of) {
+    m_ini.PutString(ProgramSets, kDOSBoxVersion, version.Text());
+    m_ini.PutString(ProgramSets, kDOSBoxVersionOf, of);
+}
 
 QString TProgramSettings::DefaultGameFolder() const { return m_ini.ReadString(ProgramSets, kDefGameLoc, QString()); }
 void TProgramSettings::SetDefaultGameFolder(const QString& folder) {

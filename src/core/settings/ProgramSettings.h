@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/settings/DOSBoxVersion.h"
+
 #include <QByteArray>
 #include <QRect>
 #include <QString>
@@ -74,6 +76,12 @@ public:
     // screen of `screen` when none is stored.
     QRect TemplatesGeometry(const QSize& screen, const QSize& designed) const;
     void SetTemplatesGeometry(const QRect& geometry);
+
+    // The DOSBox found in the DOSBox folder, and the executable it was asked of ("path size time"):
+    // asked again only when that changes.
+    TDOSBoxVersion DOSBoxVersion() const;
+    QString DOSBoxVersionOf() const;
+    void SetDOSBoxVersion(const TDOSBoxVersion& version, const QString& of);
 
     // The option lists have been reset once after an upgrade.
     bool OptionListsUpgraded() const;

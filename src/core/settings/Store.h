@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/settings/DOSBoxVersion.h"
+
 #include <QString>
 
 // The files and folders of one store: the settings file, the profile and template indexes, the
@@ -19,6 +21,8 @@ struct TStore {
     QString HistoryFile;
     // Taken from the settings file at start-up; the program settings change it.
     QString DOSBoxDir;
+    // The DOSBox found there: the configuration files are written in its dialect.
+    TDOSBoxVersion DOSBox;
     bool DebugMode = false;
     // A store that cannot be written is still the user's library: it is shown, nothing is saved.
     bool ReadOnly = false;

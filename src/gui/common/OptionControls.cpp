@@ -1,5 +1,6 @@
 #include "gui/common/OptionControls.h"
 
+#include "core/profiles/Dialects.h"
 #include "core/settings/IniFile.h"
 #include "core/settings/OptionLists.h"
 #include "core/settings/Store.h"
@@ -144,14 +145,14 @@ void TOptionControls::AddRow(QFormLayout* layout, TOptionId id) const {
     FormBuilder::Row(layout, OptionRow(id).caption, shown);
 }
 
-void TOptionControls::LoadOptionLists(const TUseIni& lists) const {
+void TOptionControls::LoadOptionLists(const TUseIni& lists, TDOSBoxKind dosbox) const {
     for (const TOptionRow& row : OptionRows()) {
         QWidget* shown = m_controls[static_cast<size_t>(row.id)];
         if (!row.optionList || !shown)
             continue;
         auto* box = qobject_cast<QComboBox*>(shown);
         box->clear();
-        box->addItems(ReadOptionList(lists, QString::fromLatin1(row.optionList)));
+        box->addItems(OfferedOptionList(lists, row, dosbox));
     }
 }
 
@@ -175,9 +176,13 @@ void TOptionControls::Load(TRowGroup group, const TUseIni& ini, const TStore& st
         case TWay::Text:
             setBoxText(Control(row.id), ini.ReadString(section, key, row.Absent()));
             break;
-        case TWay::Select:
-            SelectComboText(qobject_cast<QComboBox*>(Control(row.id)), ini.ReadString(section, key, row.Absent()));
+        case TWay::Select: {
+            auto* box = qobject_cast<QComboBox*>(Control(row.id));
+            const QString value = ini.ReadString(section, key, row.Absent());
+            const bool listed = box->findText(value, Qt::MatchFixedString) >= 0;
+            SelectComboText(box, listed ? value : DialectValue(store.DOSBox.Kind, row, value));
             break;
+        }
         case TWay::Memo:
             qobject_cast<QPlainTextEdit*>(Control(row.id))
                 ->setPlainText(memoText(ini.ReadString(section, key, row.Absent())));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/profiles/OptionRows.h"
+#include "core/settings/DOSBoxVersion.h"
 
 #include <QWidget>
 
@@ -42,11 +43,12 @@ public:
     // carries the row's caption, named "lbl" + the control's name.
     void AddRow(QFormLayout* layout, TOptionId id) const;
 
-    // Fills the boxes whose entries come from the option-list file.
-    void LoadOptionLists(const TUseIni& lists) const;
+    // Fills the boxes whose entries come from the option-list file, as the user's DOSBox takes them.
+    void LoadOptionLists(const TUseIni& lists, TDOSBoxKind dosbox) const;
 
     // The group's values from the file into the controls, and back; a capture folder left unchosen
-    // is the store's. Rows of the group without a control here are passed over on loading.
+    // is the store's. Rows of the group without a control here are passed over on loading. A list
+    // without the stored value shows what the store's DOSBox takes for it ("vga": "svga_s3").
     void Load(TRowGroup group, const TUseIni& ini, const TStore& store) const;
     void Store(TRowGroup group, TUseIni& ini, const TStore& store) const;
 

@@ -82,7 +82,7 @@ void TProfile::LoadGameInfo(TFrameGameInfo& frame) const { frame.Options().Load(
 
 void TProfile::StoreGameInfo(TFrameGameInfo& frame) { frame.Options().Store(TRowGroup::GameInfo, Ini(), Store()); }
 
-void TProfile::WriteConf(bool forSetup) { ::WriteConf(Ini(), forSetup); }
+void TProfile::WriteConf(bool forSetup) { ::WriteConf(Ini(), forSetup, Store().DOSBox.Kind); }
 
 void TProfile::BuildAutoexec(QStringList& lines, bool forSetup) const { ::BuildAutoexec(Ini(), lines, forSetup); }
 

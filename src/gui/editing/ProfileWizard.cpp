@@ -117,8 +117,8 @@ TfrmWiz::TfrmWiz(const TStore& store, QWidget* parent) : QDialog(parent), m_stor
     resize(QSize(560, 400).expandedTo(sizeHint()));
 
     const TUseIni lists(m_store.ConfOptFile);
-    m_options.LoadOptionLists(lists);
-    FrameSoundBlaster1->Options().LoadOptionLists(lists);
+    m_options.LoadOptionLists(lists, m_store.DOSBox.Kind);
+    FrameSoundBlaster1->Options().LoadOptionLists(lists, m_store.DOSBox.Kind);
     DecodeHints(this);
     connectButtons();
 }

@@ -60,7 +60,7 @@ void Launcher::RunGame(const TStore& store, const TGameEntry& game, QWidget* win
         return;
     // A configuration file that is gone is written again from the profile.
     if (!QFileInfo(game.ConfFile).isFile())
-        WriteConf(profile, false);
+        WriteConf(profile, false, store.DOSBox.Kind);
     const bool fullscreen = fullscreenIn(game.ConfFile);
     const TProgramSettings settings(store.SettingsFile);
     AppendRunLog(store.HistoryFile, game.Name, QDateTime::currentDateTime());
@@ -75,7 +75,7 @@ void Launcher::RunSetup(const TStore& store, const TGameEntry& game) {
     TUseIni profile(game.ProfFile);
     if (!startable(profile, true))
         return;
-    WriteConf(profile, true);
+    WriteConf(profile, true, store.DOSBox.Kind);
     StartDOSBox(store.DOSBoxDir, ConfFileFor(game.ProfFile, true), hide, fullscreen);
 }
 
@@ -84,7 +84,7 @@ void Launcher::RunDBWithDefConfig(const TStore& store) {
     ReadWholeFile(store.SettingsFile, settings);
     TUseIni profile(TempProfileFile(store), settings);
     profile.EraseSection(ProgramSets);
-    WriteConf(profile, false);
+    WriteConf(profile, false, store.DOSBox.Kind);
     StartDOSBox(store.DOSBoxDir, ConfFileFor(profile.FileName(), false), false, false);
 }
 

@@ -1,4 +1,5 @@
 #include "gui/main/MainWindow.h"
+#include "gui/common/DOSBoxDetection.h"
 
 #include "core/launch/DOSBoxStart.h"
 #include "core/library/Categories.h"
@@ -329,6 +330,7 @@ void TfrmMain::FormShow() {
         EnsureOptionLists(m_store, settings);
     }
     applyStoredViews(settings);
+    UseDOSBoxOfStore(m_store, settings);
     saveSettings(settings);
     m_actions.Action(QStringLiteral("miCreateLangFile"))->setVisible(m_store.DebugMode);
     RestoreMainGeometry(settings, {this, m_games, m_split});
@@ -394,8 +396,9 @@ void TfrmMain::configureDOSBoxFolder() {
         if (HoldsDOSBox(folder)) {
             TProgramSettings settings(m_store.SettingsFile);
             settings.SetLocation(folder);
-            settings.Save();
             m_store.DOSBoxDir = folder;
+            UseDOSBoxOfStore(m_store, settings);
+            settings.Save();
             return;
         }
     }

@@ -1,6 +1,7 @@
 #include "gui/options/DefaultConfigDialog.h"
 
 #include "core/launch/DOSBoxStart.h"
+#include "core/launch/DOSBoxVersionQuery.h"
 #include "core/settings/StoreSetUp.h"
 #include "core/settings/TextTools.h"
 #include "gui/common/DialogHelpers.h"
@@ -69,15 +70,28 @@ TfrmConfig::TfrmConfig(const TStore& store, QWidget* parent) : TfrmBaseOptions(s
         QStringLiteral("Your library is kept in %1").arg(QDir::toNativeSeparators(store.ProgramDir)));
     lblStoreFolder->setTextInteractionFlags(Qt::TextSelectableByMouse);
     lblStoreFolder->setWordWrap(true);
+    // Which DOSBox the configuration files are written for; asked again when the folder changes.
+    lblDOSBoxVersion = Label(tsProgramOptions, "lblDOSBoxVersion", "");
+    lblDOSBoxVersion->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    showDOSBoxVersion(store.DOSBox);
     auto* layout = new QVBoxLayout(tsProgramOptions);
     layout->addWidget(settings);
+    layout->addWidget(lblDOSBoxVersion);
     layout->addWidget(lblStoreFolder);
     layout->addStretch();
 
-    ConnectGuarded(btBrowseForDBLocation, &QPushButton::clicked, this,
-                   [this] { browseInto(EditDosBoxLocation, TMsg::Title_DOSBoxInstallFolder); });
+    ConnectGuarded(btBrowseForDBLocation, &QPushButton::clicked, this, [this] {
+        const QString before = EditDosBoxLocation->text();
+        browseInto(EditDosBoxLocation, TMsg::Title_DOSBoxInstallFolder);
+        if (EditDosBoxLocation->text() != before)
+            showDOSBoxVersion(AskDOSBoxVersion(EditDosBoxLocation->text() + DOSBoxExeName));
+    });
     ConnectGuarded(btBrowseForDefGameFolder, &QPushButton::clicked, this,
                    [this] { browseInto(EditDefaultGameFolder, TMsg::Title_SelectDefGameDosLocation); });
+}
+
+void TfrmConfig::showDOSBoxVersion(const TDOSBoxVersion& version) {
+    lblDOSBoxVersion->setText(QStringLiteral("DOSBox found there: %1").arg(version.Text()));
 }
 
 bool TfrmConfig::CanAccept() {

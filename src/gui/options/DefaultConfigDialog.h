@@ -23,8 +23,12 @@ public:
     QCheckBox* cbHideDBConsole;
     QCheckBox* cbMinimizeVortan;
     QLabel* lblStoreFolder;
+    QLabel* lblDOSBoxVersion;
 
 protected:
     // The DOSBox location must hold DOSBox.
     bool CanAccept() override;
+
+private:
+    void showDOSBoxVersion(const TDOSBoxVersion& version);
 };

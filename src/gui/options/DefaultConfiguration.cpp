@@ -1,6 +1,7 @@
 #include "gui/options/DefaultConfiguration.h"
 
 #include "core/settings/ProgramSettings.h"
+#include "gui/common/DOSBoxDetection.h"
 #include "gui/options/DefaultConfigDialog.h"
 
 #include <QCheckBox>
@@ -38,6 +39,7 @@ void TConfig::StoreForm(TfrmBaseOptions& form, bool save) {
     settings.SetDefaultGameFolder(config.EditDefaultGameFolder->text());
     settings.SetMinimize(config.cbMinimizeVortan->isChecked());
     m_programStore.DOSBoxDir = config.EditDosBoxLocation->text();
+    UseDOSBoxOfStore(m_programStore, settings);
     if (save)
         settings.Save();
 }

@@ -331,8 +331,8 @@ void TfrmBaseOptions::SetPriorityIndex(bool active, int index) {
 
 void TfrmBaseOptions::LoadOptionLists() {
     const TUseIni lists(m_store.ConfOptFile);
-    m_options.LoadOptionLists(lists);
-    FrameSoundBlaster1->Options().LoadOptionLists(lists);
+    m_options.LoadOptionLists(lists, m_store.DOSBox.Kind);
+    FrameSoundBlaster1->Options().LoadOptionLists(lists, m_store.DOSBox.Kind);
 }
 
 void TfrmBaseOptions::UpdateDependentControls() {

@@ -1,0 +1,56 @@
+#include "core/launch/DOSBoxVersionQuery.h"
+
+#include "core/launch/DOSBoxStart.h"
+#include "core/settings/ProgramSettings.h"
+#include "core/settings/TextTools.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QProcess>
+
+namespace {
+
+// What tells one executable from another without reading it.
+QString signatureOf(const QFileInfo& executable) {
+    return QStringLiteral("%1 %2 %3")
+        .arg(executable.absoluteFilePath())
+        .arg(executable.size())
+        .arg(executable.lastModified().toMSecsSinceEpoch());
+}
+
+} // namespace
+
+TDOSBoxVersion AskDOSBoxVersion(const QString& executable, int timeLimitMs) {
+    const QFileInfo info(executable);
+    if (!info.isFile() || !info.isExecutable())
+        return {};
+    QProcess dosbox;
+    dosbox.setProcessChannelMode(QProcess::MergedChannels);
+    dosbox.setStandardInputFile(QProcess::nullDevice());
+    // Only the version is printed; no window, no sound are needed for it.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("SDL_VIDEODRIVER"), QStringLiteral("dummy"));
+    environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+    dosbox.setProcessEnvironment(environment);
+    dosbox.start(info.absoluteFilePath(), {QStringLiteral("-version")});
+    if (!dosbox.waitForStarted(timeLimitMs))
+        return {};
+    if (!dosbox.waitForFinished(timeLimitMs)) {
+        dosbox.kill();
+        dosbox.waitForFinished(1000);
+        return {};
+    }
+    return TDOSBoxVersion::FromOutput(dosbox.readAll());
+}
+
+TDOSBoxVersion KnownDOSBoxVersion(TProgramSettings& settings, const QString& dosboxFolder) {
+    if (dosboxFolder.isEmpty())
+        return {};
+    const QFileInfo executable(IncludeTrailingSeparator(dosboxFolder) + DOSBoxExeName);
+    const QString signature = executable.isFile() ? signatureOf(executable) : QString();
+    if (!signature.isEmpty() && signature == settings.DOSBoxVersionOf())
+        return settings.DOSBoxVersion();
+    const TDOSBoxVersion version = signature.isEmpty() ? TDOSBoxVersion() : AskDOSBoxVersion(executable.filePath());
+    settings.SetDOSBoxVersion(version, signature);
+    return version;
+}

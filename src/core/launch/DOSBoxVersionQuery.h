@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/settings/DOSBoxVersion.h"
+
+#include <QString>
+
+class TProgramSettings;
+
+// Asks the executable for its version ("-version"), with a time limit: one that is missing, not
+// executable, hangs or prints something else is an unknown version.
+TDOSBoxVersion AskDOSBoxVersion(const QString& executable, int timeLimitMs = 3000);
+
+// The version of the DOSBox in `dosboxFolder`: the one the settings remember for that very
+// executable (same path, size and time), else asked once and remembered in the settings (which
+// the caller saves).
+TDOSBoxVersion KnownDOSBoxVersion(TProgramSettings& settings, const QString& dosboxFolder);

@@ -1,0 +1,228 @@
+// Every choice of the option pages, written for Debian's DOSBox 0.74 and read back inside it with
+// "config -get": each takes effect, and DOSBox finds no value it does not take.
+#include "core/profiles/ConfWriter.h"
+#include "core/profiles/OptionRows.h"
+#include "core/settings/IniFile.h"
+#include "core/settings/TextTools.h"
+#include "support/FileUtil.h"
+#include "support/RealDOSBox.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TKeyInForce {
+    const char* section;
+    const char* key;
+    const char* value; // as "config -get" prints it
+};
+
+struct TChoice {
+    const char* name;
+    std::vector<std::pair<TOptionId, const char*>> set; // one control, or one with those it needs
+    std::vector<TKeyInForce> inForce;                   // empty: DOSBox 0.74 has no such setting
+};
+
+void PrintTo(const TChoice& c, std::ostream* os) { *os << c.name; }
+
+using Id = TOptionId;
+
+const TChoice kChoices[] = {
+    {"Defaults",
+     {},
+     {{"sdl", "output", "surface"},
+      {"dosbox", "machine", "svga_s3"},
+      {"render", "scaler", "normal2x"},
+      {"cpu", "core", "normal"},
+      {"midi", "mpu401", "intelligent"},
+      {"midi", "mididevice", "default"},
+      {"sblaster", "sbtype", "sb16"},
+      {"sblaster", "sbbase", "220"},
+      {"gus", "gusbase", "240"},
+      {"gus", "gusirq", "5"},
+      {"gus", "gusdma", "1"},
+      {"sdl", "fullresolution", ""},
+      {"serial", "serial1", "dummy"},
+      {"serial", "serial2", "dummy"}}},
+    {"Fullscreen", {{Id::cbFullscreen, "true"}}, {{"sdl", "fullscreen", "true"}}},
+    {"DoubleBuffer", {{Id::cbDoubleBuffer, "true"}}, {{"sdl", "fulldouble", "true"}}},
+    {"Fullfixed", {{Id::cbFullfixed, "true"}}, {}},
+    {"Resolution", {{Id::cbResolution, "640x480"}}, {{"sdl", "fullresolution", "640x480"}}},
+    {"ResolutionDefault", {{Id::cbResolution, "Default"}}, {{"sdl", "fullresolution", "original"}}},
+    {"RenderOverlay", {{Id::cbRender, "overlay"}}, {{"sdl", "output", "overlay"}}},
+    {"RenderOpenGL", {{Id::cbRender, "openglnb"}}, {{"sdl", "output", "openglnb"}}},
+    {"RenderDirectDraw", {{Id::cbRender, "ddraw"}}, {{"sdl", "output", "surface"}}},
+    {"HardwareScaling", {{Id::cbHwscaling, "2.00"}}, {}},
+    {"AutoLock", {{Id::cbAutoLock, "true"}}, {{"sdl", "autolock", "true"}}},
+    {"MouseSensitivity", {{Id::cbMouseSense, "250"}}, {{"sdl", "sensitivity", "250"}}},
+    {"Priority", {{Id::sdlPriority, "lowest,lowest"}}, {{"sdl", "priority", "lowest,lowest"}}},
+    {"MachineHercules", {{Id::cbMachine, "hercules"}}, {{"dosbox", "machine", "hercules"}}},
+    {"MachineCGA", {{Id::cbMachine, "cga"}}, {{"dosbox", "machine", "cga"}}},
+    {"MachineTandy", {{Id::cbMachine, "tandy"}}, {{"dosbox", "machine", "tandy"}}},
+    {"MachineOf074", {{Id::cbMachine, "svga_et4000"}}, {{"dosbox", "machine", "svga_et4000"}}},
+    {"Memory", {{Id::cbMemory, "32"}}, {{"dosbox", "memsize", "32"}}},
+    {"FrameSkip", {{Id::cbFrameSkip, "3"}}, {{"render", "frameskip", "3"}}},
+    {"Aspect", {{Id::cbAspect, "true"}}, {{"render", "aspect", "true"}}},
+    {"ScaleNone", {{Id::cbScale, "none"}}, {{"render", "scaler", "none"}}},
+    {"ScaleTV", {{Id::cbScale, "tv2x"}}, {{"render", "scaler", "tv2x"}}},
+    {"ScaleInterp", {{Id::cbScale, "interp2x"}}, {{"render", "scaler", "advinterp2x"}}},
+    {"CoreFull", {{Id::cbCore, "full"}}, {{"cpu", "core", "normal"}}},
+    {"CoreDynamic", {{Id::cbCore, "dynamic"}}, {{"cpu", "core", "dynamic"}}},
+    {"CoreSimple", {{Id::cbCore, "simple"}}, {{"cpu", "core", "simple"}}},
+    {"Cycles", {{Id::cbCycles, "8000"}}, {{"cpu", "cycles", "8000"}}},
+    {"CyclesUp", {{Id::EditUp, "1000"}}, {{"cpu", "cycleup", "1000"}}},
+    {"CyclesDown", {{Id::EditDown, "50"}}, {{"cpu", "cycledown", "50"}}},
+    {"NoSound", {{Id::cbEnableSound, "true"}}, {{"mixer", "nosound", "true"}}},
+    {"MixerRate", {{Id::cbMainRate, "44100"}}, {{"mixer", "rate", "44100"}}},
+    {"BlockSize", {{Id::cbBlockSize, "4096"}}, {{"mixer", "blocksize", "4096"}}},
+    {"Prebuffer", {{Id::EditPrebuffer, "20"}}, {{"mixer", "prebuffer", "20"}}},
+    {"MPUOff", {{Id::cbEnableMPU, "false"}}, {{"midi", "mpu401", "none"}}},
+    {"MPUNotIntelligent", {{Id::cbInteligent, "false"}}, {{"midi", "mpu401", "uart"}}},
+    {"MidiDevice", {{Id::cbMidiDevice, "none"}}, {{"midi", "mididevice", "none"}}},
+    {"MidiConfig", {{Id::EditMidiConfig, "128:0"}}, {{"midi", "midiconfig", "128:0"}}},
+    {"SBTypeNone", {{Id::cbSBType, "None"}}, {{"sblaster", "sbtype", "none"}}},
+    {"SBTypeSB1", {{Id::cbSBType, "sb1"}}, {{"sblaster", "sbtype", "sb1"}}},
+    {"SBTypePro2", {{Id::cbSBType, "sbpro2"}}, {{"sblaster", "sbtype", "sbpro2"}}},
+    {"SBAddress240", {{Id::cbSBAddress, "240"}}, {{"sblaster", "sbbase", "240"}}},
+    {"SBAddress210", {{Id::cbSBAddress, "210"}}, {{"sblaster", "sbbase", "220"}}},
+    {"SBIrq", {{Id::cbSBIrq, "5"}}, {{"sblaster", "irq", "5"}}},
+    {"SBDma", {{Id::cbSBDMA, "3"}}, {{"sblaster", "dma", "3"}}},
+    {"SBHdma", {{Id::cbSBHDMA, "6"}}, {{"sblaster", "hdma", "6"}}},
+    {"SBMixer", {{Id::cbMixer, "false"}}, {{"sblaster", "sbmixer", "false"}}},
+    {"OPLMode", {{Id::cbOPLMode, "opl2"}}, {{"sblaster", "oplmode", "opl2"}}},
+    {"OPLModeCMS", {{Id::cbOPLMode, "cms"}}, {{"sblaster", "oplmode", "cms"}}},
+    {"OPLRate", {{Id::cbOPLRate, "44100"}}, {{"sblaster", "oplrate", "44100"}}},
+    {"GusOff", {{Id::cbEnableGus, "false"}}, {{"gus", "gus", "false"}}},
+    {"GusRate", {{Id::cbGUSRate, "44100"}}, {{"gus", "gusrate", "44100"}}},
+    {"GusAddress", {{Id::cbGUSAddress, "260"}}, {{"gus", "gusbase", "260"}}},
+    {"GusAddress210", {{Id::cbGUSAddress, "210"}}, {{"gus", "gusbase", "220"}}},
+    {"GusIrq1", {{Id::cbIrq1, "7"}}, {{"gus", "gusirq", "7"}}},
+    {"GusIrq2", {{Id::cbIRQ2, "11"}}, {}},
+    {"GusDma1", {{Id::cbDMA1, "3"}}, {{"gus", "gusdma", "3"}}},
+    {"GusDma2", {{Id::cbDMA2, "0"}}, {}},
+    {"UltraDir", {{Id::EditUltraDir, "C:\\GUS"}}, {{"gus", "ultradir", "C:\\GUS"}}},
+    {"PCSpeakerOff", {{Id::cbEnablePCS, "false"}}, {{"speaker", "pcspeaker", "false"}}},
+    {"PCSpeakerRate", {{Id::cbPCSRate, "44100"}}, {{"speaker", "pcrate", "44100"}}},
+    {"TandyRate", {{Id::cbTandyRate, "11025"}}, {{"speaker", "tandyrate", "11025"}}},
+    {"DisneyOff", {{Id::cbEnableDisney, "false"}}, {{"speaker", "disney", "false"}}},
+    {"XMSOff", {{Id::cbXMS, "false"}}, {{"dos", "xms", "false"}}},
+    {"EMSOff", {{Id::cbEMS, "false"}}, {{"dos", "ems", "false"}}},
+    {"Modem", {{Id::cbEnableModem, "true"}}, {{"serial", "serial2", "modem listenport:23"}}},
+    {"ModemPortAndComport",
+     {{Id::cbEnableModem, "true"}, {Id::cbComportModem, "COM3"}, {Id::EditPortNr, "2323"}},
+     {{"serial", "serial3", "modem listenport:2323"}, {"serial", "serial2", "dummy"}}},
+    {"ModemComportAlone", {{Id::cbComportModem, "COM4"}}, {{"serial", "serial4", "disabled"}}},
+    {"DirectSerial", {{Id::cbEnableDirectSerial, "true"}}, {{"serial", "serial1", "directserial realport:COM1"}}},
+    {"DirectSerialPorts",
+     {{Id::cbEnableDirectSerial, "true"}, {Id::cbComportDC, "COM4"}, {Id::cbComportDCReal, "2"}},
+     {{"serial", "serial4", "directserial realport:COM2"}}},
+    {"DirectSerialSpeed", {{Id::cbBPS, "9600"}}, {}},
+    {"DirectSerialParity", {{Id::cbParity, "E"}}, {}},
+    {"DirectSerialByteSize", {{Id::cbByteSize, "5"}}, {}},
+    {"DirectSerialStopBit", {{Id::cbStopBit, "2"}}, {}},
+    {"IPX", {{Id::cbEnableIPX, "true"}}, {{"ipx", "ipx", "true"}}},
+};
+
+class DOSBox074Dialect : public ::testing::TestWithParam<TChoice> {
+protected:
+    void SetUp() override {
+        if (!DOSBoxRunner::Installed())
+            FAIL() << "DOSBox is not installed; scripts/test installs Debian's dosbox";
+        ASSERT_TRUE(m_root.isValid());
+        ASSERT_TRUE(m_home.isValid());
+        QDir(m_root.path()).mkpath("Confs");
+    }
+
+    // A profile as the option pages store one: every key with its default, then the choices.
+    QString WriteProfile(const TChoice& c) {
+        TUseIni profile(m_root.path() + "/Confs/Game.prof");
+        for (const TOptionRow& row : OptionRows())
+            if (row.group <= TRowGroup::AfterMounts && row.Section() != "Extra")
+                profile.PutString(row.Section(), row.Key(), row.Absent());
+        for (const auto& [id, value] : c.set)
+            profile.PutString(OptionRow(id).Section(), OptionRow(id).Key(), value);
+        QStringList autoexec;
+        for (size_t i = 0; i < c.inForce.size(); ++i)
+            autoexec << QString("config -get %1 %2 > C:\\KEY%3.TXT").arg(c.inForce[i].section, c.inForce[i].key).arg(i);
+        autoexec << "exit";
+        profile.PutString("Extra", "NrOfMounts", "1");
+        profile.PutString("Extra", "0", m_root.path() + "/;Drive;C;false;;");
+        profile.PutString("Extra", "autoexec", EncodeLineBreaks(autoexec.join("\r\n")));
+        WriteConf(profile, false, TDOSBoxKind::DOSBox);
+        return ConfFileFor(profile.FileName(), false);
+    }
+
+    QTemporaryDir m_root;
+    QTemporaryDir m_home;
+};
+
+TEST_P(DOSBox074Dialect, TheChoiceTakesEffectWithoutAWarning) {
+    const TChoice& c = GetParam();
+    const QString conf = WriteProfile(c);
+    const QByteArray said = DOSBoxRunner::Run(conf, m_home.path());
+    const std::string context =
+        "configuration:\n" + ReadBytes(conf).toStdString() + "\nDOSBox said:\n" + said.toStdString();
+    EXPECT_FALSE(said.contains("is not a valid value")) << context;
+    EXPECT_FALSE(said.contains("lies outside the range")) << context;
+    for (size_t i = 0; i < c.inForce.size(); ++i)
+        EXPECT_EQ(ReadBytes(m_root.path() + QString("/KEY%1.TXT").arg(i)), QByteArray(c.inForce[i].value))
+            << c.inForce[i].section << " " << c.inForce[i].key << "\n"
+            << context;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryControl, DOSBox074Dialect, ::testing::ValuesIn(kChoices),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// DOSBox Staging and DOSBox-X are not Debian packages: their tables run where the user installed
+// them, every choice written in their dialect and read without a warning.
+struct TOtherDOSBox {
+    const char* name;
+    const char* executable;
+    TDOSBoxKind kind;
+};
+
+void PrintTo(const TOtherDOSBox& c, std::ostream* os) { *os << c.name; }
+
+class OtherDOSBoxDialect : public ::testing::TestWithParam<TOtherDOSBox> {};
+
+TEST_P(OtherDOSBoxDialect, NoChoiceIsRefused) {
+    const TOtherDOSBox& other = GetParam();
+    const QString executable = QStandardPaths::findExecutable(other.executable);
+    if (executable.isEmpty())
+        GTEST_SKIP() << other.name << " is not installed here (no \"" << other.executable
+                     << "\" on PATH): its dialect table is not run";
+    for (const TChoice& c : kChoices) {
+        QTemporaryDir root;
+        QTemporaryDir home;
+        TUseIni profile(root.path() + "/Game.prof");
+        for (const TOptionRow& row : OptionRows())
+            if (row.group <= TRowGroup::AfterMounts && row.Section() != "Extra")
+                profile.PutString(row.Section(), row.Key(), row.Absent());
+        for (const auto& [id, value] : c.set)
+            profile.PutString(OptionRow(id).Section(), OptionRow(id).Key(), value);
+        profile.PutString("Extra", "autoexec", "exit");
+        WriteConf(profile, false, other.kind);
+        QProcess dosbox;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("SDL_VIDEODRIVER", "dummy");
+        env.insert("SDL_AUDIODRIVER", "dummy");
+        env.insert("HOME", home.path());
+        dosbox.setProcessEnvironment(env);
+        dosbox.setProcessChannelMode(QProcess::MergedChannels);
+        dosbox.start(executable, {"-conf", ConfFileFor(profile.FileName(), false), "-exit"});
+        if (!dosbox.waitForFinished(30000))
+            dosbox.kill();
+        EXPECT_FALSE(dosbox.readAll().contains("is not a valid value")) << c.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Installed, OtherDOSBoxDialect,
+                         ::testing::Values(TOtherDOSBox{"DOSBoxStaging", "dosbox-staging", TDOSBoxKind::Staging},
+                                           TOtherDOSBox{"DOSBoxX", "dosbox-x", TDOSBoxKind::X}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
