@@ -305,3 +305,24 @@ TEST_F(GameList, ANewDOSBoxGetsEveryConfigurationInItsDialect) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GameList, ExportGameListAsksForTheFileAndAddsTxt) {
+    AddGame(Game("Doom").Genre("Action"));
+    TfrmMain& window = StartLibrary();
+    TScriptedInteraction ui;
+    ui.AnswerSaveFile(Path("games.lst")).AnswerSaveFile(QString());
+    window.Action("aExportGameList")->trigger();
+    const TScriptedInteraction::TAsked& asked = ui.Asked().at(0);
+    EXPECT_EQ(asked.file.title, "Game list");
+    EXPECT_EQ(asked.file.defaultSuffix, "txt");
+    EXPECT_EQ(asked.file.proposedName, "Vortan Game list");
+    EXPECT_EQ(ReadBytes(Path("games.lst.txt")),
+              QByteArray("Doom\r\nGenre            : Action\r\nDeveloper        : id\r\nPub              : GT\r\n"
+                         "Publication Year : 1993\r\nNotes:\r\n\r\n \r\n"));
+    window.Action("aExportGameList")->trigger(); // cancelled: nothing written
+    EXPECT_FALSE(QFile::exists(Path(".txt")));
+}
+
+} // namespace

@@ -1,6 +1,8 @@
 #include "gui/library/ProfileCommands.h"
 
 #include "core/library/Categories.h"
+#include "core/library/GameListExport.h"
+#include "core/settings/AtomicFile.h"
 #include "core/settings/IniFile.h"
 #include "core/settings/Store.h"
 #include "gui/common/DialogHelpers.h"
@@ -113,6 +115,19 @@ void TProfileCommands::aMarkAsFavExecute() {
     index.UpdateFile();
     for (int row : rows)
         m_games->Model()->SetFavorite(row, !m_games->Model()->Row(row).Data.Favorite);
+}
+
+void TProfileCommands::aExportGameListExecute() {
+    if (!QFileInfo::exists(m_store.ProfilesIndexFile))
+        return;
+    const TGameListText list = GameListText(m_store.ProfilesIndexFile);
+    if (!list.HasSections)
+        return;
+    // "*" is every file here: "*.*" would hide the names without a dot.
+    const QString chosen = Ui().SaveFileName({QStringLiteral("Game list"), QStringLiteral("*"), QStringLiteral("txt"),
+                                              QString(), QStringLiteral("Vortan Game list")});
+    if (!chosen.isEmpty())
+        WriteFileAtomically(GameListFileName(chosen), list.Text);
 }
 
 void TProfileCommands::aExploreGameFolderExecute() {

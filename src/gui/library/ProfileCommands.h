@@ -26,6 +26,8 @@ public:
     void aRemoveProfileExecute();
     void aMarkAsFavExecute();
     void aExploreGameFolderExecute();
+    // Writes the catalogue of every profile into a text file the user names.
+    void aExportGameListExecute();
 
     // Fills each Send To sub-menu with its category's values (a category without a file keeps its
     // sub-menu as it was).

@@ -1,5 +1,4 @@
 #include "gui/main/MainWindow.h"
-#include "gui/common/DOSBoxDetection.h"
 
 #include "core/launch/DOSBoxStart.h"
 #include "core/library/Categories.h"
@@ -9,6 +8,7 @@
 #include "core/settings/Store.h"
 #include "core/settings/StoreSetUp.h"
 #include "core/settings/TextTools.h"
+#include "gui/common/DOSBoxDetection.h"
 #include "gui/common/DialogHelpers.h"
 #include "gui/common/ErrorBox.h"
 #include "gui/common/Icons.h"
@@ -230,6 +230,7 @@ void TfrmMain::bindCommands() {
     m_actions.Bind(QStringLiteral("aRemoveProfile"), [this] { m_commands->aRemoveProfileExecute(); });
     m_actions.Bind(QStringLiteral("aMarkAsFav"), [this] { m_commands->aMarkAsFavExecute(); });
     m_actions.Bind(QStringLiteral("aExploreGameFolder"), [this] { m_commands->aExploreGameFolderExecute(); });
+    m_actions.Bind(QStringLiteral("aExportGameList"), [this] { m_commands->aExportGameListExecute(); });
     m_actions.Bind(QStringLiteral("aSelectFilterInList"), [this] { m_filterTree->aSelectFilterInListExecute(); });
     m_actions.Bind(QStringLiteral("aNewFilter"),
                    [this] { m_filterTree->aNewFilterExecute(Action(QStringLiteral("aNewFilter"))->text()); });
