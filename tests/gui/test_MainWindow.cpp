@@ -2,20 +2,24 @@
 #include "core/settings/IniFile.h"
 #include "gui/library/FilterTree.h"
 #include "gui/library/GameListView.h"
+#include "gui/main/AboutDialog.h"
 #include "gui/main/MainActions.h"
 #include "gui/options/DefaultConfigDialog.h"
 #include "support/MainWindowFixture.h"
+#include "support/Screenshots.h"
 #include "support/UrlRecorder.h"
 
+#include <QEnterEvent>
+#include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <QUrlQuery>
 
 namespace {
 
@@ -84,12 +88,12 @@ TEST_F(MainWindow, CommandsOfLaterWorkAreDisabledAndSelectionCommandsNeedARow) {
     ConfigureDOSBox();
     TfrmMain& window = Start();
     for (const char* usable :
-         {"aExit", "aOpenManual", "aSendEmail", "aVisitForum", "aViewStyleList", "aViewStyleIcons", "aShowExtraInfo",
-          "aShowFilterTree", "aShowThumbs", "aViewStyle", "miVisitForum", "aRunDOSBox", "aRunDBWithDefConfig",
-          "aEditDBConf", "aRunLog", "aCreateProfileWiz", "aAddProfileExpress", "aAddUseTemplate", "aManageIcons"})
+         {"aExit", "aOpenManual", "aAbout", "aExportGameList", "aViewStyleList", "aViewStyleIcons", "aShowExtraInfo",
+          "aShowFilterTree", "aShowThumbs", "aViewStyle", "aRunDOSBox", "aRunDBWithDefConfig", "aEditDBConf", "aRunLog",
+          "aCreateProfileWiz", "aAddProfileExpress", "aAddUseTemplate", "aManageIcons"})
         EXPECT_TRUE(window.Action(usable)->isEnabled()) << usable;
-    for (const char* later : {"aImportProfile", "aExportProfile", "aImportLangFile", "aAbout", "aRunGame",
-                              "aRemoveProfile", "aEditProfile"})
+    for (const char* later :
+         {"aImportProfile", "aExportProfile", "aImportLangFile", "aRunGame", "aRemoveProfile", "aEditProfile"})
         EXPECT_FALSE(window.Action(later)->isEnabled()) << later;
     // Selection commands: no rows, no selection.
     for (const char* selection : {"aSendTo", "aShortCutAllowed"})
@@ -234,15 +238,12 @@ TEST_F(MainWindow, HelpCommandsOpenThroughTheDesktop) {
     Start();
     TUrlRecorder desktop;
     Trigger("aOpenManual");
-    Trigger("aSendEmail");
-    Trigger("miVisitForum");
-    ASSERT_EQ(desktop.opened.size(), 3);
+    ASSERT_EQ(desktop.opened.size(), 1);
     EXPECT_TRUE(desktop.opened[0].isLocalFile());
     EXPECT_TRUE(desktop.opened[0].toLocalFile().endsWith("/help/vortan.html"));
-    EXPECT_EQ(desktop.opened[1].scheme(), "mailto");
-    EXPECT_EQ(desktop.opened[1].path(), "vortan@vortan.example");
-    EXPECT_EQ(QUrlQuery(desktop.opened[1]).queryItemValue("subject"), "Vortan mail");
-    EXPECT_EQ(desktop.opened[2], QUrl("https://forum.vortan.example/"));
+    // The program has no mail address or forum of its own yet: nothing offers them.
+    for (const char* missing : {"aSendEmail", "aVisitForum", "miVisitForum"})
+        EXPECT_FALSE(m_window->Action(missing)->isVisible()) << missing;
 }
 
 TEST_F(MainWindow, ExitClosesTheWindowAndSavesTheGeometry) {
@@ -294,6 +295,50 @@ TEST_F(MainWindow, Screenshot) {
     const QString target = qEnvironmentVariable("VORTAN_SCREENSHOTS");
     if (!target.isEmpty())
         shot.save(target + "/main-window.png");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainWindow, TheAboutBox) {
+    ConfigureDOSBox();
+    Start();
+    TScriptedInteraction ui;
+    ui.AnswerExecute<TfrmAbout>([this](TfrmAbout& about) {
+        EXPECT_EQ(about.windowTitle(), "About Vortan " + VersionText());
+        EXPECT_EQ(about.size(), QSize(572, 381));
+        EXPECT_EQ(about.imTitle->pixmap().size(), QSize(321, 233));
+        const QString text = about.mText->toPlainText();
+        EXPECT_TRUE(text.startsWith("Vortan v2 for DOSBox 0.62\n\n")) << text.toStdString();
+        EXPECT_FALSE(text.contains(VersionText())) << "the version is in the caption, not in the text";
+        EXPECT_TRUE(text.contains("Your library is kept in " + m_store.ProgramDir));
+        EXPECT_TRUE(text.contains("DOSBox found: unknown version"));
+        EXPECT_TRUE(about.lblDosBoxHomepage->isVisibleTo(&about));
+        for (QLabel* none : {static_cast<QLabel*>(about.lblVortanhomepage), static_cast<QLabel*>(about.lblForum),
+                             static_cast<QLabel*>(about.lblContact)})
+            EXPECT_FALSE(none->isVisibleTo(&about)) << "no address: " << none->objectName().toStdString();
+        EXPECT_FALSE(about.gbLangInfo->isVisibleTo(&about));
+
+        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QCoreApplication::sendEvent(about.lblDosBoxHomepage, &enter);
+        EXPECT_TRUE(about.lblDosBoxHomepage->font().underline());
+        EXPECT_EQ(about.lblDosBoxHomepage->palette().color(QPalette::WindowText), QColor(Qt::yellow));
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(about.lblDosBoxHomepage, &leave);
+        EXPECT_FALSE(about.lblDosBoxHomepage->font().underline());
+        EXPECT_EQ(about.lblDosBoxHomepage->palette().color(QPalette::WindowText), QColor(Qt::blue));
+
+        TUrlRecorder desktop;
+        QTest::mouseClick(about.lblDosBoxHomepage, Qt::LeftButton);
+        ASSERT_EQ(desktop.opened.size(), 1);
+        EXPECT_EQ(desktop.opened[0], QUrl("https://www.dosbox.com/"));
+        SaveScreenshot(about, "about");
+        QTest::keyClick(&about, Qt::Key_Escape);
+        EXPECT_FALSE(about.isVisible());
+    });
+    Trigger("aAbout");
+    EXPECT_TRUE(ui.AllAnswered());
 }
 
 } // namespace

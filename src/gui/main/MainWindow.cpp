@@ -26,6 +26,7 @@
 #include "gui/library/GameListView.h"
 #include "gui/library/ManageFiltersDialog.h"
 #include "gui/library/ProfileCommands.h"
+#include "gui/main/AboutDialog.h"
 #include "gui/main/WindowGeometry.h"
 #include "gui/options/DefaultConfiguration.h"
 #include "gui/options/DynamicOptionsDialog.h"
@@ -52,10 +53,7 @@ namespace {
 
 const QString kManualFile = QStringLiteral("help/vortan.html");
 
-// Where "Send me a mail" and "Visit Forum" lead.
-const QString kContactMailAddress = QStringLiteral("vortan@vortan.example");
 const QString kContactMailSubject = QStringLiteral("Vortan mail");
-const QString kForumAddress = QStringLiteral("https://forum.vortan.example/");
 
 } // namespace
 
@@ -213,6 +211,11 @@ void TfrmMain::bindCommands() {
     m_actions.Bind(QStringLiteral("aSendEmail"), [this] { aSendEmailExecute(); });
     m_actions.Bind(QStringLiteral("aVisitForum"), [this] { aVisitForumExecute(); });
     m_actions.Bind(QStringLiteral("miVisitForum"), [this] { aVisitForumExecute(); });
+    // Commands that would lead to an address the program does not have are not offered.
+    Action(QStringLiteral("aSendEmail"))->setVisible(!ContactMailAddress.isEmpty());
+    for (const char* forum : {"aVisitForum", "miVisitForum"})
+        Action(QString::fromLatin1(forum))->setVisible(!ForumAddress.isEmpty());
+    m_actions.Bind(QStringLiteral("aAbout"), [this] { TfrmAbout(m_store, this).Execute(); });
     m_actions.Bind(QStringLiteral("aViewStyleList"), [this] { aViewStyleListExecute(); });
     m_actions.Bind(QStringLiteral("aViewStyleIcons"), [this] { aViewStyleIconsExecute(); });
     m_actions.Bind(QStringLiteral("aShowExtraInfo"), [this] { aShowExtraInfoExecute(); });
@@ -495,14 +498,14 @@ void TfrmMain::aOpenManualExecute() {
 }
 
 void TfrmMain::aSendEmailExecute() {
-    QUrl mail(QStringLiteral("mailto:") + kContactMailAddress);
+    QUrl mail(QStringLiteral("mailto:") + ContactMailAddress);
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("subject"), kContactMailSubject);
     mail.setQuery(query);
     OpenThroughDesktop(mail);
 }
 
-void TfrmMain::aVisitForumExecute() { OpenThroughDesktop(QUrl(kForumAddress)); }
+void TfrmMain::aVisitForumExecute() { OpenThroughDesktop(QUrl(ForumAddress)); }
 
 void TfrmMain::miCreateLangFileClick() {
     CreateLangFile(m_store.LangFolder + QStringLiteral("English.lang"),
