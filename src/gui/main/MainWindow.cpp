@@ -4,6 +4,7 @@
 #include "core/library/Categories.h"
 #include "core/settings/AppInfo.h"
 #include "core/settings/Errors.h"
+#include "core/settings/IniFile.h"
 #include "core/settings/ProgramSettings.h"
 #include "core/settings/Store.h"
 #include "core/settings/StoreSetUp.h"
@@ -25,7 +26,9 @@
 #include "gui/library/FilterTree.h"
 #include "gui/library/GameListView.h"
 #include "gui/library/ManageFiltersDialog.h"
+#include "gui/library/PreviewWindow.h"
 #include "gui/library/ProfileCommands.h"
+#include "gui/library/ThumbnailStrip.h"
 #include "gui/main/AboutDialog.h"
 #include "gui/main/WindowGeometry.h"
 #include "gui/options/DefaultConfiguration.h"
@@ -35,6 +38,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
@@ -111,11 +115,9 @@ void TfrmMain::buildLayout() {
     m_values->header()->setSectionsClickable(false);
     m_values->hide();
     mainLayout->addWidget(m_values, 1);
-    m_preview = new QScrollArea(m_mainPanel);
-    m_preview->setObjectName(QStringLiteral("sbPreview"));
-    m_preview->setFixedHeight(148);
-    m_preview->setBackgroundRole(QPalette::Window);
+    m_preview = new TThumbnailStrip(m_mainPanel);
     mainLayout->addWidget(m_preview);
+    m_previewWindow = new TfrmPreview(this);
 
     m_split->addWidget(m_treePanel);
     m_split->addWidget(m_mainPanel);
@@ -142,6 +144,16 @@ void TfrmMain::connectLists() {
     connect(m_filterTree, &TFilterTree::valueListRequested, this, &TfrmMain::showValueList);
 
     connect(m_games, &TGameListView::selectionChanged, this, &TfrmMain::UpdateActions);
+    // A row that loses its selection empties the strip; one that gains it loads the strip.
+    ConnectGuarded(m_games->Selection(), &QItemSelectionModel::selectionChanged, this,
+                   [this](const QItemSelection& selected, const QItemSelection& deselected) {
+                       if (!deselected.isEmpty())
+                           m_preview->ClearThumbnails();
+                       if (!selected.isEmpty())
+                           lvGamesSelectItem();
+                   });
+    ConnectGuarded(m_preview, &TThumbnailStrip::refreshRequested, this, &TfrmMain::lvGamesSelectItem);
+    connect(m_preview, &TThumbnailStrip::previewRequested, m_previewWindow, &TfrmPreview::ShowPicture);
     connect(m_values, &QTreeWidget::itemSelectionChanged, this, &TfrmMain::UpdateActions);
     auto* gameKeys = new TListKeys({Action(QStringLiteral("aRunGame")), Action(QStringLiteral("aRunSetup")),
                                     Action(QStringLiteral("aEditProfile")), Action(QStringLiteral("aRenameProfile")),
@@ -181,6 +193,23 @@ void TfrmMain::connectLists() {
     connect(m_contextMenus.expandAll, &QAction::triggered, m_tree, &QTreeWidget::expandAll);
     connect(m_contextMenus.collapseAll, &QAction::triggered, m_tree, &QTreeWidget::collapseAll);
     ConnectGuarded(m_contextMenus.refreshTree, &QAction::triggered, m_filterTree, &TFilterTree::BuildFilterTree);
+}
+
+// The strip shows the screenshots of the first selected game while it is shown; with no game
+// selected it is empty.
+void TfrmMain::lvGamesSelectItem() {
+    const QList<int> rows = m_games->SelectedRows();
+    if (rows.isEmpty()) {
+        m_preview->ClearThumbnails();
+        return;
+    }
+    if (!m_preview->isVisibleTo(this))
+        return;
+    const QString profileFile = m_games->Model()->Row(rows.first()).Data.ProfFile;
+    if (profileFile.isEmpty())
+        return;
+    m_preview->LoadThumbnails(
+        TUseIni(profileFile).ReadString(QStringLiteral("dosbox"), QStringLiteral("captures"), m_store.CaptureFolder()));
 }
 
 QString TfrmMain::NodeCaption(const QString& label) const {

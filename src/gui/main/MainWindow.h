@@ -15,6 +15,8 @@ class TFilterTreeWidget;
 class TGameListView;
 class TProfileCommands;
 class TProgramSettings;
+class TThumbnailStrip;
+class TfrmPreview;
 
 // The library window: filter tree, game list, thumbnail strip, menus and toolbar.
 class TfrmMain : public QMainWindow {
@@ -33,6 +35,8 @@ public:
     TProfileCommands* Commands() const { return m_commands; }
     const TMainMenus& Menus() const { return m_menus; }
     const TContextMenus& ContextMenus() const { return m_contextMenus; }
+    TThumbnailStrip* Thumbnails() const { return m_preview; }
+    TfrmPreview* PreviewWindow() const { return m_previewWindow; }
 
     // Fills the game list with a filter and shows it; the filter becomes the current one.
     void FillGameList(TFilterKind kind, const QString& value);
@@ -51,6 +55,8 @@ public:
 
     // Sets every action's enabled state from the selection and what is shown.
     void UpdateActions();
+    // Loads the screenshots of the selected game into the strip, or empties it.
+    void lvGamesSelectItem();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -94,7 +100,8 @@ private:
     QWidget* m_mainPanel = nullptr;
     TGameListView* m_games = nullptr;
     QTreeWidget* m_values = nullptr;
-    QScrollArea* m_preview = nullptr;
+    TThumbnailStrip* m_preview = nullptr;
+    TfrmPreview* m_previewWindow = nullptr;
     TFilterTree* m_filterTree = nullptr;
     TProfileCommands* m_commands = nullptr;
     TFilterKind m_filterKind = fkAll;
