@@ -87,13 +87,15 @@ TEST_F(MainWindow, MenusAndToolbarHoldTheirEntriesInOrder) {
 TEST_F(MainWindow, CommandsOfLaterWorkAreDisabledAndSelectionCommandsNeedARow) {
     ConfigureDOSBox();
     TfrmMain& window = Start();
-    for (const char* usable :
-         {"aExit", "aOpenManual", "aAbout", "aExportGameList", "aViewStyleList", "aViewStyleIcons", "aShowExtraInfo",
-          "aShowFilterTree", "aShowThumbs", "aViewStyle", "aRunDOSBox", "aRunDBWithDefConfig", "aEditDBConf", "aRunLog",
-          "aCreateProfileWiz", "aAddProfileExpress", "aAddUseTemplate", "aManageIcons"})
+    for (const char* usable : {"aExit",           "aOpenManual",         "aAbout",
+                               "aExportGameList", "aImportProfile",      "aExportProfile",
+                               "aViewStyleList",  "aViewStyleIcons",     "aShowExtraInfo",
+                               "aShowFilterTree", "aShowThumbs",         "aViewStyle",
+                               "aRunDOSBox",      "aRunDBWithDefConfig", "aEditDBConf",
+                               "aRunLog",         "aCreateProfileWiz",   "aAddProfileExpress",
+                               "aAddUseTemplate", "aManageIcons"})
         EXPECT_TRUE(window.Action(usable)->isEnabled()) << usable;
-    for (const char* later :
-         {"aImportProfile", "aExportProfile", "aImportLangFile", "aRunGame", "aRemoveProfile", "aEditProfile"})
+    for (const char* later : {"aImportLangFile", "aRunGame", "aRemoveProfile", "aEditProfile"})
         EXPECT_FALSE(window.Action(later)->isEnabled()) << later;
     // Selection commands: no rows, no selection.
     for (const char* selection : {"aSendTo", "aShortCutAllowed"})

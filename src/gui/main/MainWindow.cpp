@@ -20,6 +20,7 @@
 #include "gui/common/WidgetTools.h"
 #include "gui/editing/ProfileSettings.h"
 #include "gui/editing/TemplatesDialog.h"
+#include "gui/exchange/ProfileExchange.h"
 #include "gui/icons/IconManager.h"
 #include "gui/launch/Launcher.h"
 #include "gui/launch/RunLogDialog.h"
@@ -285,6 +286,12 @@ void TfrmMain::bindCommands() {
     });
     m_actions.Bind(QStringLiteral("aEditProfile"), [this] { aEditProfileExecute(); });
     m_actions.Bind(QStringLiteral("aManageIcons"), [this] { TfrmIcons(m_store, this).Execute(); });
+    m_actions.Bind(QStringLiteral("aExportProfile"),
+                   [this] { TfrmExport(m_store, m_commands->SelectedGame().Name, this).Execute(); });
+    m_actions.Bind(QStringLiteral("aImportProfile"), [this] {
+        if (ImportProfile(m_store))
+            profileAdded();
+    });
     m_actions.MarkUsable(QStringLiteral("aViewStyle"));
     m_actions.MarkUsable(QStringLiteral("aSendTo"));
     m_actions.MarkUsable(QStringLiteral("aShortCutAllowed"));

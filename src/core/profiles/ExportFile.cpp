@@ -1,0 +1,64 @@
+#include "core/profiles/ExportFile.h"
+
+#include "core/settings/AtomicFile.h"
+#include "core/settings/Errors.h"
+#include "core/settings/IniFile.h"
+#include "core/settings/TextTools.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+const QString kExport = QStringLiteral("Export");
+const QString kExtra = QStringLiteral("Extra");
+constexpr int kMountKeys = 57; // "0" to "56"
+
+// Every copy of the key: a hand-edited file may hold one twice.
+void deleteEvery(TUseIni& ini, const QString& section, const QString& key) {
+    while (ini.ValueExists(section, key))
+        ini.DeleteKey(section, key);
+}
+
+} // namespace
+
+void WriteExportFile(const QString& profileFile, const QString& target, const QString& name, const QString& notes) {
+    QByteArray bytes;
+    if (!ReadWholeFile(profileFile, bytes))
+        throw EFileError(QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(profileFile));
+    TUseIni exported(target, bytes);
+    exported.PutString(kExport, QStringLiteral("notes"), EncodeLineBreaks(notes));
+    exported.PutString(kExport, QStringLiteral("profilename"), name);
+    deleteEvery(exported, QStringLiteral("dosbox"), QStringLiteral("captures"));
+    for (const char* key : {"Tab", "OverrideMount", "Overridegamestart", "NrOfMounts"})
+        deleteEvery(exported, kExtra, QString::fromLatin1(key));
+    for (int mount = 0; mount < kMountKeys; ++mount)
+        deleteEvery(exported, kExtra, QString::number(mount));
+    exported.UpdateFile();
+}
+
+QString ExportFileName(const QString& chosen) {
+    return chosen.endsWith(QLatin1String(".vtx"), Qt::CaseInsensitive) ? chosen : chosen + QStringLiteral(".vtx");
+}
+
+TImportFile ReadImportFile(const QString& file) {
+    TImportFile import;
+    if (QFileInfo(file).size() > kMostImportBytes)
+        throw EFileError(QStringLiteral("Cannot import \"%1\". At %2 KB it is far larger than a profile can be")
+                             .arg(file)
+                             .arg(QFileInfo(file).size() / 1024));
+    if (!ReadWholeFile(file, import.Bytes))
+        throw EFileError(QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(file));
+    if (import.Bytes.size() > kMostImportBytes) // grew since it was looked at
+        throw EFileError(QStringLiteral("Cannot import \"%1\". It is far larger than a profile can be").arg(file));
+    const TUseIni ini(file, import.Bytes);
+    import.Notes = DecodeLineBreaks(ini.ReadString(kExport, QStringLiteral("Notes"), QString()));
+    // A file made on Windows names "D:\Games\DOOM\DOOM.EXE": the name follows the last separator
+    // of either kind, or a drive's colon.
+    const QString exe = ini.ReadString(kExtra, QStringLiteral("Exe"), QString());
+    const qsizetype cut = std::max(
+        {exe.lastIndexOf(QLatin1Char('\\')), exe.lastIndexOf(QLatin1Char('/')), exe.lastIndexOf(QLatin1Char(':'))});
+    import.ProgramFileName = exe.mid(cut + 1);
+    return import;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The export file of a profile (".vtx"): the profile file without what only makes sense on this
+// machine (mounts, capture folder, editor state), with the profile's name and notes for the
+// recipient in [Export].
+
+// Reads the profile file and writes the export file `target`; `name` is the profile's name made
+// file-safe. Throws EFileError when either cannot be done.
+void WriteExportFile(const QString& profileFile, const QString& target, const QString& name, const QString& notes);
+
+// The chosen name with ".vtx" appended unless it already ends so (any letter case).
+QString ExportFileName(const QString& chosen);
+
+// What an import needs of a file before the editor reads the rest.
+struct TImportFile {
+    QByteArray Bytes;        // the file as read
+    QString Notes;           // decoded; empty when there are none
+    QString ProgramFileName; // the file-name part of [Extra] Exe, also of a Windows path
+};
+// Throws EFileError for a file that cannot be read, is no regular file or is larger than an
+// export file can be.
+TImportFile ReadImportFile(const QString& file);
+
+// An import file is a profile: a few KB, with notes perhaps some more.
+constexpr qint64 kMostImportBytes = 4 * 1024 * 1024;

@@ -1,0 +1,167 @@
+#include "gui/exchange/ProfileExchange.h"
+
+#include "core/profiles/ExportFile.h"
+#include "core/settings/AtomicFile.h"
+#include "core/settings/FileTools.h"
+#include "core/settings/IniFile.h"
+#include "core/settings/ProgramSettings.h"
+#include "core/settings/Store.h"
+#include "core/settings/TextTools.h"
+#include "gui/common/ErrorBox.h"
+#include "gui/common/FormBuilder.h"
+#include "gui/common/Interaction.h"
+#include "gui/common/MessageCatalogue.h"
+#include "gui/common/NotesDialog.h"
+#include "gui/common/WidgetTools.h"
+#include "gui/editing/ProfileSettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kProfileFileRole = Qt::UserRole;
+
+// Removes the import's working copy however the import ends.
+class TTempFileGuard {
+public:
+    explicit TTempFileGuard(QString file) : m_file(std::move(file)) {}
+    ~TTempFileGuard() { QFile::remove(m_file); }
+    TTempFileGuard(const TTempFileGuard&) = delete;
+    TTempFileGuard& operator=(const TTempFileGuard&) = delete;
+
+private:
+    QString m_file;
+};
+
+// Offers each file found whose path holds the program's name, until the user takes one.
+QString searchForProgram(const TStore& store, const QString& programName) {
+    if (programName.isEmpty()) {
+        ShowText(TMsgKind::Information, QStringLiteral("No files found"), QMessageBox::Ok);
+        return QString();
+    }
+    QString root = TProgramSettings(store.SettingsFile).DefaultGameFolder();
+    if (root.isEmpty())
+        root = QDir::homePath();
+    QStringList found;
+    FindFilesByText(root, programName, found);
+    if (found.isEmpty())
+        ShowText(TMsgKind::Information, QStringLiteral("No files found"), QMessageBox::Ok);
+    for (const QString& path : std::as_const(found)) {
+        const QMessageBox::StandardButton answer = ShowText(TMsgKind::Information, QStringLiteral("Use ") + path,
+                                                            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        if (answer == QMessageBox::Yes)
+            return path;
+        if (answer != QMessageBox::No)
+            break;
+    }
+    return QString();
+}
+
+} // namespace
+
+TfrmExport::TfrmExport(const TStore& store, const QString& selectedGame, QWidget* parent)
+    : QDialog(parent), m_store(store) {
+    setObjectName(QStringLiteral("frmExport"));
+    setWindowTitle(QStringLiteral("Export Profile"));
+    lvGamesExport = new QTreeWidget(this);
+    lvGamesExport->setObjectName(QStringLiteral("lvGamesExport"));
+    lvGamesExport->setHeaderLabels({QStringLiteral("Profile")});
+    lvGamesExport->setRootIsDecorated(false);
+    lvGamesExport->setSelectionMode(QAbstractItemView::SingleSelection);
+    lvGamesExport->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lvGamesExport->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lvGamesExport->header()->setSectionResizeMode(QHeaderView::Stretch);
+    KeepSelectionVisible(lvGamesExport);
+    btExport = FormBuilder::Button(this, "btExport", "Export", "Export a selected profile");
+    btCancel = FormBuilder::Button(this, "btCancel", "Cancel");
+    ConnectGuarded(btExport, &QPushButton::clicked, this, [this] { btExportClick(); });
+    connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btExport);
+    buttons->addWidget(btCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(FormBuilder::Label(this, "lblSelectProfile", "Select a Profile"));
+    layout->addWidget(lvGamesExport, 1);
+    layout->addLayout(buttons);
+    resize(320, 400);
+
+    const TUseIni index(m_store.ProfilesIndexFile);
+    for (const TUseIni::TSectionValues& entry : index.ReadSectionTable({QStringLiteral("prof")})) {
+        auto* item = new QTreeWidgetItem(lvGamesExport, {entry.Name});
+        item->setData(0, kProfileFileRole, entry.Values[0]);
+    }
+    lvGamesExport->sortItems(0, Qt::AscendingOrder);
+    for (int row = 0; row < lvGamesExport->topLevelItemCount(); ++row) {
+        QTreeWidgetItem* item = lvGamesExport->topLevelItem(row);
+        if (!selectedGame.isEmpty() && item->text(0).compare(selectedGame, Qt::CaseInsensitive) == 0) {
+            lvGamesExport->setCurrentItem(item);
+            break;
+        }
+    }
+}
+
+void TfrmExport::Execute() { Ui().Execute(*this); }
+
+void TfrmExport::btExportClick() {
+    const QList<QTreeWidgetItem*> selected = lvGamesExport->selectedItems();
+    if (selected.isEmpty()) {
+        ShowMessage(TMsgKind::Information, TMsg::inf_NoProfileSelectedForExport, QMessageBox::Ok);
+        return;
+    }
+    ExportProfile(selected.first()->text(0), selected.first()->data(0, kProfileFileRole).toString());
+}
+
+void ExportProfile(const QString& name, const QString& profileFile) {
+    if (name.isEmpty() || profileFile.isEmpty())
+        return;
+    const QString safeName = MakeValidFileName(name);
+    const QString chosen =
+        Ui().SaveFileName({QStringLiteral("Export ") + safeName, QStringLiteral("Vortan Export files (*.vtx)"),
+                           QStringLiteral("vtx"), QString(), safeName});
+    if (chosen.isEmpty())
+        return;
+    QString notes;
+    if (ShowText(TMsgKind::Information, QStringLiteral("Add notes to export?"),
+                 QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok) {
+        TfrmNotes dialog;
+        if (dialog.Execute())
+            notes = dialog.mNotes->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    }
+    WriteExportFile(profileFile, ExportFileName(chosen), safeName, notes);
+}
+
+bool ImportProfile(const TStore& store) {
+    const QString chosen = Ui().OpenFileName({Misc().Text(TMsg::Title_SelectImportFile),
+                                              QStringLiteral("Vortan Export files, Config files, Profiles "
+                                                             "(*.vtx *.conf *.prof)"),
+                                              QStringLiteral("vtx"), QString(), QString()});
+    if (chosen.isEmpty() || !QFileInfo(chosen).isFile())
+        return false;
+    const TImportFile import = ReadImportFile(chosen);
+    if (!import.Notes.isEmpty()) {
+        TfrmNotes dialog;
+        dialog.mNotes->setPlainText(import.Notes);
+        dialog.mNotes->setReadOnly(true);
+        dialog.Execute();
+    }
+    const QString temp = store.ProgramDir + QStringLiteral("temp.vtx");
+    const TTempFileGuard removeTemp(temp);
+    WriteFileAtomically(temp, import.Bytes);
+    if (ShowText(TMsgKind::Confirmation, QStringLiteral("Would you like Vortan to search for the game's exe file?"),
+                 QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok) {
+        TUseIni copy(temp);
+        copy.WriteString(QStringLiteral("Extra"), QStringLiteral("Exe"),
+                         searchForProgram(store, import.ProgramFileName));
+    }
+    return TProfile(store.SettingsFile, store).AddWithEditor(temp, true);
+}
