@@ -21,6 +21,7 @@
 #include "gui/editing/ProfileSettings.h"
 #include "gui/editing/TemplatesDialog.h"
 #include "gui/exchange/ProfileExchange.h"
+#include "gui/exchange/Shortcuts.h"
 #include "gui/icons/IconManager.h"
 #include "gui/launch/Launcher.h"
 #include "gui/launch/RunLogDialog.h"
@@ -295,6 +296,16 @@ void TfrmMain::bindCommands() {
     m_actions.MarkUsable(QStringLiteral("aViewStyle"));
     m_actions.MarkUsable(QStringLiteral("aSendTo"));
     m_actions.MarkUsable(QStringLiteral("aShortCutAllowed"));
+    m_actions.Bind(QStringLiteral("aCreateQuickShortCut"), [this] {
+        QList<TGameEntry> games;
+        for (const int row : m_games->SelectedRows()) {
+            const TGameRow& game = m_games->Model()->Row(row);
+            games.append({game.Caption, game.Data.ProfFile, game.Data.ConfFile});
+        }
+        CreateQuickShortcuts(m_store, games);
+    });
+    m_actions.Bind(QStringLiteral("aCreateShortCut"),
+                   [this] { TfrmShortcut(m_store, m_commands->SelectedGame(), this).Execute(); });
 }
 
 // A new profile may bring new category values: the tree shows them, the list shows every game.

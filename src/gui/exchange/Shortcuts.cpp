@@ -1,0 +1,206 @@
+#include "gui/exchange/Shortcuts.h"
+
+#include "core/launch/DOSBoxStart.h"
+#include "core/launch/ShellLink.h"
+#include "core/library/GameList.h"
+#include "core/settings/IniFile.h"
+#include "core/settings/Store.h"
+#include "core/settings/TextTools.h"
+#include "gui/common/ErrorBox.h"
+#include "gui/common/FormBuilder.h"
+#include "gui/common/IconXP.h"
+#include "gui/common/Icons.h"
+#include "gui/common/Interaction.h"
+#include "gui/icons/IconManager.h"
+
+#include <QCheckBox>
+#include <QCryptographicHash>
+#include <QCursor>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kMainStartMenuFolder = QStringLiteral("MainStartMenuFolder");
+
+QString iconFileOf(const TStore& store, const QString& name) {
+    return TUseIni(store.ProfilesIndexFile).ReadString(name, QStringLiteral("iconfile"), QString());
+}
+
+QPixmap pictureOf(const QString& iconFile) {
+    if (iconFile.isEmpty())
+        return Icons::Application().pixmap(32, 32);
+    if (iconFile.endsWith(QLatin1String(".ico"), Qt::CaseInsensitive))
+        return PixmapFromIcoFile(iconFile);
+    return QFileInfo(iconFile).isFile() ? QPixmap(iconFile) : QPixmap();
+}
+
+TShellLink dosboxLink(const TStore& store, const QString& name, const QString& confFile, bool hideConsole,
+                      const QString& iconFile) {
+    return {name,      store.DOSBoxDir + DOSBoxExeName, DOSBoxArguments(confFile, hideConsole, false), store.DOSBoxDir,
+            QString(), LauncherIcon(iconFile)};
+}
+
+} // namespace
+
+QString LauncherIcon(const QString& iconFile) {
+    const QPixmap picture = pictureOf(iconFile);
+    if (picture.isNull())
+        return QString();
+    const QString folder =
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/launcher-icons/");
+    QDir().mkpath(folder);
+    const QString name =
+        QString::fromLatin1(QCryptographicHash::hash(iconFile.toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
+    const QString png = folder + name + QStringLiteral(".png");
+    return picture.save(png, "PNG") ? png : QString();
+}
+
+void CreateQuickShortcuts(const TStore& store, const QList<TGameEntry>& games) {
+    for (const TGameEntry& game : games)
+        CreateShellLink(dosboxLink(store, game.Name, game.ConfFile, true, iconFileOf(store, game.Name)),
+                        TLinkPlace::Desktop, QString());
+}
+
+TfrmShortcut::TfrmShortcut(const TStore& store, const TGameEntry& game, QWidget* parent)
+    : QDialog(parent), m_store(store), m_profileFile(game.ProfFile), m_confFile(game.ConfFile),
+      m_iconFile(iconFileOf(store, game.Name)) {
+    using namespace FormBuilder;
+    setObjectName(QStringLiteral("frmShortcut"));
+    setWindowTitle(QStringLiteral("Create Shortcut"));
+    imgIcon = new QLabel(this);
+    imgIcon->setObjectName(QStringLiteral("imgIcon"));
+    imgIcon->setFixedSize(36, 36);
+    imgIcon->setFrameShape(QFrame::StyledPanel);
+    imgIcon->setAlignment(Qt::AlignCenter);
+    btChangeIcon = Button(this, "btChangeIcon", "Change Icon...", "Change the shotcut's icon");
+    btClearIcon = Button(this, "btClearIcon", "Clear Icon", "Clear the shortcuts icon");
+    EditName = Edit(this, "EditName", "The name of the shortcut");
+    EditName->setText(MakeValidFileName(game.Name));
+    auto* gbLocation = new QGroupBox(QStringLiteral("Location"), this);
+    gbLocation->setObjectName(QStringLiteral("gbLocation"));
+    rbDesktop = new QRadioButton(QStringLiteral("Desktop"), gbLocation);
+    rbDesktop->setObjectName(QStringLiteral("rbDesktop"));
+    rbDesktop->setToolTip(QStringLiteral("Shortcut on desktop"));
+    rbDesktop->setChecked(true);
+    rbStartmenu = new QRadioButton(QStringLiteral("Start menu"), gbLocation);
+    rbStartmenu->setObjectName(QStringLiteral("rbStartmenu"));
+    rbStartmenu->setToolTip(QStringLiteral("Shortcut in startmenu"));
+    lblFolder = Label(gbLocation, "lblFolder", "Start menu Folder:");
+    EditStartMenuLocation = Edit(gbLocation, "EditStartMenuLocation", "The path in the Start menu");
+    EditStartMenuLocation->setText(
+        TUseIni(store.SettingsFile)
+            .ReadString(QStringLiteral("ProgramSets"), kMainStartMenuFolder, QStringLiteral("Dosgames")));
+    btAddSub = Button(gbLocation, "btAddSub", "Add Sub.", "Add a subfolder");
+    cbHideConsole = Check(this, "cbHideConsole", "Hide DOSBox console", "Hide the dosbox console using the shortcut");
+    cbHideConsole->setChecked(true);
+    btCreate = Button(this, "btCreate", "Create Shortcut");
+    btCreate->setDefault(true);
+    btCancel = Button(this, "btCancel", "Cancel");
+    popExtraInfo = new QMenu(this);
+    popExtraInfo->setObjectName(QStringLiteral("popExtraInfo"));
+    for (const auto& [caption, key] :
+         {std::pair{"Add Genre", "Genre"}, std::pair{"Add Developer", "Developer"},
+          std::pair{"Add Publisher", "Publisher"}, std::pair{"Add Publication Year", "Year"}}) {
+        const QString keyName = QString::fromLatin1(key);
+        popExtraInfo->addAction(QString::fromLatin1(caption), this, [this, keyName] { addSub(keyName); });
+    }
+
+    auto* location = new QGridLayout(gbLocation);
+    location->addWidget(rbDesktop, 0, 0);
+    location->addWidget(rbStartmenu, 0, 1);
+    location->addWidget(lblFolder, 1, 0, 1, 2);
+    location->addWidget(EditStartMenuLocation, 2, 0);
+    location->addWidget(btAddSub, 2, 1);
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(imgIcon, 0, 0, 2, 1);
+    layout->addWidget(btChangeIcon, 0, 1);
+    layout->addWidget(btClearIcon, 1, 1);
+    layout->addWidget(Label(this, "lblShortcutName", "Shortcut name"), 2, 0, 1, 3);
+    layout->addWidget(EditName, 3, 0, 1, 3);
+    layout->addWidget(gbLocation, 4, 0, 1, 3);
+    layout->addWidget(cbHideConsole, 5, 0, 1, 3);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btCreate);
+    buttons->addWidget(btCancel);
+    layout->addLayout(buttons, 6, 0, 1, 3);
+    layout->setColumnStretch(2, 1);
+    setFixedSize(sizeHint().expandedTo(QSize(360, 0)));
+
+    placeChosen(false);
+    showIcon();
+    connect(rbDesktop, &QRadioButton::clicked, this, [this] { placeChosen(false); });
+    connect(rbStartmenu, &QRadioButton::clicked, this, [this] { placeChosen(true); });
+    connect(btAddSub, &QPushButton::clicked, this, [this] { popExtraInfo->popup(QCursor::pos()); });
+    ConnectGuarded(btChangeIcon, &QPushButton::clicked, this, [this] {
+        TfrmIcons icons(m_store, this);
+        if (icons.Execute()) {
+            m_iconFile = icons.SelectedIcon;
+            showIcon();
+        }
+    });
+    connect(btClearIcon, &QPushButton::clicked, imgIcon, &QLabel::clear);
+    ConnectGuarded(btCreate, &QPushButton::clicked, this, [this] { btCreateClick(); });
+    connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
+    EditName->setFocus();
+}
+
+void TfrmShortcut::Execute() { Ui().Execute(*this); }
+
+void TfrmShortcut::placeChosen(bool startMenu) {
+    for (QWidget* part : {static_cast<QWidget*>(lblFolder), static_cast<QWidget*>(EditStartMenuLocation),
+                          static_cast<QWidget*>(btAddSub)})
+        part->setEnabled(startMenu);
+}
+
+void TfrmShortcut::addSub(const QString& key) {
+    const QString value = TUseIni(m_profileFile).ReadString(QStringLiteral("ExtraInfo"), key, QString());
+    if (!value.isEmpty())
+        EditStartMenuLocation->setText(EditStartMenuLocation->text() + QLatin1Char('\\') + value);
+}
+
+void TfrmShortcut::showIcon() { imgIcon->setPixmap(pictureOf(m_iconFile)); }
+
+void TfrmShortcut::btCreateClick() {
+    if (EditName->text().isEmpty()) {
+        EditName->setFocus();
+        return;
+    }
+    const bool startMenu = rbStartmenu->isChecked();
+    const QString folderText = EditStartMenuLocation->text();
+    if (startMenu && folderText.isEmpty()) {
+        EditStartMenuLocation->setFocus();
+        return;
+    }
+    const TShellLink link = dosboxLink(m_store, EditName->text(), m_confFile, cbHideConsole->isChecked(), m_iconFile);
+    if (!startMenu) {
+        CreateShellLink(link, TLinkPlace::Desktop, QString());
+        accept();
+        return;
+    }
+    // The folder text names menu sub-folders with "\"; each is made file-safe, and none leads up.
+    QStringList parts;
+    for (const QString& part : folderText.split(QLatin1Char('\\'), Qt::SkipEmptyParts)) {
+        const QString safe = MakeValidFileName(part).trimmed();
+        if (!safe.isEmpty() && safe != QLatin1String(".") && safe != QLatin1String(".."))
+            parts << safe;
+    }
+    const QString folder =
+        IncludeTrailingSeparator(LinkPlaceFolder(TLinkPlace::StartMenu)) + parts.join(QLatin1Char('/'));
+    QDir().mkpath(folder);
+    CreateShellLink(link, TLinkPlace::GivenFolder, folder);
+    TUseIni settings(m_store.SettingsFile);
+    settings.WriteString(QStringLiteral("ProgramSets"), kMainStartMenuFolder,
+                         folderText.section(QLatin1Char('\\'), 0, 0));
+    accept();
+}
