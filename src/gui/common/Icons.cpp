@@ -9,16 +9,19 @@ namespace {
 
 using TPainting = void (*)(QPainter&, int);
 
+QPixmap paintedAt(TPainting paint, int size) {
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paint(painter, size);
+    return pixmap;
+}
+
 QIcon drawn(TPainting paint) {
     QIcon icon;
-    for (int size : {16, 32, 48, 64}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        paint(painter, size);
-        icon.addPixmap(pixmap);
-    }
+    for (int size : {16, 32, 48, 64})
+        icon.addPixmap(paintedAt(paint, size));
     return icon;
 }
 
@@ -59,6 +62,8 @@ QIcon Icons::Application() {
     static const QIcon icon = drawn(paintApplication);
     return icon;
 }
+
+QPixmap Icons::ApplicationPicture(int size) { return paintedAt(paintApplication, size); }
 
 QIcon Icons::Favorite() {
     static const QIcon icon = drawn(paintFavorite);

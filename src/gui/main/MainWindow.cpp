@@ -541,7 +541,12 @@ void TfrmMain::aShowThumbsExecute() {
 }
 
 void TfrmMain::aOpenManualExecute() {
-    OpenThroughDesktop(QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QLatin1Char('/') + kManualFile));
+    // Beside the program when it runs from its build folder; in the shared data when installed.
+    const QString folder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    const QString beside = folder + kManualFile;
+    OpenThroughDesktop(QUrl::fromLocalFile(
+        QFileInfo::exists(beside) ? beside
+                                  : QDir::cleanPath(folder + QStringLiteral("../share/vortan/") + kManualFile)));
 }
 
 void TfrmMain::aSendEmailExecute() {
