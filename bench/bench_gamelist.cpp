@@ -1,6 +1,7 @@
 // Filling the game list from stores of 1,000, 10,000 and 50,000 profiles of about 90 keys, against
 // reading the same files' bytes from disk, in one run. As users' stores do, a third of the
 // profiles name an icon of the library (ten different ones) and a third an icon file that is gone.
+#include "BenchSupport.h"
 #include "core/settings/AtomicFile.h"
 #include "core/settings/IniFile.h"
 #include "core/settings/Store.h"
@@ -9,15 +10,12 @@
 #include "gui/library/ProfileCommands.h"
 #include "gui/main/MainWindow.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QItemSelectionModel>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
-#include <map>
-#include <memory>
 #include <unistd.h>
 
 namespace {
@@ -105,16 +103,8 @@ struct TBenchStore {
     }
 };
 
-const TBenchStore& benchStore(int count) {
-    static std::map<int, std::unique_ptr<TBenchStore>> stores;
-    auto& slot = stores[count];
-    if (!slot)
-        slot = std::make_unique<TBenchStore>(count);
-    return *slot;
-}
-
 void FillAll(benchmark::State& state) {
-    const TBenchStore& s = benchStore(static_cast<int>(state.range(0)));
+    const TBenchStore& s = MadeOnce<TBenchStore>(static_cast<int>(state.range(0)));
     TGameListView view;
     for (auto _ : state)
         FillGameList(&view, s.store.ProfilesIndexFile, fkAll, QString());
@@ -123,7 +113,7 @@ void FillAll(benchmark::State& state) {
 BENCHMARK(FillAll)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 void FillGenre(benchmark::State& state) {
-    const TBenchStore& s = benchStore(static_cast<int>(state.range(0)));
+    const TBenchStore& s = MadeOnce<TBenchStore>(static_cast<int>(state.range(0)));
     TGameListView view;
     for (auto _ : state)
         FillGameList(&view, s.store.ProfilesIndexFile, fkGenre, QStringLiteral("Strategy"));
@@ -133,7 +123,7 @@ BENCHMARK(FillGenre)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // Only reading the bytes of the same files, with read().
 void ReadBytesOnly(benchmark::State& state) {
-    const TBenchStore& s = benchStore(static_cast<int>(state.range(0)));
+    const TBenchStore& s = MadeOnce<TBenchStore>(static_cast<int>(state.range(0)));
     std::vector<QByteArray> names;
     for (const QString& file : s.files)
         names.push_back(QFile::encodeName(file));
@@ -169,7 +159,7 @@ public:
 // Removing 1,000 of 10,000 profiles (their entries; their files are gone already), against loading
 // and saving the same index once: the anchor.
 void RemoveThousandOfTenThousand(benchmark::State& state) {
-    const TBenchStore& s = benchStore(10000);
+    const TBenchStore& s = MadeOnce<TBenchStore>(10000);
     QByteArray index;
     ReadWholeFile(s.store.ProfilesIndexFile, index);
     TAnswerOk ok;
@@ -194,7 +184,7 @@ void RemoveThousandOfTenThousand(benchmark::State& state) {
 BENCHMARK(RemoveThousandOfTenThousand)->Unit(benchmark::kMillisecond);
 
 void LoadAndSaveTheIndexOnce(benchmark::State& state) {
-    const TBenchStore& s = benchStore(10000);
+    const TBenchStore& s = MadeOnce<TBenchStore>(10000);
     for (auto _ : state) {
         TUseIni index(s.store.ProfilesIndexFile);
         index.PutString(QStringLiteral("Game 1"), QStringLiteral("fav"), QStringLiteral("1"));
@@ -206,7 +196,7 @@ BENCHMARK(LoadAndSaveTheIndexOnce)->Unit(benchmark::kMillisecond);
 // Starting the program's window on a store of 10,000 profiles, up to the filled list; its anchor is
 // FillAll/10000: start-up should cost little more than the one fill it needs.
 void StartUpOnTenThousand(benchmark::State& state) {
-    const TBenchStore& s = benchStore(10000);
+    const TBenchStore& s = MadeOnce<TBenchStore>(10000);
     writePlainly(s.store.SettingsFile, "[ProgramSets]\r\nLocation=" + s.store.ProgramDir.toUtf8() + "\r\n");
     for (auto _ : state) {
         TStore store = s.store;
@@ -220,11 +210,4 @@ BENCHMARK(StartUpOnTenThousand)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunWidgetBenchmarks(argc, argv); }

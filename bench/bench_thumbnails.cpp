@@ -1,16 +1,13 @@
 // Loading the screenshot strip: how long the window is held up by LoadThumbnails, against decoding
 // the same screenshots on the window's thread (what the strip would cost if it decoded them there).
+#include "BenchSupport.h"
 #include "gui/library/ThumbnailStrip.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 #include <benchmark/benchmark.h>
-
-#include <map>
-#include <memory>
 
 namespace {
 
@@ -37,17 +34,9 @@ struct TCaptureFolder {
     }
 };
 
-const TCaptureFolder& folder(int count) {
-    static std::map<int, std::unique_ptr<TCaptureFolder>> folders;
-    auto& slot = folders[count];
-    if (!slot)
-        slot = std::make_unique<TCaptureFolder>(count);
-    return *slot;
-}
-
 // The time LoadThumbnails keeps the window's thread; the pictures follow in the background.
 void WindowHeldByLoad(benchmark::State& state) {
-    const TCaptureFolder& captures = folder(static_cast<int>(state.range(0)));
+    const TCaptureFolder& captures = MadeOnce<TCaptureFolder>(static_cast<int>(state.range(0)));
     TThumbnailStrip strip(nullptr);
     for (auto _ : state) {
         strip.LoadThumbnails(captures.dir.path());
@@ -62,7 +51,7 @@ BENCHMARK(WindowHeldByLoad)->Arg(50)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 // The anchor: decoding and scaling the same screenshots one after the other.
 void DecodeAllOnOneThread(benchmark::State& state) {
-    const TCaptureFolder& captures = folder(static_cast<int>(state.range(0)));
+    const TCaptureFolder& captures = MadeOnce<TCaptureFolder>(static_cast<int>(state.range(0)));
     const QStringList files = QDir(captures.dir.path()).entryList(QDir::Files);
     for (auto _ : state)
         for (const QString& file : files)
@@ -73,11 +62,4 @@ BENCHMARK(DecodeAllOnOneThread)->Arg(50)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunWidgetBenchmarks(argc, argv); }

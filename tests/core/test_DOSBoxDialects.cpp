@@ -8,7 +8,6 @@
 #include "support/RealDOSBox.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -127,42 +126,34 @@ const TChoice kChoices[] = {
     {"IPX", {{Id::cbEnableIPX, "true"}}, {{"ipx", "ipx", "true"}}},
 };
 
-class DOSBox074Dialect : public ::testing::TestWithParam<TChoice> {
+// Writes, in the folder, a profile as the option pages store one (every key with its default, then
+// the choices) with those autoexec lines and drive C on the folder, and its configuration for
+// `dosbox`; returns the configuration file.
+QString writeChoice(const QString& folder, const TChoice& c, const QStringList& autoexec, TDOSBoxKind dosbox) {
+    TUseIni profile(folder + "/Confs/Game.prof");
+    for (const TOptionRow& row : OptionRows())
+        if (row.group <= TRowGroup::AfterMounts && row.Section() != "Extra")
+            profile.PutString(row.Section(), row.Key(), row.Absent());
+    for (const auto& [id, value] : c.set)
+        profile.PutString(OptionRow(id).Section(), OptionRow(id).Key(), value);
+    profile.PutString("Extra", "NrOfMounts", "1");
+    profile.PutString("Extra", "0", folder + "/;Drive;C;false;;");
+    profile.PutString("Extra", "autoexec", EncodeLineBreaks((autoexec + QStringList{"exit"}).join("\r\n")));
+    WriteConf(profile, false, dosbox);
+    return ConfFileFor(profile.FileName(), false);
+}
+
+class DOSBox074Dialect : public ::testing::TestWithParam<TChoice>, protected TRealDOSBoxFolders {
 protected:
-    void SetUp() override {
-        if (!DOSBoxRunner::Installed())
-            FAIL() << "DOSBox is not installed; scripts/test installs Debian's dosbox";
-        ASSERT_TRUE(m_root.isValid());
-        ASSERT_TRUE(m_home.isValid());
-        QDir(m_root.path()).mkpath("Confs");
-    }
-
-    // A profile as the option pages store one: every key with its default, then the choices.
-    QString WriteProfile(const TChoice& c) {
-        TUseIni profile(m_root.path() + "/Confs/Game.prof");
-        for (const TOptionRow& row : OptionRows())
-            if (row.group <= TRowGroup::AfterMounts && row.Section() != "Extra")
-                profile.PutString(row.Section(), row.Key(), row.Absent());
-        for (const auto& [id, value] : c.set)
-            profile.PutString(OptionRow(id).Section(), OptionRow(id).Key(), value);
-        QStringList autoexec;
-        for (size_t i = 0; i < c.inForce.size(); ++i)
-            autoexec << QString("config -get %1 %2 > C:\\KEY%3.TXT").arg(c.inForce[i].section, c.inForce[i].key).arg(i);
-        autoexec << "exit";
-        profile.PutString("Extra", "NrOfMounts", "1");
-        profile.PutString("Extra", "0", m_root.path() + "/;Drive;C;false;;");
-        profile.PutString("Extra", "autoexec", EncodeLineBreaks(autoexec.join("\r\n")));
-        WriteConf(profile, false, TDOSBoxKind::DOSBox);
-        return ConfFileFor(profile.FileName(), false);
-    }
-
-    QTemporaryDir m_root;
-    QTemporaryDir m_home;
+    void SetUp() override { MakeFolders(); }
 };
 
 TEST_P(DOSBox074Dialect, TheChoiceTakesEffectWithoutAWarning) {
     const TChoice& c = GetParam();
-    const QString conf = WriteProfile(c);
+    QStringList dumps;
+    for (size_t i = 0; i < c.inForce.size(); ++i)
+        dumps << QString("config -get %1 %2 > C:\\KEY%3.TXT").arg(c.inForce[i].section, c.inForce[i].key).arg(i);
+    const QString conf = writeChoice(m_root.path(), c, dumps, TDOSBoxKind::DOSBox);
     const QByteArray said = DOSBoxRunner::Run(conf, m_home.path());
     const std::string context =
         "configuration:\n" + ReadBytes(conf).toStdString() + "\nDOSBox said:\n" + said.toStdString();
@@ -198,25 +189,9 @@ TEST_P(OtherDOSBoxDialect, NoChoiceIsRefused) {
     for (const TChoice& c : kChoices) {
         QTemporaryDir root;
         QTemporaryDir home;
-        TUseIni profile(root.path() + "/Game.prof");
-        for (const TOptionRow& row : OptionRows())
-            if (row.group <= TRowGroup::AfterMounts && row.Section() != "Extra")
-                profile.PutString(row.Section(), row.Key(), row.Absent());
-        for (const auto& [id, value] : c.set)
-            profile.PutString(OptionRow(id).Section(), OptionRow(id).Key(), value);
-        profile.PutString("Extra", "autoexec", "exit");
-        WriteConf(profile, false, other.kind);
-        QProcess dosbox;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("SDL_VIDEODRIVER", "dummy");
-        env.insert("SDL_AUDIODRIVER", "dummy");
-        env.insert("HOME", home.path());
-        dosbox.setProcessEnvironment(env);
-        dosbox.setProcessChannelMode(QProcess::MergedChannels);
-        dosbox.start(executable, {"-conf", ConfFileFor(profile.FileName(), false), "-exit"});
-        if (!dosbox.waitForFinished(30000))
-            dosbox.kill();
-        EXPECT_FALSE(dosbox.readAll().contains("is not a valid value")) << c.name;
+        QDir(root.path()).mkpath("Confs");
+        const QString conf = writeChoice(root.path(), c, {}, other.kind);
+        EXPECT_FALSE(DOSBoxRunner::Run(conf, home.path(), executable).contains("is not a valid value")) << c.name;
     }
 }
 

@@ -197,20 +197,12 @@ const TCase kCases[] = {
 
 void PrintTo(const TCase& c, std::ostream* os) { *os << c.name; }
 
-class RealDOSBox : public ::testing::TestWithParam<TCase> {
+class RealDOSBox : public ::testing::TestWithParam<TCase>, protected TRealDOSBoxFolders {
 protected:
-    void SetUp() override {
-        if (!DOSBoxRunner::Installed())
-            FAIL() << "DOSBox is not installed; scripts/test installs Debian's dosbox";
-        ASSERT_TRUE(m_root.isValid());
-        ASSERT_TRUE(m_home.isValid());
-        QDir(m_root.path()).mkpath("Confs");
-    }
+    void SetUp() override { MakeFolders(); }
 
     void Run(const QString& conf) { m_output = DOSBoxRunner::Run(conf, m_home.path()); }
 
-    QTemporaryDir m_root;
-    QTemporaryDir m_home;
     QByteArray m_output;
 };
 

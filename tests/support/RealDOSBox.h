@@ -3,9 +3,11 @@
 #include "core/launch/DOSBoxStart.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 // Debian's real DOSBox, run headless on a configuration file the program wrote.
@@ -22,23 +24,40 @@ inline const QByteArray kRanCom =
 inline bool Installed() { return !QStandardPaths::findExecutable("dosbox").isEmpty(); }
 
 // Runs DOSBox on the file as the program would, windowless and with a time limit; DOSBox's own
-// configuration goes to `home`. Returns what DOSBox printed.
-inline QByteArray Run(const QString& conf, const QString& home) {
-    QProcess dosbox;
+// configuration goes to `home`. Returns what DOSBox printed; `dosbox` may name another DOSBox.
+inline QByteArray Run(const QString& conf, const QString& home, const QString& dosbox = "dosbox") {
+    const QString program = dosbox;
+    QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("SDL_VIDEODRIVER", "dummy");
     env.insert("SDL_AUDIODRIVER", "dummy");
     env.insert("HOME", home);
-    dosbox.setProcessEnvironment(env);
-    dosbox.setProcessChannelMode(QProcess::MergedChannels);
-    dosbox.start("dosbox", DOSBoxArguments(conf, true, false));
-    EXPECT_TRUE(dosbox.waitForStarted());
-    if (!dosbox.waitForFinished(30000)) {
-        dosbox.kill();
-        dosbox.waitForFinished();
-        ADD_FAILURE() << "DOSBox did not end by itself:\n" << dosbox.readAll().toStdString();
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, DOSBoxArguments(conf, true, false));
+    EXPECT_TRUE(process.waitForStarted());
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished();
+        ADD_FAILURE() << "DOSBox did not end by itself:\n" << process.readAll().toStdString();
     }
-    return dosbox.readAll();
+    return process.readAll();
 }
 
 } // namespace DOSBoxRunner
+
+// A folder for the files of a run and a home for DOSBox's own configuration; fails when Debian's
+// DOSBox is missing.
+class TRealDOSBoxFolders {
+protected:
+    void MakeFolders() {
+        if (!DOSBoxRunner::Installed())
+            FAIL() << "DOSBox is not installed; scripts/test installs Debian's dosbox";
+        ASSERT_TRUE(m_root.isValid());
+        ASSERT_TRUE(m_home.isValid());
+        QDir(m_root.path()).mkpath("Confs");
+    }
+
+    QTemporaryDir m_root;
+    QTemporaryDir m_home;
+};
