@@ -1,4 +1,5 @@
 #include "core/profiles/ConfWriter.h"
+#include "core/profiles/ExportFile.h"
 #include "core/settings/Errors.h"
 #include "core/settings/IniFile.h"
 
@@ -60,6 +61,32 @@ TEST(FuzzFindings, EveryWriterFindingWritesOnlyBesideItsProfile) {
             written.append(all.next().mid(dir.path().size()));
         written.sort();
         EXPECT_EQ(written, QStringList({"/Confs", "/Confs/Game.conf", "/Confs/Game.prof", "/Confs/setup.conf"}))
+            << name.toStdString();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Inputs the import fuzzer keeps: each reads as an import file or is refused, and exporting what
+// was read writes the export file alone; a program's name never holds a folder.
+TEST(FuzzFindings, EveryImportFindingReadsAndExportsAlone) {
+    const QDir findings(QStringLiteral(VORTAN_IMPORT_FINDINGS));
+    const QStringList names = findings.entryList(QDir::Files);
+    ASSERT_FALSE(names.isEmpty());
+    for (const QString& name : names) {
+        QTemporaryDir dir;
+        const QString exported = dir.filePath("export.vtx");
+        try {
+            const TImportFile import = ReadImportFile(findings.filePath(name));
+            EXPECT_FALSE(import.ProgramFileName.contains('/') || import.ProgramFileName.contains('\\'))
+                << name.toStdString();
+            WriteExportFile(findings.filePath(name), exported, import.ProgramFileName, import.Notes);
+        } catch (const EVortanError&) {
+            continue;
+        }
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"export.vtx"}))
             << name.toStdString();
     }
 }
