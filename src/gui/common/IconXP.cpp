@@ -1,6 +1,7 @@
 #include "gui/common/IconXP.h"
 
 #include "core/settings/AtomicFile.h"
+#include "core/settings/Errors.h"
 
 #include <QBuffer>
 #include <QIcon>
@@ -251,6 +252,19 @@ QPixmap PixmapFromIcoFile(const QString& fileName) {
     } catch (const EVortanError&) {
         return {};
     }
+}
+
+QPixmap PixmapFromIconFile(const QString& fileName) {
+    if (fileName.endsWith(QLatin1String(".ico"), Qt::CaseInsensitive))
+        return PixmapFromIcoFile(fileName);
+    QByteArray bytes;
+    try {
+        if (!ReadWholeFile(fileName, bytes))
+            return {};
+    } catch (const EFileError&) {
+        return {};
+    }
+    return QPixmap::fromImage(QImage::fromData(bytes));
 }
 
 QIcon IconFromIcoFile(const QString& fileName) {

@@ -77,3 +77,7 @@ private:
 QIcon IconFromIcoFile(const QString& fileName);
 // The picture of an ".ico" file at the default wish (32 by 32); null when it cannot be read.
 QPixmap PixmapFromIcoFile(const QString& fileName);
+// The picture of an icon file of any kind: ".ico" as above, others as the picture the file's bytes
+// hold. Exactly the named file is read, with the store's bounds (Qt's reader would try other names
+// for a missing one, "x.ico.png"); null when it cannot be read as a picture.
+QPixmap PixmapFromIconFile(const QString& fileName);

@@ -1,5 +1,7 @@
 #include "gui/common/Icons.h"
 
+#include "gui/common/IconXP.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -64,6 +66,10 @@ QIcon Icons::Application() {
 }
 
 QPixmap Icons::ApplicationPicture(int size) { return paintedAt(paintApplication, size); }
+
+QPixmap Icons::ProfilePicture(const QString& iconFile) {
+    return iconFile.isEmpty() ? Application().pixmap(32, 32) : PixmapFromIconFile(iconFile);
+}
 
 QIcon Icons::Favorite() {
     static const QIcon icon = drawn(paintFavorite);

@@ -8,7 +8,6 @@
 #include "gui/common/DialogHelpers.h"
 #include "gui/common/ErrorBox.h"
 #include "gui/common/FormBuilder.h"
-#include "gui/common/IconXP.h"
 #include "gui/common/Icons.h"
 #include "gui/common/Interaction.h"
 #include "gui/common/MessageCatalogue.h"
@@ -178,13 +177,7 @@ void TfrmProfileEditor::FormShow() {
 }
 
 // The profile's own icon, or the program's when it has none; a file that is gone shows nothing.
-void TfrmProfileEditor::showIcon() {
-    imgIcon->clear();
-    if (IconFile.isEmpty())
-        imgIcon->setPixmap(Icons::Application().pixmap(32, 32));
-    else if (QFileInfo::exists(IconFile))
-        imgIcon->setPixmap(PixmapFromIcoFile(IconFile));
-}
+void TfrmProfileEditor::showIcon() { imgIcon->setPixmap(Icons::ProfilePicture(IconFile)); }
 
 void TfrmProfileEditor::changeIcon() {
     TfrmIcons icons(Store(), this);

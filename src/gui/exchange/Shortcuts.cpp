@@ -8,7 +8,6 @@
 #include "core/settings/TextTools.h"
 #include "gui/common/ErrorBox.h"
 #include "gui/common/FormBuilder.h"
-#include "gui/common/IconXP.h"
 #include "gui/common/Icons.h"
 #include "gui/common/Interaction.h"
 #include "gui/icons/IconManager.h"
@@ -17,7 +16,6 @@
 #include <QCryptographicHash>
 #include <QCursor>
 #include <QDir>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -36,14 +34,6 @@ QString iconFileOf(const TStore& store, const QString& name) {
     return TUseIni(store.ProfilesIndexFile).ReadString(name, QStringLiteral("iconfile"), QString());
 }
 
-QPixmap pictureOf(const QString& iconFile) {
-    if (iconFile.isEmpty())
-        return Icons::Application().pixmap(32, 32);
-    if (iconFile.endsWith(QLatin1String(".ico"), Qt::CaseInsensitive))
-        return PixmapFromIcoFile(iconFile);
-    return QFileInfo(iconFile).isFile() ? QPixmap(iconFile) : QPixmap();
-}
-
 TShellLink dosboxLink(const TStore& store, const QString& name, const QString& confFile, bool hideConsole,
                       const QString& iconFile) {
     return {name,      store.DOSBoxDir + DOSBoxExeName, DOSBoxArguments(confFile, hideConsole, false), store.DOSBoxDir,
@@ -53,7 +43,7 @@ TShellLink dosboxLink(const TStore& store, const QString& name, const QString& c
 } // namespace
 
 QString LauncherIcon(const QString& iconFile) {
-    const QPixmap picture = pictureOf(iconFile);
+    const QPixmap picture = Icons::ProfilePicture(iconFile);
     if (picture.isNull())
         return QString();
     const QString folder =
@@ -169,7 +159,7 @@ void TfrmShortcut::addSub(const QString& key) {
         EditStartMenuLocation->setText(EditStartMenuLocation->text() + QLatin1Char('\\') + value);
 }
 
-void TfrmShortcut::showIcon() { imgIcon->setPixmap(pictureOf(m_iconFile)); }
+void TfrmShortcut::showIcon() { imgIcon->setPixmap(Icons::ProfilePicture(m_iconFile)); }
 
 void TfrmShortcut::btCreateClick() {
     if (EditName->text().isEmpty()) {

@@ -1,7 +1,5 @@
 #include "gui/library/GameListView.h"
 
-#include "core/settings/AtomicFile.h"
-#include "core/settings/Errors.h"
 #include "gui/common/IconXP.h"
 #include "gui/common/Icons.h"
 #include "gui/common/WidgetTools.h"
@@ -9,7 +7,6 @@
 #include <QFont>
 #include <QHash>
 #include <QHeaderView>
-#include <QImage>
 #include <QItemSelectionModel>
 #include <QListView>
 #include <QPixmap>
@@ -150,26 +147,14 @@ QAbstractItemView* TGameListView::ShownView() const {
 
 namespace {
 
-// The profile's own icon, when its file can be read as a picture. Exactly the named file is read,
-// with the store's bounds: Qt's image reader would try other names for a missing one ("x.ico.png").
+// The profile's own icon, when its file can be read as a picture; an ".ico" brings its images for
+// both view sizes.
 std::optional<QIcon> iconFrom(const QString& file) {
     if (file.isEmpty())
         return std::nullopt;
-    if (file.endsWith(QLatin1String(".ico"), Qt::CaseInsensitive)) {
-        const QIcon icon = IconFromIcoFile(file);
-        return icon.isNull() ? std::nullopt : std::optional<QIcon>(icon);
-    }
-    QByteArray bytes;
-    try {
-        if (!ReadWholeFile(file, bytes))
-            return std::nullopt;
-    } catch (const EFileError&) {
-        return std::nullopt;
-    }
-    const QImage image = QImage::fromData(bytes);
-    if (image.isNull())
-        return std::nullopt;
-    return QIcon(QPixmap::fromImage(image));
+    const QIcon icon = file.endsWith(QLatin1String(".ico"), Qt::CaseInsensitive) ? IconFromIcoFile(file)
+                                                                                 : QIcon(PixmapFromIconFile(file));
+    return icon.isNull() ? std::nullopt : std::optional<QIcon>(icon);
 }
 
 } // namespace
