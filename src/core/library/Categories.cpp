@@ -8,15 +8,26 @@
 
 const std::vector<TCategory>& Categories() {
     static const std::vector<TCategory> categories = {
-        {fkGenre, TOptionId::cbGenre, &TItemData::Genre, "Genres.dat", "ColGenre", 60},
-        {fkDeveloper, TOptionId::cbDev, &TItemData::Developer, "Developers.dat", "ColDev", 70},
-        {fkPublisher, TOptionId::cbPub, &TItemData::Publisher, "Publisher.dat", "ColPub", 70},
-        {fkYear, TOptionId::cbYear, &TItemData::Year, "Years.dat", "ColYear", 60},
+        {fkGenre, TOptionId::cbGenre, &TItemData::Genre, "Genres.dat", "ColGenre", 60,
+         "Genre            : ", "Add Genre"},
+        {fkDeveloper, TOptionId::cbDev, &TItemData::Developer, "Developers.dat", "ColDev", 70,
+         "Developer        : ", "Add Developer"},
+        {fkPublisher, TOptionId::cbPub, &TItemData::Publisher, "Publisher.dat", "ColPub", 70,
+         "Pub              : ", "Add Publisher"},
+        {fkYear, TOptionId::cbYear, &TItemData::Year, "Years.dat", "ColYear", 60,
+         "Publication Year : ", "Add Publication Year"},
     };
     return categories;
 }
 
 QString TCategory::Name() const { return OptionRow(box).Key(); }
+
+std::vector<TIniPicker::TKey> CategoryKeys() {
+    std::vector<TIniPicker::TKey> keys;
+    for (const TCategory& category : Categories())
+        keys.push_back({OptionRow(category.box).Section(), OptionRow(category.box).Key()});
+    return keys;
+}
 
 QString TCategory::NodeLabel() const { return QStringLiteral("Node") + Name(); }
 

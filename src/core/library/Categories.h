@@ -2,6 +2,7 @@
 
 #include "core/library/GameList.h"
 #include "core/profiles/OptionRows.h"
+#include "core/settings/IniFile.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,6 +20,8 @@ struct TCategory {
     const char* fileName;      // the list of known values in the store
     const char* widthKey;      // settings key of the game-list column's width
     int designWidth;           // the column's width before a stored one is applied
+    const char* exportLabel;   // its line in the exported game list, padded to 19 characters
+    const char* subFolderItem; // its entry of the shortcut dialog's "Add Sub." menu
 
     QString Name() const;       // "Genre", ...
     QString NodeLabel() const;  // the main window's hidden label whose caption names the tree node
@@ -27,6 +30,8 @@ struct TCategory {
 
 // In the order of the game-list columns, the tree's nodes and the Send To menus.
 const std::vector<TCategory>& Categories();
+// Where a profile keeps each category's value, in the categories' order.
+std::vector<TIniPicker::TKey> CategoryKeys();
 // The category of that fixed name, or of that filter kind; nullptr when there is none.
 const TCategory* CategoryNamed(const QString& name);
 const TCategory* CategoryOfKind(TFilterKind kind);

@@ -43,9 +43,7 @@ public:
 
 private:
     static std::vector<TIniPicker::TKey> keys() {
-        std::vector<TIniPicker::TKey> keys;
-        for (const TCategory& category : Categories())
-            keys.push_back({OptionRow(category.box).Section(), OptionRow(category.box).Key()});
+        std::vector<TIniPicker::TKey> keys = CategoryKeys();
         keys.push_back({QStringLiteral("Extra"), QStringLiteral("Setup")});
         return keys;
     }

@@ -1,7 +1,7 @@
 #include "core/library/GameListExport.h"
 
+#include "core/library/Categories.h"
 #include "core/library/GameList.h"
-#include "core/settings/AtomicFile.h"
 #include "core/settings/Errors.h"
 #include "core/settings/IniFile.h"
 #include "core/settings/TextTools.h"
@@ -12,44 +12,42 @@
 
 namespace {
 
-// The labels are padded to 19 characters: the word, blanks up to column 17, a colon and a blank.
-const char* const kLabels[][2] = {
-    {"Genre            : ", "Genre"},
-    {"Developer        : ", "Developer"},
-    {"Pub              : ", "Publisher"},
-    {"Publication Year : ", "Year"},
-};
-
 void addLine(QByteArray& text, const QString& line) { text += line.toUtf8() + "\r\n"; }
+
+// Each category's value, then the notes.
+std::vector<TIniPicker::TKey> exportedKeys() {
+    std::vector<TIniPicker::TKey> keys = CategoryKeys();
+    keys.push_back({OptionRow(TOptionId::mNotes).Section(), OptionRow(TOptionId::mNotes).Key()});
+    return keys;
+}
 
 } // namespace
 
 TGameListText GameListText(const QString& indexFile) {
     TGameListText result;
-    const TUseIni index(indexFile);
-    QStringList names = index.ReadSections();
-    result.HasSections = !names.isEmpty();
-    std::sort(names.begin(), names.end(), GameNameLess);
-    const QString extraInfo = QStringLiteral("ExtraInfo");
-    for (const QString& name : std::as_const(names)) {
-        const QString profileFile = index.ReadString(name, QStringLiteral("prof"), QString());
-        if (profileFile.isEmpty())
-            continue;
-        QByteArray bytes;
+    std::vector<TUseIni::TSectionValues> entries = TUseIni(indexFile).ReadSectionTable({QStringLiteral("prof")});
+    result.HasSections = !entries.empty();
+    std::sort(entries.begin(), entries.end(), [](const TUseIni::TSectionValues& a, const TUseIni::TSectionValues& b) {
+        return GameNameLess(a.Name, b.Name);
+    });
+    TIniPicker picker(exportedKeys());
+    for (const TUseIni::TSectionValues& entry : entries) {
+        const QString& profileFile = entry.Values[0];
+        if (entry.Name.isEmpty() || profileFile.isEmpty())
+            continue; // a section without a name names no profile
+        std::vector<QString> values(Categories().size() + 1);
         try {
-            ReadWholeFile(profileFile, bytes);
+            values = picker.Read(profileFile);
         } catch (const EFileError&) {
-            bytes.clear(); // listed with empty values, like a missing profile
+            // listed with empty values, like a missing profile
         }
-        const TUseIni profile(profileFile, bytes);
-        addLine(result.Text, name);
-        for (const auto& [label, key] : kLabels)
-            addLine(result.Text,
-                    QString::fromLatin1(label) + profile.ReadString(extraInfo, QString::fromLatin1(key), QString()));
+        addLine(result.Text, entry.Name);
+        size_t column = 0;
+        for (const TCategory& category : Categories())
+            addLine(result.Text, QString::fromLatin1(category.exportLabel) + values[column++]);
         addLine(result.Text, QStringLiteral("Notes:"));
-        const QString notes = DecodeLineBreaks(profile.ReadString(extraInfo, QStringLiteral("Notes"), QString()));
         static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
-        for (const QString& line : notes.split(lineEnd))
+        for (const QString& line : DecodeLineBreaks(values[column]).split(lineEnd))
             addLine(result.Text, line);
         addLine(result.Text, QStringLiteral(" "));
     }

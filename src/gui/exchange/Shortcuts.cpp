@@ -2,6 +2,7 @@
 
 #include "core/launch/DOSBoxStart.h"
 #include "core/launch/ShellLink.h"
+#include "core/library/Categories.h"
 #include "core/library/GameList.h"
 #include "core/settings/IniFile.h"
 #include "core/settings/Store.h"
@@ -98,12 +99,9 @@ TfrmShortcut::TfrmShortcut(const TStore& store, const TGameEntry& game, QWidget*
     btCancel = Button(this, "btCancel", "Cancel");
     popExtraInfo = new QMenu(this);
     popExtraInfo->setObjectName(QStringLiteral("popExtraInfo"));
-    for (const auto& [caption, key] :
-         {std::pair{"Add Genre", "Genre"}, std::pair{"Add Developer", "Developer"},
-          std::pair{"Add Publisher", "Publisher"}, std::pair{"Add Publication Year", "Year"}}) {
-        const QString keyName = QString::fromLatin1(key);
-        popExtraInfo->addAction(QString::fromLatin1(caption), this, [this, keyName] { addSub(keyName); });
-    }
+    for (const TCategory& category : Categories())
+        popExtraInfo->addAction(QString::fromLatin1(category.subFolderItem), this,
+                                [this, &category] { addSub(category); });
 
     auto* location = new QGridLayout(gbLocation);
     location->addWidget(rbDesktop, 0, 0);
@@ -153,8 +151,9 @@ void TfrmShortcut::placeChosen(bool startMenu) {
         part->setEnabled(startMenu);
 }
 
-void TfrmShortcut::addSub(const QString& key) {
-    const QString value = TUseIni(m_profileFile).ReadString(QStringLiteral("ExtraInfo"), key, QString());
+void TfrmShortcut::addSub(const TCategory& category) {
+    const TOptionRow& row = OptionRow(category.box);
+    const QString value = TUseIni(m_profileFile).ReadString(row.Section(), row.Key(), QString());
     if (!value.isEmpty())
         EditStartMenuLocation->setText(EditStartMenuLocation->text() + QLatin1Char('\\') + value);
 }

@@ -9,6 +9,7 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 struct TStore;
+struct TCategory;
 struct TGameEntry;
 
 // The PNG a launcher shows for an icon file of the library: converted once into the user's data
@@ -42,7 +43,7 @@ public:
 
 private:
     void placeChosen(bool startMenu);
-    void addSub(const QString& key);
+    void addSub(const TCategory& category);
     void showIcon();
     void btCreateClick();
 
