@@ -44,10 +44,10 @@ QString ExportFileName(const QString& chosen) {
 
 TImportFile ReadImportFile(const QString& file) {
     TImportFile import;
-    if (QFileInfo(file).size() > kMostImportBytes)
+    if (const qint64 size = QFileInfo(file).size(); size > kMostImportBytes)
         throw EFileError(QStringLiteral("Cannot import \"%1\". At %2 KB it is far larger than a profile can be")
                              .arg(file)
-                             .arg(QFileInfo(file).size() / 1024));
+                             .arg(size / 1024));
     if (!ReadWholeFile(file, import.Bytes))
         throw EFileError(QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(file));
     if (import.Bytes.size() > kMostImportBytes) // grew since it was looked at

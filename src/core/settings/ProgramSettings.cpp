@@ -19,6 +19,7 @@ const QString kShowFilterTree = QStringLiteral("ShowFilterTree");
 const QString kShowThumbNails = QStringLiteral("ShowThumbNails");
 const QString kViewStyle = QStringLiteral("ILVS");
 const QString kUpgraded = QStringLiteral("Upgradedv2.42");
+const QString kMainStartMenuFolder = QStringLiteral("MainStartMenuFolder");
 const QString kMainLeft = QStringLiteral("MainLeft");
 const QString kMainTop = QStringLiteral("MainTop");
 const QString kMainWidth = QStringLiteral("MainWidth");
@@ -122,6 +123,13 @@ void TProgramSettings::SetTemplatesGeometry(const QRect& geometry) {
     m_ini.PutInteger(ProgramSets, kTempTop, geometry.top());
     m_ini.PutInteger(ProgramSets, kTempWidth, geometry.width());
     m_ini.PutInteger(ProgramSets, kTempHeight, geometry.height());
+}
+
+QString TProgramSettings::MainStartMenuFolder() const {
+    return m_ini.ReadString(ProgramSets, kMainStartMenuFolder, QStringLiteral("Dosgames"));
+}
+void TProgramSettings::SetMainStartMenuFolder(const QString& folder) {
+    m_ini.PutString(ProgramSets, kMainStartMenuFolder, folder);
 }
 
 bool TProgramSettings::OptionListsUpgraded() const { return m_ini.ReadBool(ProgramSets, kUpgraded, false); }

@@ -83,6 +83,10 @@ public:
     QString DOSBoxVersionOf() const;
     void SetDOSBoxVersion(const TDOSBoxVersion& version, const QString& of);
 
+    // The applications-menu folder the shortcut dialog proposes.
+    QString MainStartMenuFolder() const;
+    void SetMainStartMenuFolder(const QString& folder);
+
     // The option lists have been reset once after an upgrade.
     bool OptionListsUpgraded() const;
     void SetOptionListsUpgraded();

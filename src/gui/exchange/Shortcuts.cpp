@@ -5,6 +5,7 @@
 #include "core/library/Categories.h"
 #include "core/library/GameList.h"
 #include "core/settings/IniFile.h"
+#include "core/settings/ProgramSettings.h"
 #include "core/settings/Store.h"
 #include "core/settings/TextTools.h"
 #include "gui/common/ErrorBox.h"
@@ -29,10 +30,8 @@
 
 namespace {
 
-const QString kMainStartMenuFolder = QStringLiteral("MainStartMenuFolder");
-
-QString iconFileOf(const TStore& store, const QString& name) {
-    return TUseIni(store.ProfilesIndexFile).ReadString(name, QStringLiteral("iconfile"), QString());
+QString iconFileOf(const TUseIni& index, const QString& name) {
+    return index.ReadString(name, QStringLiteral("iconfile"), QString());
 }
 
 TShellLink dosboxLink(const TStore& store, const QString& name, const QString& confFile, bool hideConsole,
@@ -57,14 +56,15 @@ QString LauncherIcon(const QString& iconFile) {
 }
 
 void CreateQuickShortcuts(const TStore& store, const QList<TGameEntry>& games) {
+    const TUseIni index(store.ProfilesIndexFile);
     for (const TGameEntry& game : games)
-        CreateShellLink(dosboxLink(store, game.Name, game.ConfFile, true, iconFileOf(store, game.Name)),
+        CreateShellLink(dosboxLink(store, game.Name, game.ConfFile, true, iconFileOf(index, game.Name)),
                         TLinkPlace::Desktop, QString());
 }
 
 TfrmShortcut::TfrmShortcut(const TStore& store, const TGameEntry& game, QWidget* parent)
     : QDialog(parent), m_store(store), m_profileFile(game.ProfFile), m_confFile(game.ConfFile),
-      m_iconFile(iconFileOf(store, game.Name)) {
+      m_iconFile(iconFileOf(TUseIni(store.ProfilesIndexFile), game.Name)) {
     using namespace FormBuilder;
     setObjectName(QStringLiteral("frmShortcut"));
     setWindowTitle(QStringLiteral("Create Shortcut"));
@@ -88,9 +88,7 @@ TfrmShortcut::TfrmShortcut(const TStore& store, const TGameEntry& game, QWidget*
     rbStartmenu->setToolTip(QStringLiteral("Shortcut in startmenu"));
     lblFolder = Label(gbLocation, "lblFolder", "Start menu Folder:");
     EditStartMenuLocation = Edit(gbLocation, "EditStartMenuLocation", "The path in the Start menu");
-    EditStartMenuLocation->setText(
-        TUseIni(store.SettingsFile)
-            .ReadString(QStringLiteral("ProgramSets"), kMainStartMenuFolder, QStringLiteral("Dosgames")));
+    EditStartMenuLocation->setText(TProgramSettings(store.SettingsFile).MainStartMenuFolder());
     btAddSub = Button(gbLocation, "btAddSub", "Add Sub.", "Add a subfolder");
     cbHideConsole = Check(this, "cbHideConsole", "Hide DOSBox console", "Hide the dosbox console using the shortcut");
     cbHideConsole->setChecked(true);
@@ -188,8 +186,8 @@ void TfrmShortcut::btCreateClick() {
         IncludeTrailingSeparator(LinkPlaceFolder(TLinkPlace::StartMenu)) + parts.join(QLatin1Char('/'));
     QDir().mkpath(folder);
     CreateShellLink(link, TLinkPlace::GivenFolder, folder);
-    TUseIni settings(m_store.SettingsFile);
-    settings.WriteString(QStringLiteral("ProgramSets"), kMainStartMenuFolder,
-                         folderText.section(QLatin1Char('\\'), 0, 0));
+    TProgramSettings settings(m_store.SettingsFile);
+    settings.SetMainStartMenuFolder(folderText.section(QLatin1Char('\\'), 0, 0));
+    settings.Save();
     accept();
 }

@@ -40,11 +40,17 @@ TProfileCommands::TProfileCommands(const TStore& store, TGameListView* games, st
     : QObject(parent), m_store(store), m_games(games), m_refresh(std::move(refresh)) {}
 
 TGameEntry TProfileCommands::SelectedGame() const {
-    const QList<int> rows = m_games->SelectedRows();
-    if (rows.isEmpty())
-        return {};
-    const TGameRow& row = m_games->Model()->Row(rows.first());
-    return {row.Caption, row.Data.ProfFile, row.Data.ConfFile};
+    const QList<TGameEntry> games = SelectedGames();
+    return games.isEmpty() ? TGameEntry() : games.first();
+}
+
+QList<TGameEntry> TProfileCommands::SelectedGames() const {
+    QList<TGameEntry> games;
+    for (const int row : m_games->SelectedRows()) {
+        const TGameRow& game = m_games->Model()->Row(row);
+        games.append({game.Caption, game.Data.ProfFile, game.Data.ConfFile});
+    }
+    return games;
 }
 
 void TProfileCommands::aRenameProfileExecute() {

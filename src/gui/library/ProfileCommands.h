@@ -21,6 +21,8 @@ public:
 
     // The first selected game; empty when none is.
     TGameEntry SelectedGame() const;
+    // Every selected game, in list order.
+    QList<TGameEntry> SelectedGames() const;
 
     void aRenameProfileExecute();
     void aRemoveProfileExecute();

@@ -2,6 +2,7 @@
 
 #include "core/launch/DOSBoxStart.h"
 #include "core/library/Categories.h"
+#include "core/profiles/OptionRows.h"
 #include "core/settings/AppInfo.h"
 #include "core/settings/Errors.h"
 #include "core/settings/IniFile.h"
@@ -210,8 +211,9 @@ void TfrmMain::lvGamesSelectItem() {
     const QString profileFile = m_games->Model()->Row(rows.first()).Data.ProfFile;
     if (profileFile.isEmpty())
         return;
+    const TOptionRow& captures = OptionRow(TOptionId::EditCaptionFolder);
     m_preview->LoadThumbnails(
-        TUseIni(profileFile).ReadString(QStringLiteral("dosbox"), QStringLiteral("captures"), m_store.CaptureFolder()));
+        TUseIni(profileFile).ReadString(captures.Section(), captures.Key(), m_store.CaptureFolder()));
 }
 
 QString TfrmMain::NodeCaption(const QString& label) const {
@@ -296,14 +298,8 @@ void TfrmMain::bindCommands() {
     m_actions.MarkUsable(QStringLiteral("aViewStyle"));
     m_actions.MarkUsable(QStringLiteral("aSendTo"));
     m_actions.MarkUsable(QStringLiteral("aShortCutAllowed"));
-    m_actions.Bind(QStringLiteral("aCreateQuickShortCut"), [this] {
-        QList<TGameEntry> games;
-        for (const int row : m_games->SelectedRows()) {
-            const TGameRow& game = m_games->Model()->Row(row);
-            games.append({game.Caption, game.Data.ProfFile, game.Data.ConfFile});
-        }
-        CreateQuickShortcuts(m_store, games);
-    });
+    m_actions.Bind(QStringLiteral("aCreateQuickShortCut"),
+                   [this] { CreateQuickShortcuts(m_store, m_commands->SelectedGames()); });
     m_actions.Bind(QStringLiteral("aCreateShortCut"),
                    [this] { TfrmShortcut(m_store, m_commands->SelectedGame(), this).Execute(); });
 }
