@@ -4,6 +4,7 @@
 #include "core/settings/TextTools.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -101,4 +102,9 @@ bool ForceFolder(const QString& path) {
             return false;
     }
     return true;
+}
+
+TFileRemover::~TFileRemover() {
+    if (!m_kept)
+        QFile::remove(m_file);
 }

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-// Plain text files and folders. None holds state.
+// Plain text files and folders. None holds state, but for the remover below.
 
 // Reads a plain text file as lines; false when the file does not exist.
 bool ReadTextLines(const QString& fileName, QStringList& lines);
@@ -20,3 +20,17 @@ void FindFilesByText(const QString& folder, const QString& text, QStringList& re
 QString ResolvedPath(const QString& path);
 // Creates every missing folder of the path; false when the path is empty or a folder cannot be made.
 bool ForceFolder(const QString& path);
+
+// Removes a working file however the work that made it ends, unless told to keep it.
+class TFileRemover {
+public:
+    explicit TFileRemover(QString file) : m_file(std::move(file)) {}
+    ~TFileRemover();
+    TFileRemover(const TFileRemover&) = delete;
+    TFileRemover& operator=(const TFileRemover&) = delete;
+    void Keep() { m_kept = true; }
+
+private:
+    QString m_file;
+    bool m_kept = false;
+};

@@ -22,23 +22,6 @@ namespace {
 
 const QString kIconFile = QStringLiteral("iconfile");
 
-// Removes the working file when the flow that made it ends without a profile, however it ends.
-class TWorkingFileGuard {
-public:
-    explicit TWorkingFileGuard(QString file) : m_file(std::move(file)) {}
-    ~TWorkingFileGuard() {
-        if (!m_kept)
-            QFile::remove(m_file);
-    }
-    TWorkingFileGuard(const TWorkingFileGuard&) = delete;
-    TWorkingFileGuard& operator=(const TWorkingFileGuard&) = delete;
-    void Keep() { m_kept = true; }
-
-private:
-    QString m_file;
-    bool m_kept = false;
-};
-
 // What a new profile starts from when no source is given: the default template, else the
 // default configuration in the settings file; and the name the wizard shows for it.
 struct TTemplateChoice {
@@ -112,7 +95,7 @@ void TProfile::registerWorkingCopy(const QString& name) {
 
 bool TProfile::AddWithEditor(const QString& source, bool autoCreate) {
     openWorkingCopy(source.isEmpty() ? defaultTemplate(Store()).file : source);
-    TWorkingFileGuard guard(FileName());
+    TFileRemover guard(FileName()); // the working file goes unless a profile is made of it
     TfrmProfileEditor editor(Store());
     LoadForm(editor);
     editor.EditProfileName->setText(
@@ -132,7 +115,7 @@ bool TProfile::AddWithWizard(const QString& templateFile, const QString& templat
     const TTemplateChoice chosen =
         templateFile.isEmpty() ? defaultTemplate(Store()) : TTemplateChoice{templateFile, templateName};
     openWorkingCopy(chosen.file);
-    TWorkingFileGuard guard(FileName());
+    TFileRemover guard(FileName());
     TfrmWiz wizard(Store());
     wizard.TemplateName = chosen.file == Store().SettingsFile ? QStringLiteral("Default") : chosen.name;
     wizard.LoadQuestions(Ini());

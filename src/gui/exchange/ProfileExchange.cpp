@@ -16,7 +16,6 @@
 #include "gui/editing/ProfileSettings.h"
 
 #include <QDir>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -28,18 +27,6 @@
 namespace {
 
 constexpr int kProfileFileRole = Qt::UserRole;
-
-// Removes the import's working copy however the import ends.
-class TTempFileGuard {
-public:
-    explicit TTempFileGuard(QString file) : m_file(std::move(file)) {}
-    ~TTempFileGuard() { QFile::remove(m_file); }
-    TTempFileGuard(const TTempFileGuard&) = delete;
-    TTempFileGuard& operator=(const TTempFileGuard&) = delete;
-
-private:
-    QString m_file;
-};
 
 // Offers each file found whose path holds the program's name, until the user takes one.
 QString searchForProgram(const TStore& store, const QString& programName) {
@@ -155,7 +142,7 @@ bool ImportProfile(const TStore& store) {
         dialog.Execute();
     }
     const QString temp = store.ProgramDir + QStringLiteral("temp.vtx");
-    const TTempFileGuard removeTemp(temp);
+    const TFileRemover removeTemp(temp); // however the import ends
     WriteFileAtomically(temp, import.Bytes);
     if (ShowText(TMsgKind::Confirmation, QStringLiteral("Would you like Vortan to search for the game's exe file?"),
                  QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok) {
