@@ -152,7 +152,7 @@ public:
     QString InputBox(const QString&, const QString&, const QString& text) override { return text; }
     QString OpenFileName(const TFileQuestion&) override { return {}; }
     QString SaveFileName(const TFileQuestion&) override { return {}; }
-    QString FolderName(const QString&) override { return {}; }
+    QString FolderName(const QString&, const QString&) override { return {}; }
     void Execute(QDialog&) override {}
 };
 

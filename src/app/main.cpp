@@ -4,9 +4,13 @@
 #include "gui/common/MessageCatalogue.h"
 #include "gui/main/MainWindow.h"
 
+#ifndef VORTAN_BUILD_FOLDER
+#error "The build names the folder it puts the program into"
+#endif
+
 int main(int argc, char** argv) {
     TVortanApplication app(argc, argv);
-    TStore store = TStore::In(DefaultStoreFolder());
+    TStore store = TStore::In(DefaultStoreFolder(QStringLiteral(VORTAN_BUILD_FOLDER)));
 
     TSingleInstance instance(InstanceKeyOf(store.ProgramDir));
     if (!instance.BecomeFirst())

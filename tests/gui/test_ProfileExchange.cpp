@@ -183,9 +183,11 @@ TEST_F(ProfileExchange, HostileImportFiles) {
         window.Action("aImportProfile")->trigger();
         EXPECT_FALSE(QFile::exists(m_store.ProgramDir + "temp.vtx")) << c.name;
         const QMap<QString, QByteArray> after = FilesBelow(m_store.ProgramDir);
-        for (auto it = before.cbegin(); it != before.cend(); ++it)
-            if (!it.key().endsWith("vortan.ini") && !it.key().endsWith("Profiles.dat"))
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            if (!it.key().endsWith("vortan.ini") && !it.key().endsWith("Profiles.dat")) {
                 EXPECT_EQ(after.value(it.key()), it.value()) << c.name << ": " << it.key().toStdString();
+            }
+        }
         int newProfiles = 0;
         for (auto it = after.cbegin(); it != after.cend(); ++it) {
             if (before.contains(it.key()) || !(it.key().endsWith(".prof") || it.key().endsWith(".conf")))

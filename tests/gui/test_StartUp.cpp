@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
+#include <QStatusBar>
 #include <QStyle>
 
 namespace {
@@ -33,23 +34,21 @@ const QByteArray kBuiltInOptionLists =
 
 using StartUp = TMainWindowTest;
 
+// DOSBox installed from the system's packages is found on the search path and taken, with a word
+// in the status bar; nothing is asked.
 TEST_F(StartUp, FirstStartOnAnEmptyFolder) {
     QSettings().remove("LangDir");
     const QString currentFolder = QDir::currentPath();
+    PutDOSBoxOnPath();
     TScriptedInteraction ui;
-    ui.AnswerMessage(QMessageBox::Ok).AnswerFolder(m_dosbox.path());
     TfrmMain& window = Start();
 
     for (const char* folder : {"Confs", "Templates", "Lang", "IconLibrary", "CustomConfigs"})
         EXPECT_TRUE(QFileInfo(Path(folder)).isDir()) << folder;
     EXPECT_EQ(ReadBytes(Path("ConfOpt.dat")), kBuiltInOptionLists);
-
-    ASSERT_EQ(ui.Asked().size(), 2u);
-    EXPECT_EQ(ui.Asked()[0].messageKind, TMsgKind::Warning);
-    EXPECT_EQ(ui.Asked()[0].text,
-              "You haven't configured DOSBox's location. Press OK to select location. Press CANCEL to exit");
-    EXPECT_EQ(ui.Asked()[0].buttons, QMessageBox::Ok | QMessageBox::Cancel);
-    EXPECT_EQ(ui.Asked()[1].title, "Select DOSBox's folder");
+    EXPECT_TRUE(ui.Asked().empty());
+    EXPECT_EQ(window.statusBar()->currentMessage(),
+              "Vortan uses the DOSBox in " + DOSBoxFolder() + " (unknown version). Another one can be chosen under Options.");
 
     const TUseIni settings(m_store.SettingsFile);
     EXPECT_EQ(settings.ReadString("ProgramSets", "Location", ""), DOSBoxFolder());
@@ -66,18 +65,22 @@ TEST_F(StartUp, FirstStartOnAnEmptyFolder) {
     EXPECT_EQ(ReadBytes(Path("ConfOpt.dat")), QByteArray("[cycles]\r\nvalue=edited\r\n\r\n"));
 }
 
+// Without a DOSBox on the search path the user hears how to get one, then chooses its folder in a
+// dialog that opens at his home.
 TEST_F(StartUp, WithoutDOSBoxInstalledTheFirstStartSaysHowToGetIt) {
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", m_dosbox.path().toUtf8() + "/none");
     TScriptedInteraction ui;
-    ui.AnswerMessage(QMessageBox::Ok).AnswerMessage(QMessageBox::Cancel);
+    ui.AnswerMessage(QMessageBox::Ok).AnswerMessage(QMessageBox::Ok).AnswerFolder(m_dosbox.path());
     Start();
-    qputenv("PATH", path);
-    ASSERT_EQ(ui.Asked().size(), 2u);
+    ASSERT_EQ(ui.Asked().size(), 3u);
     EXPECT_TRUE(ui.Asked()[0].text.startsWith("DOSBox is not installed on this computer."));
     EXPECT_TRUE(ui.Asked()[0].text.contains("sudo apt install dosbox"));
+    EXPECT_EQ(ui.Asked()[1].messageKind, TMsgKind::Warning);
     EXPECT_EQ(ui.Asked()[1].text,
               "You haven't configured DOSBox's location. Press OK to select location. Press CANCEL to exit");
+    EXPECT_EQ(ui.Asked()[1].buttons, QMessageBox::Ok | QMessageBox::Cancel);
+    EXPECT_EQ(ui.Asked()[2].title, "Select DOSBox's folder");
+    EXPECT_EQ(ui.Asked()[2].file.startFolder, QDir::homePath());
+    EXPECT_EQ(TUseIni(m_store.SettingsFile).ReadString("ProgramSets", "Location", ""), DOSBoxFolder());
 }
 
 TEST_F(StartUp, WithTheTreeHiddenTheListIsFilledOnce) {
@@ -96,7 +99,7 @@ TEST_F(StartUp, ReadsAndSavesTheSettingsOnce) {
     TFileEvents events(m_store.ProgramDir);
     ASSERT_TRUE(events.Watching());
     TScriptedInteraction ui;
-    ui.AnswerMessage(QMessageBox::Ok).AnswerFolder(m_dosbox.path());
+    ui.AnswerMessage(QMessageBox::Ok).AnswerMessage(QMessageBox::Ok).AnswerFolder(m_dosbox.path());
     Start();
     EXPECT_EQ(events.Saves("vortan.ini"), 2);
     EXPECT_EQ(events.Opens("vortan.ini"), 1) << "the file is new: the first read finds none";
@@ -167,7 +170,7 @@ TEST_F(StartUp, SecondStartResetsTheOptionListsOnceAndThenNothingChanges) {
 
 TEST_F(StartUp, CancellingTheDOSBoxQuestionEndsTheProgram) {
     TScriptedInteraction ui;
-    ui.AnswerMessage(QMessageBox::Cancel);
+    ui.AnswerMessage(QMessageBox::Ok).AnswerMessage(QMessageBox::Cancel);
     TfrmMain& window = Start();
     QCoreApplication::processEvents();
     EXPECT_FALSE(window.isVisible());
@@ -176,7 +179,10 @@ TEST_F(StartUp, CancellingTheDOSBoxQuestionEndsTheProgram) {
 
 TEST_F(StartUp, AFolderWithoutDOSBoxEndsTheProgramWithoutStoringIt) {
     TScriptedInteraction ui;
-    ui.AnswerMessage(QMessageBox::Ok).AnswerFolder(m_dir.path()).AnswerMessage(QMessageBox::Ok);
+    ui.AnswerMessage(QMessageBox::Ok)
+        .AnswerMessage(QMessageBox::Ok)
+        .AnswerFolder(m_dir.path())
+        .AnswerMessage(QMessageBox::Ok);
     TfrmMain& window = Start();
     QCoreApplication::processEvents();
     EXPECT_EQ(ui.Last().text, "DOSBox was not found in this folder, exiting program");
@@ -188,7 +194,10 @@ TEST_F(StartUp, AFolderWithoutDOSBoxEndsTheProgramWithoutStoringIt) {
 
 TEST_F(StartUp, CancelledFolderDialogEndsTheProgram) {
     TScriptedInteraction ui;
-    ui.AnswerMessage(QMessageBox::Ok).AnswerFolder(QString()).AnswerMessage(QMessageBox::Ok);
+    ui.AnswerMessage(QMessageBox::Ok)
+        .AnswerMessage(QMessageBox::Ok)
+        .AnswerFolder(QString())
+        .AnswerMessage(QMessageBox::Ok);
     TfrmMain& window = Start();
     QCoreApplication::processEvents();
     EXPECT_FALSE(window.isVisible());

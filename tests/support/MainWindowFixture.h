@@ -7,21 +7,34 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <memory>
 
-// A store folder plus a folder that holds a stand-in DOSBox executable.
+// A store folder plus a folder that holds a stand-in DOSBox executable. The search path holds no
+// DOSBox, so a first start asks for its folder, unless a test puts one there (PutDOSBoxOnPath).
 class TMainWindowTest : public TTempStore {
 protected:
     void SetUp() override {
         TTempStore::SetUp();
         ASSERT_TRUE(m_dosbox.isValid());
         WriteBytes(m_dosbox.filePath("dosbox"), "#!/bin/sh\n");
+        QFile::setPermissions(m_dosbox.filePath("dosbox"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        m_path = qgetenv("PATH");
+        QStringList withoutDOSBox;
+        for (const QString& folder : QString::fromLocal8Bit(m_path).split(':'))
+            if (!QFileInfo(folder + "/dosbox").isFile())
+                withoutDOSBox << folder;
+        qputenv("PATH", withoutDOSBox.join(':').toLocal8Bit());
     }
     void TearDown() override {
         m_window.reset();
+        qputenv("PATH", m_path);
         TTempStore::TearDown();
     }
+
+    // The stand-in DOSBox is found on the search path, as an installed one is.
+    void PutDOSBoxOnPath() { qputenv("PATH", m_dosbox.path().toLocal8Bit() + ":" + qgetenv("PATH")); }
 
     QString DOSBoxFolder() const { return m_dosbox.path() + "/"; }
 
@@ -55,4 +68,5 @@ protected:
 
     QTemporaryDir m_dosbox;
     std::unique_ptr<TfrmMain> m_window;
+    QByteArray m_path;
 };

@@ -99,8 +99,10 @@ QString TScriptedInteraction::SaveFileName(const TFileQuestion& question) {
     return answer ? answer->text : QString();
 }
 
-QString TScriptedInteraction::FolderName(const QString& title) {
-    m_asked.push_back({TKind::Folder, TMsgKind::Information, title, {}, {}, {}, {}});
+QString TScriptedInteraction::FolderName(const QString& title, const QString& startFolder) {
+    TFileQuestion where;
+    where.startFolder = startFolder;
+    m_asked.push_back({TKind::Folder, TMsgKind::Information, title, {}, {}, where, {}});
     const TAnswer* answer = next(TKind::Folder);
     return answer ? answer->text : QString();
 }

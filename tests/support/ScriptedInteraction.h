@@ -49,7 +49,7 @@ public:
     QString InputBox(const QString& title, const QString& prompt, const QString& defaultText) override;
     QString OpenFileName(const TFileQuestion& question) override;
     QString SaveFileName(const TFileQuestion& question) override;
-    QString FolderName(const QString& title) override;
+    QString FolderName(const QString& title, const QString& startFolder) override;
     void Execute(QDialog& dialog) override;
 
 private:

@@ -28,15 +28,22 @@ TStore TStore::In(const QString& folder) {
     return store;
 }
 
-QString DefaultStoreFolder() {
-    const QString executableFolder = QCoreApplication::applicationDirPath();
+QString StoreFolderFor(const QString& executableFolder, const QString& buildFolder, const QString& dataFolder) {
     const TStore beside = TStore::In(executableFolder);
-    const bool holdsStore = QFileInfo::exists(beside.SettingsFile) || QFileInfo::exists(beside.ProfilesIndexFile);
-    if (holdsStore || QFileInfo(executableFolder).isWritable())
+    if (QFileInfo::exists(beside.SettingsFile) || QFileInfo::exists(beside.ProfilesIndexFile))
         return executableFolder;
-    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    ForceFolder(dataFolder);
-    return dataFolder;
+    const QString builtInto = QFileInfo(buildFolder).canonicalFilePath();
+    const bool buildFolderItself =
+        !builtInto.isEmpty() && QFileInfo(executableFolder).canonicalFilePath() == builtInto;
+    return buildFolderItself && QFileInfo(executableFolder).isWritable() ? executableFolder : dataFolder;
+}
+
+QString DefaultStoreFolder(const QString& buildFolder) {
+    const QString folder =
+        StoreFolderFor(QCoreApplication::applicationDirPath(), buildFolder,
+                       QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    ForceFolder(folder);
+    return folder;
 }
 
 QString StoreWriteProblem(const TStore& store) {

@@ -34,10 +34,13 @@ struct TStore {
     QString CaptureFolder() const { return ProgramDir + QStringLiteral("Capture"); }
 };
 
-// The folder of the executable, where the store lives, also when it cannot be written but holds a
-// store already; the user's data folder when it can neither be written nor holds one (a
-// system-wide install).
-QString DefaultStoreFolder();
+// Where the store of a program in `executableFolder` lives: beside it when that folder holds a
+// store already (also one that cannot be written), or when it is the folder the program was built
+// into (`buildFolder`) and can be written; otherwise in `dataFolder`. An installed program never
+// fills a bin folder with its library, however writable that folder is.
+QString StoreFolderFor(const QString& executableFolder, const QString& buildFolder, const QString& dataFolder);
+// StoreFolderFor the running program and the user's data folder, which is made when it is chosen.
+QString DefaultStoreFolder(const QString& buildFolder);
 
 // Why the store cannot be written ("the folder is read-only", ...); empty when it can.
 QString StoreWriteProblem(const TStore& store);

@@ -89,8 +89,8 @@ void LoadMemoFrom(QPlainTextEdit* memo, const QString& title, const QString& fil
     memo->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
-bool BrowseForFolder(const QString& title, QString& folder) {
-    const QString chosen = Ui().FolderName(title);
+bool BrowseForFolder(const QString& title, QString& folder, const QString& startFolder) {
+    const QString chosen = Ui().FolderName(title, startFolder);
     if (chosen.isEmpty())
         return false;
     folder = chosen;

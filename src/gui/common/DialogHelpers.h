@@ -25,8 +25,9 @@ void SaveMemoAs(QPlainTextEdit* memo, const QString& title, const QString& filte
 void LoadMemoFrom(QPlainTextEdit* memo, const QString& title, const QString& filter, const QString& startFolder,
                   const QString& defaultExt);
 
-// A folder dialog. Returns false when cancelled; `folder` then stays as it was.
-bool BrowseForFolder(const QString& title, QString& folder);
+// A folder dialog, opening at `startFolder` (empty: the user's home). Returns false when cancelled;
+// `folder` then stays as it was.
+bool BrowseForFolder(const QString& title, QString& folder, const QString& startFolder = QString());
 
 // Let the user choose the game's or the setup's executable into its edit box; the dialog starts
 // in the folder of the program that box names, else of the other program, else in the store's

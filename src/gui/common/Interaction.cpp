@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QInputDialog>
@@ -81,8 +82,10 @@ public:
         return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     }
 
-    QString FolderName(const QString& title) override {
-        return QFileDialog::getExistingDirectory(QApplication::activeWindow(), title);
+    QString FolderName(const QString& title, const QString& startFolder) override {
+        // Never the current folder, which says nothing to the user.
+        return QFileDialog::getExistingDirectory(QApplication::activeWindow(), title,
+                                                 startFolder.isEmpty() ? QDir::homePath() : startFolder);
     }
 
     void Execute(QDialog& dialog) override { dialog.exec(); }

@@ -33,7 +33,8 @@ public:
     // Return the chosen path, or an empty text when cancelled.
     virtual QString OpenFileName(const TFileQuestion& question) = 0;
     virtual QString SaveFileName(const TFileQuestion& question) = 0;
-    virtual QString FolderName(const QString& title) = 0;
+    // Opens at `startFolder`, or at the user's home when it is empty.
+    virtual QString FolderName(const QString& title, const QString& startFolder) = 0;
     // Shows the dialog modally; the dialog reports OK through its own state.
     virtual void Execute(QDialog& dialog) = 0;
 };

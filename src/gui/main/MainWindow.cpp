@@ -49,6 +49,7 @@
 #include <QSettings>
 #include <QShowEvent>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QStandardPaths>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -426,31 +427,42 @@ void TfrmMain::configureDOSBoxFolder() {
                 QStringLiteral("Cannot open folder \"%1\". No such file or directory").arg(m_store.DOSBoxDir));
         return;
     }
+    // The DOSBox the system offers is the one the user means: asking would only make him look for it.
+    if (const QString onPath = QStandardPaths::findExecutable(DOSBoxExeName); !onPath.isEmpty()) {
+        useDOSBoxFolder(IncludeTrailingSeparator(QFileInfo(onPath).absolutePath()));
+        statusBar()->showMessage(QStringLiteral("Vortan uses the DOSBox in %1 (%2). Another one can be chosen under "
+                                                "Options.")
+                                     .arg(QDir::toNativeSeparators(m_store.DOSBoxDir), m_store.DOSBox.Text()));
+        return;
+    }
     const auto quit = [this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); };
-    if (QStandardPaths::findExecutable(DOSBoxExeName).isEmpty())
-        ShowText(TMsgKind::Information,
-                 QStringLiteral("DOSBox is not installed on this computer. Vortan starts your games in DOSBox: "
-                                "install it first from your system's packages (on Debian and Ubuntu: "
-                                "sudo apt install dosbox), then select the folder that holds it."));
+    ShowText(TMsgKind::Information,
+             QStringLiteral("DOSBox is not installed on this computer. Vortan starts your games in DOSBox: "
+                            "install it first from your system's packages (on Debian and Ubuntu: "
+                            "sudo apt install dosbox), then select the folder that holds it."));
     if (ShowMessage(TMsgKind::Warning, TMsg::war_DOSBOxNotFoundAtStart, QMessageBox::Ok | QMessageBox::Cancel) !=
         QMessageBox::Ok) {
         quit();
         return;
     }
     QString folder;
-    if (BrowseForFolder(Misc().Text(TMsg::Title_DOSBoxInstallFolder), folder)) {
+    if (BrowseForFolder(Misc().Text(TMsg::Title_DOSBoxInstallFolder), folder, QDir::homePath())) {
         folder = IncludeTrailingSeparator(folder);
         if (HoldsDOSBox(folder)) {
-            TProgramSettings settings(m_store.SettingsFile);
-            settings.SetLocation(folder);
-            m_store.DOSBoxDir = folder;
-            UseDOSBoxOfStore(m_store, settings);
-            settings.Save();
+            useDOSBoxFolder(folder);
             return;
         }
     }
     ShowMessage(TMsgKind::Information, TMsg::inf_DosboxNotFoundAtLocation);
     quit();
+}
+
+void TfrmMain::useDOSBoxFolder(const QString& folder) {
+    TProgramSettings settings(m_store.SettingsFile);
+    settings.SetLocation(folder);
+    m_store.DOSBoxDir = folder;
+    UseDOSBoxOfStore(m_store, settings);
+    saveSettings(settings);
 }
 
 // Other tools find the language folder through the user's settings; written once.

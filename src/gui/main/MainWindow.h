@@ -72,6 +72,7 @@ private:
     void showExtraInfo(const TProgramSettings& settings, bool shown);
     void showFilterTree(const TProgramSettings& settings, bool shown);
     void configureDOSBoxFolder();
+    void useDOSBoxFolder(const QString& folder);
     void writeLangDirValue();
     void showValueList();
     void storeViewStyle(const QString& style);
