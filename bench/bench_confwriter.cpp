@@ -2,6 +2,7 @@
 // the same file with QFile::copy, in one run.
 #include "core/profiles/ConfWriter.h"
 #include "core/settings/IniFile.h"
+#include "core/settings/Store.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,9 +14,12 @@ namespace {
 struct TFixture {
     QTemporaryDir dir;
     QString profile;
+    TStore store;
 
     TFixture() {
         const QString root = dir.path();
+        store = TStore::In(root);
+        store.DOSBox.Kind = TDOSBoxKind::DOSBox;
         QDir(root).mkpath("Confs");
         QByteArray extra = "[Extra]\r\nCloseOnExit=1\r\nNrOfMounts=10\r\n";
         for (int i = 0; i < 10; ++i) {
@@ -54,7 +58,7 @@ TFixture& fixture() {
 void WriteConfTenMounts(benchmark::State& state) {
     for (auto _ : state) {
         TUseIni profile(fixture().profile);
-        WriteConf(profile, false, TDOSBoxKind::DOSBox);
+        WriteConf(profile, false, fixture().store);
     }
 }
 BENCHMARK(WriteConfTenMounts)->Unit(benchmark::kMicrosecond);
@@ -63,7 +67,7 @@ void CopySameFile(benchmark::State& state) {
     const QString source = ConfFileFor(fixture().profile, false);
     {
         TUseIni profile(fixture().profile);
-        WriteConf(profile, false, TDOSBoxKind::DOSBox);
+        WriteConf(profile, false, fixture().store);
     }
     const QString target = source + ".copy";
     for (auto _ : state) {

@@ -1,6 +1,7 @@
 #include "core/profiles/ConfWriter.h"
 #include "core/settings/Errors.h"
 #include "core/settings/IniFile.h"
+#include "core/settings/Store.h"
 
 #include <QByteArray>
 #include <QDirIterator>
@@ -16,10 +17,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QDir(confs).removeRecursively();
     QDir().mkpath(confs);
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    TStore store = TStore::In(dir.path());
+    store.DOSBox.Kind = TDOSBoxKind::DOSBox;
     for (bool forSetup : {false, true}) {
         try {
             TUseIni profile(confs + QStringLiteral("/Game.prof"), bytes);
-            WriteConf(profile, forSetup, TDOSBoxKind::DOSBox);
+            WriteConf(profile, forSetup, store);
         } catch (const EVortanError&) {
         }
     }

@@ -6,7 +6,7 @@ VORTAN_BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libgl-dev)
 # What the program starts: without DOSBox it has nothing to do.
 VORTAN_RUN_PACKAGES=(dosbox)
 VORTAN_TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
-    genisoimage desktop-file-utils libglib2.0-bin appstream file)
+    genisoimage desktop-file-utils libglib2.0-bin appstream file xvfb xdotool)
 
 vortan_install_missing() {
     local missing=()

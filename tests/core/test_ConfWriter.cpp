@@ -125,7 +125,7 @@ TEST_F(ConfWriter, AConfigurationThatCannotBeWrittenIsNamedAsOutOfDate) {
     QDir().mkpath(conf); // a folder where the configuration should be
     TUseIni profile = Profile("Exe=/g/DOOM.EXE\r\n");
     try {
-        WriteConf(profile, false, TDOSBoxKind::Unknown);
+        WriteConf(profile, false, m_store);
         ADD_FAILURE() << "the configuration was written";
     } catch (const EFileError& error) {
         EXPECT_TRUE(error.message().startsWith("The profile \"" + m_store.ConfsDir +
@@ -176,17 +176,20 @@ TEST_F(ConfWriter, WriteConfCopiesMergesAndAppends) {
                         "/doom/bin/DOOM.EXE\r\n"
                         "[ExtraInfo]\r\nGenre=Action\r\n[Export]\r\nprofilename=Doom\r\n[autoexec]\r\nold=1\r\n");
     profile.PutString("dos", "xms", "true"); // pending: reaches the disk first
-    WriteConf(profile, false, TDOSBoxKind::Unknown);
+    WriteConf(profile, false, m_store);
 
     EXPECT_TRUE(TUseIni(m_store.ConfsDir + "Doom v1.2.prof").ValueExists("dos", "xms")) << "the profile was saved";
     const QString conf = m_store.ConfsDir + "Doom v1.2.conf";
     EXPECT_EQ(ConfFileFor(profile.FileName(), false), conf);
     const TUseIni written(conf);
-    EXPECT_EQ(written.ReadSections(), (QStringList{"sdl", "Export", "autoexec", "dos", "newsec", "autoexec"}));
+    EXPECT_EQ(written.ReadSections(), (QStringList{"sdl", "Export", "dos", "dosbox", "newsec", "autoexec"}))
+        << "the profile's own [autoexec] would run beside the generated one";
     EXPECT_EQ(written.ReadString("sdl", "fullscreen", ""), "true") << "custom settings win";
     EXPECT_EQ(written.ReadString("newsec", "key", ""), "val");
+    EXPECT_EQ(written.ReadString("dosbox", "captures", ""), m_store.ProgramDir + "Capture/Doom v1.2");
     const QByteArray bytes = ReadBytes(conf);
-    EXPECT_TRUE(bytes.contains("[autoexec]\r\nold=1\r\n\r\n")) << "the profile's own section stays in its place";
+    EXPECT_EQ(bytes.count("[autoexec]"), 1);
+    EXPECT_FALSE(bytes.contains("old=1"));
     EXPECT_TRUE(bytes.endsWith("[autoexec]\r\nmount C \"" + games.toUtf8() +
                                "/\"\r\nC:\r\ncd\\\r\ncd DOOM\\BIN\\\r\n"
                                "DOOM.EXE\r\nexit\r\n\r\n"))
@@ -197,9 +200,37 @@ TEST_F(ConfWriter, WriteConfCopiesMergesAndAppends) {
 
 TEST_F(ConfWriter, SetupConfigurationAndAMissingProfile) {
     TUseIni profile(m_store.ConfsDir + "Gone.prof");
-    WriteConf(profile, true, TDOSBoxKind::Unknown);
-    EXPECT_EQ(ReadBytes(m_store.ConfsDir + "setup.conf"), QByteArray("[autoexec]\r\n\r\n"));
+    WriteConf(profile, true, m_store);
+    EXPECT_EQ(ReadBytes(m_store.ConfsDir + "setup.conf"),
+              "[dosbox]\r\ncaptures=" + m_store.ProgramDir.toUtf8() + "Capture/Gone\r\n\r\n[autoexec]\r\n\r\n");
     EXPECT_FALSE(QFile::exists(m_store.ConfsDir + "Gone.conf"));
+}
+
+// DOSBox takes a folder relative to where it runs; every configuration names an absolute one: the
+// profile's own folder, named after its file, unless it names another.
+TEST_F(ConfWriter, TheConfigurationNamesAnAbsoluteCaptureFolder) {
+    const QString own = m_store.ProgramDir + "Capture/Doom";
+    const struct {
+        const char* name;
+        QByteArray profile;
+        QString expected;
+    } cases[] = {
+        {"no key", "[sdl]\r\nfullscreen=false\r\n", own},
+        {"empty", "[dosbox]\r\ncaptures=\r\n", own},
+        {"relative, inside the store", "[dosbox]\r\ncaptures=capture\r\n", m_store.ProgramDir + "capture"},
+        {"a folder of its own", "[dosbox]\r\ncaptures=/shots/doom\r\n", "/shots/doom"},
+        {"the store's shared folder, kept", "[dosbox]\r\ncaptures=" + m_store.CaptureFolder().toUtf8() + "\r\n",
+         m_store.CaptureFolder()},
+    };
+    for (const auto& c : cases) {
+        for (bool forSetup : {false, true}) {
+            TUseIni profile(m_store.ConfsDir + "Doom.prof", c.profile);
+            WriteConf(profile, forSetup, m_store);
+            EXPECT_EQ(TUseIni(ConfFileFor(profile.FileName(), forSetup)).ReadString("dosbox", "captures", ""),
+                      c.expected)
+                << c.name << (forSetup ? ", setup" : "");
+        }
+    }
 }
 
 TEST_F(ConfWriter, ApplyCustomSettingsToAFile) {

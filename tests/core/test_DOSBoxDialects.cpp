@@ -3,6 +3,7 @@
 #include "core/profiles/ConfWriter.h"
 #include "core/profiles/OptionRows.h"
 #include "core/settings/IniFile.h"
+#include "core/settings/Store.h"
 #include "core/settings/TextTools.h"
 #include "support/FileUtil.h"
 #include "support/RealDOSBox.h"
@@ -139,7 +140,9 @@ QString writeChoice(const QString& folder, const TChoice& c, const QStringList& 
     profile.PutString("Extra", "NrOfMounts", "1");
     profile.PutString("Extra", "0", folder + "/;Drive;C;false;;");
     profile.PutString("Extra", "autoexec", EncodeLineBreaks((autoexec + QStringList{"exit"}).join("\r\n")));
-    WriteConf(profile, false, dosbox);
+    TStore store = TStore::In(folder);
+    store.DOSBox.Kind = dosbox;
+    WriteConf(profile, false, store);
     return ConfFileFor(profile.FileName(), false);
 }
 

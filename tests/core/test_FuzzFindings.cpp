@@ -2,6 +2,7 @@
 #include "core/profiles/ExportFile.h"
 #include "core/settings/Errors.h"
 #include "core/settings/IniFile.h"
+#include "core/settings/Store.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -50,7 +51,9 @@ TEST(FuzzFindings, EveryWriterFindingWritesOnlyBesideItsProfile) {
         for (bool forSetup : {false, true}) {
             try {
                 TUseIni profile(confs + "/Game.prof", bytes);
-                WriteConf(profile, forSetup, TDOSBoxKind::DOSBox);
+                TStore store = TStore::In(dir.path());
+                store.DOSBox.Kind = TDOSBoxKind::DOSBox;
+                WriteConf(profile, forSetup, store);
             } catch (const EVortanError&) {
             }
         }

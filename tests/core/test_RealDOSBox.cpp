@@ -3,6 +3,7 @@
 #include "core/launch/DOSBoxStart.h"
 #include "core/profiles/ConfWriter.h"
 #include "core/settings/IniFile.h"
+#include "core/settings/Store.h"
 #include "support/FileUtil.h"
 #include "support/RealDOSBox.h"
 
@@ -211,7 +212,9 @@ TEST_P(RealDOSBox, TheGameStarts) {
     const QString root = m_root.path();
     const QByteArray extra = c.setup(root);
     TUseIni profile(root + "/Confs/Game.prof", "[sdl]\r\nfullscreen=false\r\n[Extra]\r\nCloseOnExit=1\r\n" + extra);
-    WriteConf(profile, c.forSetup, TDOSBoxKind::DOSBox);
+    TStore store = TStore::In(root);
+    store.DOSBox.Kind = TDOSBoxKind::DOSBox;
+    WriteConf(profile, c.forSetup, store);
     const QString conf = ConfFileFor(profile.FileName(), c.forSetup);
     Run(conf);
     const QByteArray proof = ReadBytes(root + "/" + c.proofFile);

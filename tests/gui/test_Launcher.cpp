@@ -22,6 +22,11 @@ protected:
     }
     QStringList Arguments() const { return RecordedArguments(m_store.DOSBoxDir); }
     void Forget() const { QFile::remove(m_store.DOSBoxDir + "args.txt"); }
+    // The folder the stand-in DOSBox was started in.
+    QString WorkingFolder() const {
+        return QString::fromUtf8(ReadBytes(m_store.DOSBoxDir + "cwd.txt")).trimmed() + "/";
+    }
+    QString StoreFolder() const { return QDir(m_store.ProgramDir).canonicalPath() + "/"; }
 };
 
 TEST_F(LauncherTest, APathWithShellCharactersReachesDOSBoxAsOneArgument) {
@@ -30,9 +35,7 @@ TEST_F(LauncherTest, APathWithShellCharactersReachesDOSBoxAsOneArgument) {
     WriteBytes(m_store.ConfsDir + "Game.prof", "[Extra]\r\n");
     Launcher::RunGame(m_store, {"Game", m_store.ConfsDir + "Game.prof", conf}, nullptr);
     EXPECT_EQ(Arguments(), (QStringList{"-conf", conf, "-noconsole"}));
-    EXPECT_EQ(QString::fromUtf8(ReadBytes(m_store.DOSBoxDir + "cwd.txt")).trimmed() + "/",
-              QDir(m_store.DOSBoxDir).canonicalPath() + "/")
-        << "DOSBox runs in its own folder";
+    EXPECT_EQ(WorkingFolder(), StoreFolder()) << "DOSBox runs in the store's folder, not in its own";
 }
 
 TEST_F(LauncherTest, RunGameFollowsFullscreenAndHideconsole) {
@@ -51,11 +54,28 @@ TEST_F(LauncherTest, RunGameFollowsFullscreenAndHideconsole) {
     const QString conf = m_store.ConfsDir + "Doom.conf";
     WriteBytes(m_store.ConfsDir + "Doom.prof", "[Extra]\r\n");
     for (const auto& c : cases) {
-        WriteBytes(conf, QByteArray("[sdl]\r\n") + c.sdl);
+        WriteBytes(conf, QByteArray("[sdl]\r\n") + c.sdl + "[dosbox]\r\ncaptures=/shots/doom\r\n");
         WriteBytes(m_store.SettingsFile, QByteArray("[ProgramSets]\r\n") + c.settings);
         Forget();
         Launcher::RunGame(m_store, {"Doom", m_store.ConfsDir + "Doom.prof", conf}, nullptr);
         EXPECT_EQ(Arguments(), QStringList({"-conf", conf}) + c.expected) << c.sdl << c.settings;
+    }
+}
+
+// A configuration written before every configuration named its capture folder is written again
+// from the profile, so DOSBox saves the screenshots where the strip looks; the folder is made.
+TEST_F(LauncherTest, AConfigurationWithoutAnAbsoluteCaptureFolderIsWrittenAgain) {
+    const QString prof = m_store.ConfsDir + "Doom.prof";
+    const QString conf = m_store.ConfsDir + "Doom.conf";
+    WriteBytes(prof, "[sdl]\r\nfullscreen=false\r\n[Extra]\r\n");
+    for (const char* old : {"[sdl]\r\nfullscreen=false\r\n", "[dosbox]\r\ncaptures=capture\r\n"}) {
+        WriteBytes(conf, old);
+        QDir(m_store.CaptureFolder()).removeRecursively();
+        Forget();
+        Launcher::RunGame(m_store, {"Doom", prof, conf}, nullptr);
+        EXPECT_EQ(Arguments(), (QStringList{"-conf", conf, "-noconsole"}));
+        EXPECT_EQ(TUseIni(conf).ReadString("dosbox", "captures", ""), m_store.ProgramDir + "Capture/Doom") << old;
+        EXPECT_TRUE(QFileInfo(m_store.ProgramDir + "Capture/Doom").isDir()) << old;
     }
 }
 
@@ -144,14 +164,22 @@ TEST_F(LauncherTest, RunWithDefaultConfigUsesTheSettingsFileWithoutProgramSets) 
     EXPECT_EQ(Arguments(), (QStringList{"-conf", m_store.ConfsDir + "Tempprof.conf"}));
     EXPECT_FALSE(TUseIni(m_store.ConfsDir + "Tempprof.prof").SectionExists("ProgramSets"));
     const TUseIni conf(m_store.ConfsDir + "Tempprof.conf");
-    EXPECT_EQ(conf.ReadSections(), (QStringList{"sdl", "autoexec"}));
+    EXPECT_EQ(conf.ReadSections(), (QStringList{"sdl", "dosbox", "autoexec"}));
+    EXPECT_EQ(conf.ReadString("dosbox", "captures", ""), m_store.ProgramDir + "Capture/Tempprof");
+    EXPECT_EQ(WorkingFolder(), StoreFolder());
 }
 
-TEST_F(LauncherTest, RunDOSBoxStartsItInItsOwnFolder) {
+// DOSBox on its own configuration: "dosbox.conf" of its folder when there is one, named on its
+// command line because DOSBox does not run in its own folder; else the one it finds itself.
+TEST_F(LauncherTest, RunDOSBoxUsesItsOwnConfiguration) {
     Launcher::RunDOSBox(m_store);
     EXPECT_EQ(Arguments(), QStringList{""});
-    EXPECT_EQ(QString::fromUtf8(ReadBytes(m_store.DOSBoxDir + "cwd.txt")).trimmed() + "/",
-              QDir(m_store.DOSBoxDir).canonicalPath() + "/");
+    EXPECT_EQ(WorkingFolder(), StoreFolder());
+
+    Forget();
+    WriteBytes(m_store.DOSBoxDir + "dosbox.conf", "[sdl]\r\n");
+    Launcher::RunDOSBox(m_store);
+    EXPECT_EQ(Arguments(), (QStringList{"-conf", m_store.DOSBoxDir + "dosbox.conf"}));
 }
 
 TEST_F(LauncherTest, WithoutADOSBoxFolderTheUserIsTold) {

@@ -69,4 +69,36 @@ TEST_F(MadeProfilesRunInDOSBox, AWizardMadeProfileStartsTheGameWithoutParameters
     EXPECT_TRUE(QFile::exists(m_games + "Space Quest Collection/Space Quest/RAN.TXT"));
 }
 
+// Inside DOSBox, a profile made in the editor and one made in the wizard each name a capture folder
+// of their own, as an absolute path.
+TEST_F(MadeProfilesRunInDOSBox, EachMadeProfileNamesItsOwnCaptureFolderInsideDOSBox) {
+    m_ui.AnswerExecute<TfrmProfileEditor>([&](TfrmProfileEditor& editor) {
+        QTest::keyClicks(editor.EditProfileName, "Space Quest");
+        QTest::keyClicks(editor.EditGameExe, m_game);
+        editor.FrameMount1->btAutoCreate->click();
+        editor.btOK->click();
+    });
+    ASSERT_TRUE(TProfile(m_store.SettingsFile, m_store).AddWithEditor(QString(), false));
+    m_ui.AnswerExecute<TfrmWiz>([&](TfrmWiz& wizard) {
+        QTest::keyClicks(wizard.EditProfileName, "Space Quest: Wizard");
+        QTest::keyClicks(wizard.EditEXE, m_game);
+        wizard.btAccept->click();
+    });
+    ASSERT_TRUE(TProfile(m_store.SettingsFile, m_store).AddWithWizard(QString(), QString()));
+
+    // Run after the game, in its folder: the value DOSBox holds.
+    const QString probe = m_home.filePath("probe.conf");
+    WriteBytes(probe, "[autoexec]\r\nconfig -get dosbox captures > CAPTURES.TXT\r\nexit\r\n");
+    const QString answer = m_games + "Space Quest Collection/Space Quest/CAPTURES.TXT";
+    for (const auto& [name, folder] :
+         {std::pair{"Space Quest", "Space Quest"}, {"Space Quest: Wizard", "Space Quest  Wizard"}}) {
+        QFile::remove(answer);
+        const QString conf = TUseIni(m_store.ProfilesIndexFile).ReadString(name, "conf", "");
+        m_output = DOSBoxRunner::Run(conf, m_home.path(), "dosbox", {probe});
+        EXPECT_EQ(ReadBytes(answer), m_store.ProgramDir.toUtf8() + "Capture/" + folder)
+            << name << m_output.toStdString();
+        EXPECT_TRUE(QFileInfo(m_store.ProgramDir + "Capture/" + folder).isDir()) << name;
+    }
+}
+
 } // namespace

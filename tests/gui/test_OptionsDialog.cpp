@@ -439,7 +439,6 @@ TEST_F(ProfileForm, TheEditorsOwnKeysRoundTripAfterThePages) {
     EXPECT_EQ(editor.FrameGameInfo1->mNotes->toPlainText(), "fast\nloud");
     profile.StoreForm(editor, true);
     EXPECT_EQ(ReadBytes(Path("doom.prof")), file);
-    EXPECT_TRUE(QFileInfo(m_store.ProgramDir + "shots/doom").isDir()) << "the capture folder is made";
 }
 
 TEST_F(ProfileForm, AFreshProfileStoresItsOwnDefaultsAndTheShownPage) {
@@ -448,7 +447,8 @@ TEST_F(ProfileForm, AFreshProfileStoresItsOwnDefaultsAndTheShownPage) {
     profile.LoadForm(editor);
     EXPECT_EQ(editor.EditLoadFixMem->text(), "64");
     EXPECT_FALSE(editor.EditLoadFixMem->isEnabled());
-    EXPECT_EQ(editor.EditCaptionFolder->text(), m_store.ProgramDir + "Capture");
+    EXPECT_EQ(editor.EditCaptionFolder->text(), "") << "the profile's own folder";
+    EXPECT_EQ(editor.EditCaptionFolder->placeholderText(), "Its own folder in " + m_store.CaptureFolder());
     editor.pcOptions->setCurrentWidget(editor.tsAutoexec);
     profile.StoreForm(editor, true);
     const TUseIni stored(Path("new.prof"));

@@ -194,13 +194,51 @@ TEST_F(ProfileEditor, CategoryValuesGoToTheirListsOnce) {
     EXPECT_EQ(TUseIni(Prof("Doom")).ReadString("ExtraInfo", "Developer", ""), "id Software");
 }
 
-TEST_F(ProfileEditor, CaptureFolderButtonsAndRefill) {
+// Screenshots of one game are never shown with another's: a new profile gets a folder of its own,
+// named after its file, even when its template names the store's capture folder; an existing one
+// keeps the folder it names, and one that names none gets its own when it is saved.
+TEST_F(ProfileEditor, EveryProfileKeepsItsScreenshotsInAFolderOfItsOwn) {
+    WriteBytes(m_store.SettingsFile,
+               ReadBytes(m_store.SettingsFile) + "[dosbox]\r\ncaptures=" + m_store.CaptureFolder().toUtf8() + "\r\n");
+    ASSERT_TRUE(AddWithEditor(typeAndOk("Doom", GameExe())));
+    ASSERT_TRUE(AddWithEditor([&](TfrmProfileEditor& editor) {
+        editor.EditCaptionFolder->setText("/media/shots");
+        typeAndOk("Doom II", GameExe())(editor);
+    }));
+    AddProfile("Old", "[Extra]\r\nExe=" + GameExe().toUtf8() + "\r\nNrOfMounts=1\r\n0=" + m_games.toUtf8() +
+                          ";Drive;C;false;;\r\n");
+    AddProfile("Shared", "[dosbox]\r\ncaptures=" + m_store.CaptureFolder().toUtf8() + "\r\n[Extra]\r\nExe=" +
+                             GameExe().toUtf8() + "\r\nNrOfMounts=1\r\n0=" + m_games.toUtf8() + ";Drive;C;false;;\r\n");
+    for (const char* name : {"Old", "Shared"})
+        ASSERT_TRUE(Edit(name, [](TfrmProfileEditor& editor) { editor.btOK->click(); }));
+
+    const struct {
+        const char* profile;
+        QString folder;
+    } expected[] = {
+        {"Doom", m_store.ProgramDir + "Capture/Doom"},
+        {"Doom II", "/media/shots"},
+        {"Old", m_store.ProgramDir + "Capture/Old"},
+        {"Shared", m_store.CaptureFolder()},
+    };
+    for (const auto& e : expected) {
+        EXPECT_EQ(TUseIni(Prof(e.profile)).ReadString("dosbox", "captures", ""), e.folder) << e.profile;
+        EXPECT_EQ(TUseIni(Conf(e.profile)).ReadString("dosbox", "captures", ""), e.folder) << e.profile;
+    }
+    EXPECT_TRUE(QFileInfo(m_store.ProgramDir + "Capture/Doom").isDir()) << "made with the profile";
+    EXPECT_TRUE(QFileInfo(m_store.ProgramDir + "Capture/Old").isDir());
+}
+
+// "Generate Folder name" gives the folder the profile's file names, the one it gets when the field
+// is left empty; an emptied field stays empty and means that folder.
+TEST_F(ProfileEditor, CaptureFolderButtons) {
     AddWithEditor([&](TfrmProfileEditor& editor) {
+        EXPECT_EQ(editor.EditCaptionFolder->text(), "") << "a new profile gets its own folder";
         editor.EditProfileName->setText("A:B");
         editor.btGenerateFolder->click();
-        EXPECT_EQ(editor.EditCaptionFolder->text(), m_store.ProgramDir + "capture/A B");
+        EXPECT_EQ(editor.EditCaptionFolder->text(), m_store.ProgramDir + "Capture/A B");
         editor.EditCaptionFolder->clear();
-        EXPECT_EQ(editor.EditCaptionFolder->text(), m_store.ProgramDir + "Captions");
+        EXPECT_EQ(editor.EditCaptionFolder->text(), "");
         m_ui.AnswerFolder("/media/shots");
         editor.btBrowseCapture->click();
         EXPECT_EQ(editor.EditCaptionFolder->text(), "/media/shots/");

@@ -75,6 +75,10 @@ TEST_F(ProfileWizard, WalkingEveryPageMakesTheProfile) {
     EXPECT_EQ(made.ReadString("dosbox", "memsize", ""), "32");
     EXPECT_EQ(made.ReadString("dos", "xms", ""), "true");
     EXPECT_TRUE(ReadBytes(Conf("Doom")).contains("cd DOOMGA~1\\"));
+    EXPECT_EQ(made.ReadString("dosbox", "captures", ""), m_store.ProgramDir + "Capture/Doom")
+        << "a folder of its own for its screenshots";
+    EXPECT_EQ(TUseIni(Conf("Doom")).ReadString("dosbox", "captures", ""), m_store.ProgramDir + "Capture/Doom");
+    EXPECT_TRUE(QFileInfo(m_store.ProgramDir + "Capture/Doom").isDir());
 }
 
 TEST_F(ProfileWizard, TheWizardsKeysAreWrittenInTheirOrder) {

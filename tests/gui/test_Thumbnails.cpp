@@ -39,11 +39,13 @@ class Thumbnails : public TLibraryTest {
 protected:
     QString Captures() const { return m_store.ProgramDir + "shots/"; }
 
-    // A game whose capture folder holds `count` screenshots of 640 by 400, each a colour of its own.
+    // A game whose capture folder holds `count` screenshots of 640 by 400, each a colour of its own,
+    // written in an order other than their names'.
     void AddGameWithScreenshots(const QString& name, int count) {
         AddGame(Game(name));
         QDir().mkpath(Captures());
-        for (int i = 0; i < count; ++i) {
+        for (int n = 0; n < count; ++n) {
+            const int i = (n * 5 + 3) % count; // every number once, for counts prime to 5
             QImage shot(640, 400, QImage::Format_RGB32);
             shot.fill(QColor::fromHsv(i * 25 % 360, 200, 200));
             ASSERT_TRUE(shot.save(Captures() + QString("%1_%2.png").arg(name).arg(i, 3, 10, QChar('0'))));
@@ -77,7 +79,7 @@ protected:
     }
 };
 
-TEST_F(Thumbnails, TwelveScreenshotsInOneRowInTheFolderOrder) {
+TEST_F(Thumbnails, TwelveScreenshotsInOneRowByName) {
     AddGameWithScreenshots("Doom", 12);
     WriteBytes(Captures() + "notes.txt", "not a picture");
     QImage(8, 8, QImage::Format_RGB32).save(Captures() + "other.bmp");
@@ -85,12 +87,11 @@ TEST_F(Thumbnails, TwelveScreenshotsInOneRowInTheFolderOrder) {
     SelectRow(0);
 
     const QList<TThumbnail*> shown = Strip()->Thumbnails();
-    QDir folder(Captures(), "*.png", QDir::Unsorted, QDir::Files);
-    const QStringList listed = folder.entryList();
     ASSERT_EQ(shown.size(), 12);
     for (int i = 0; i < shown.size(); ++i) {
         EXPECT_EQ(shown[i]->geometry(), QRect(5 + 170 * i, 5, 160, 120)) << i;
-        EXPECT_EQ(shown[i]->File(), Captures() + listed[i]) << "the file system's order";
+        EXPECT_EQ(shown[i]->File(), Captures() + QString("Doom_%1.png").arg(i, 3, 10, QChar('0')))
+            << "the order DOSBox numbered them in, whatever the file system lists first";
         EXPECT_EQ(shown[i]->cursor().shape(), Qt::PointingHandCursor);
         EXPECT_FALSE(shown[i]->pixmap().isNull()) << i;
         EXPECT_EQ(shown[i]->Tag(), 0) << "no thumbnail is current after loading";
@@ -182,14 +183,15 @@ TEST_F(Thumbnails, FilesThatAreNoPicturesStayBlank) {
 
 TEST_F(Thumbnails, WhichGameAndWhenTheStripLoads) {
     AddGameWithScreenshots("Doom", 2);
-    AddGame(Game("Keen")); // no captures key: the store's capture folder
-    QDir().mkpath(m_store.CaptureFolder());
-    QImage(32, 20, QImage::Format_RGB32).save(m_store.CaptureFolder() + "/keen.png");
+    AddGame(Game("Keen")); // no captures key: its own folder, named after its file
+    QDir().mkpath(m_store.CaptureFolder() + "/Keen");
+    QImage(32, 20, QImage::Format_RGB32).save(m_store.CaptureFolder() + "/Keen/keen.png");
+    QImage(32, 20, QImage::Format_RGB32).save(m_store.CaptureFolder() + "/another game's.png");
     StartLibrary();
     TGameListView* games = m_window->GameList();
     SelectRow(1); // Keen
     ASSERT_EQ(Strip()->Thumbnails().size(), 1);
-    EXPECT_EQ(Strip()->Thumbnails()[0]->File(), m_store.CaptureFolder() + "/keen.png");
+    EXPECT_EQ(Strip()->Thumbnails()[0]->File(), m_store.CaptureFolder() + "/Keen/keen.png");
 
     // Several rows: the first of the list, whichever was selected last.
     games->Selection()->select(games->Model()->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);

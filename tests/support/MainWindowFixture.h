@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <memory>
@@ -21,11 +22,7 @@ protected:
         WriteBytes(m_dosbox.filePath("dosbox"), "#!/bin/sh\n");
         QFile::setPermissions(m_dosbox.filePath("dosbox"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         m_path = qgetenv("PATH");
-        QStringList withoutDOSBox;
-        for (const QString& folder : QString::fromLocal8Bit(m_path).split(':'))
-            if (!QFileInfo(folder + "/dosbox").isFile())
-                withoutDOSBox << folder;
-        qputenv("PATH", withoutDOSBox.join(':').toLocal8Bit());
+        qputenv("PATH", SearchPathWithoutDOSBox().toLocal8Bit());
     }
     void TearDown() override {
         m_window.reset();
@@ -64,6 +61,28 @@ protected:
         QAction* action = m_window->Action(QString::fromLatin1(name));
         ASSERT_TRUE(action->isEnabled()) << name << " is disabled";
         action->trigger();
+    }
+
+    // The search path with DOSBox left out and every other program still found: the folders that
+    // hold a DOSBox are replaced by one folder of links to their other programs, made once.
+    static QString SearchPathWithoutDOSBox() {
+        static QTemporaryDir links;
+        static const QString path = [] {
+            QStringList folders;
+            for (const QString& folder : qEnvironmentVariable("PATH").split(':', Qt::SkipEmptyParts)) {
+                if (!QFileInfo(folder + "/dosbox").isFile()) {
+                    folders << folder;
+                    continue;
+                }
+                for (const QFileInfo& program : QDir(folder).entryInfoList(QDir::Files))
+                    if (program.fileName() != "dosbox")
+                        QFile::link(program.absoluteFilePath(), links.filePath(program.fileName()));
+                if (!folders.contains(links.path()))
+                    folders << links.path();
+            }
+            return folders.join(':');
+        }();
+        return path;
     }
 
     QTemporaryDir m_dosbox;

@@ -25,7 +25,9 @@ inline bool Installed() { return !QStandardPaths::findExecutable("dosbox").isEmp
 
 // Runs DOSBox on the file as the program would, windowless and with a time limit; DOSBox's own
 // configuration goes to `home`. Returns what DOSBox printed; `dosbox` may name another DOSBox.
-inline QByteArray Run(const QString& conf, const QString& home, const QString& dosbox = "dosbox") {
+// DOSBox reads the `more` configuration files after it, their [autoexec] lines coming last.
+inline QByteArray Run(const QString& conf, const QString& home, const QString& dosbox = "dosbox",
+                      const QStringList& more = {}) {
     const QString program = dosbox;
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -34,7 +36,10 @@ inline QByteArray Run(const QString& conf, const QString& home, const QString& d
     env.insert("HOME", home);
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, DOSBoxArguments(conf, true, false));
+    QStringList arguments = DOSBoxArguments(conf, true, false);
+    for (const QString& file : more)
+        arguments << "-conf" << file;
+    process.start(program, arguments);
     EXPECT_TRUE(process.waitForStarted());
     if (!process.waitForFinished(30000)) {
         process.kill();

@@ -1,5 +1,7 @@
 #include "core/launch/DOSBoxStart.h"
 
+#include "core/settings/Store.h"
+
 #include <QFileInfo>
 #include <QProcess>
 
@@ -16,12 +18,15 @@ QStringList DOSBoxArguments(const QString& confFile, bool hideConsole, bool full
     return arguments;
 }
 
-void StartDOSBox(const QString& dosboxFolder, const QString& confFile, bool hideConsole, bool fullscreen) {
+void StartDOSBox(const TStore& store, const QString& confFile, bool hideConsole, bool fullscreen) {
     // Whether DOSBox starts is DOSBox's business: nothing waits for it or looks at its result.
-    QProcess::startDetached(DOSBoxExecutable(dosboxFolder), DOSBoxArguments(confFile, hideConsole, fullscreen),
-                            dosboxFolder);
+    QProcess::startDetached(DOSBoxExecutable(store.DOSBoxDir), DOSBoxArguments(confFile, hideConsole, fullscreen),
+                            store.ProgramDir);
 }
 
-void StartPlainDOSBox(const QString& dosboxFolder) {
-    QProcess::startDetached(DOSBoxExecutable(dosboxFolder), {}, dosboxFolder);
+void StartPlainDOSBox(const TStore& store) {
+    const QString own = store.DOSBoxDir + QStringLiteral("dosbox.conf");
+    QProcess::startDetached(DOSBoxExecutable(store.DOSBoxDir),
+                            QFileInfo(own).isFile() ? QStringList{QStringLiteral("-conf"), own} : QStringList(),
+                            store.ProgramDir);
 }

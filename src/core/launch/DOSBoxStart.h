@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+struct TStore;
+
 // The DOSBox executable's file name on this platform.
 #ifdef Q_OS_WIN
 inline const QString DOSBoxExeName = QStringLiteral("dosbox.exe");
@@ -17,12 +19,14 @@ bool HoldsDOSBox(const QString& folder);
 // change the command: "-conf", the path, then "-noconsole" and "-fullscreen" when asked for.
 QStringList DOSBoxArguments(const QString& confFile, bool hideConsole, bool fullscreen);
 
-// Starts the DOSBox of `dosboxFolder` on the configuration file, in that folder, and returns at
-// once; DOSBox runs on its own.
-void StartDOSBox(const QString& dosboxFolder, const QString& confFile, bool hideConsole, bool fullscreen);
+// Starts the store's DOSBox on the configuration file and returns at once; DOSBox runs on its own.
+// It runs in the store's folder: never in its own, where a folder it was given relative to where
+// it runs would land (and which the user cannot write).
+void StartDOSBox(const TStore& store, const QString& confFile, bool hideConsole, bool fullscreen);
 
-// Starts DOSBox with no arguments in its own folder, where it reads its own configuration.
-void StartPlainDOSBox(const QString& dosboxFolder);
+// Starts the store's DOSBox on its own configuration: "dosbox.conf" in its folder when there is
+// one, else the one DOSBox finds by itself.
+void StartPlainDOSBox(const TStore& store);
 
 // The DOSBox executable in the DOSBox folder.
 QString DOSBoxExecutable(const QString& dosboxFolder);

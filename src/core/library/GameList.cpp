@@ -4,6 +4,7 @@
 #include "core/profiles/ConfWriter.h"
 #include "core/settings/Errors.h"
 #include "core/settings/IniFile.h"
+#include "core/settings/Store.h"
 
 #include <algorithm>
 #include <future>
@@ -108,9 +109,9 @@ std::vector<TGameRecord> ReadGameList(const QString& indexFile, TFilterKind kind
     return records;
 }
 
-QStringList RewriteConfigurations(const QString& indexFile, TDOSBoxKind dosbox) {
+QStringList RewriteConfigurations(const TStore& store) {
     QStringList failed;
-    const TUseIni index(indexFile);
+    const TUseIni index(store.ProfilesIndexFile);
     for (const TUseIni::TSectionValues& entry : index.ReadSectionTable({QStringLiteral("prof")})) {
         const QString& profileFile = entry.Values[0];
         if (entry.Name.isEmpty() || profileFile.isEmpty())
@@ -118,7 +119,7 @@ QStringList RewriteConfigurations(const QString& indexFile, TDOSBoxKind dosbox) 
         try {
             const TUseIni profile(profileFile);
             if (!profile.ReadSections().isEmpty()) // a profile that is gone has nothing to write
-                WriteConfFile(profile, false, dosbox);
+                WriteConfFile(profile, false, store);
         } catch (const EFileError&) {
             failed.append(entry.Name);
         }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/settings/DOSBoxVersion.h"
-
 #include <QString>
 #include <QStringList>
 #include <vector>
+
+struct TStore;
 
 // What the game list shows of one profile.
 struct TItemData {
@@ -42,6 +42,7 @@ bool GameNameLess(const QString& a, const QString& b);
 // is missing or cannot be read counts as empty. Nothing is written.
 std::vector<TGameRecord> ReadGameList(const QString& indexFile, TFilterKind kind, const QString& value);
 
-// Writes the configuration file of every profile of the index again, in the dialect of `dosbox`;
-// the profiles stay as they are. Returns the names of the profiles whose file could not be written.
-QStringList RewriteConfigurations(const QString& indexFile, TDOSBoxKind dosbox);
+// Writes the configuration file of every profile of the store's index again, in the dialect of its
+// DOSBox; the profiles stay as they are. Returns the names of the profiles whose file could not be
+// written.
+QStringList RewriteConfigurations(const TStore& store);

@@ -1,12 +1,15 @@
 #include "core/profiles/ConfWriter.h"
 
+#include "core/profiles/CaptureFolder.h"
 #include "core/profiles/DOSShortName.h"
 #include "core/profiles/Dialects.h"
 #include "core/profiles/MountEntry.h"
+#include "core/profiles/OptionRows.h"
 #include "core/settings/AtomicFile.h"
 #include "core/settings/Errors.h"
 #include "core/settings/FileTools.h"
 #include "core/settings/IniFile.h"
+#include "core/settings/Store.h"
 #include "core/settings/TextTools.h"
 
 #include <QFileInfo>
@@ -14,6 +17,7 @@
 namespace {
 
 const QString kExtra = QStringLiteral("Extra");
+const QString kAutoexecSection = QStringLiteral("autoexec");
 
 // The program as DOS sees it, split into folder and name.
 struct TProgram {
@@ -80,7 +84,7 @@ void BuildAutoexec(const TUseIni& profile, QStringList& lines, bool forSetup) {
                  : QString();
     const bool closeOnExit = profile.ReadBool(kExtra, QStringLiteral("CloseOnExit"), false);
 
-    lines << QStringLiteral("[autoexec]");
+    lines << QLatin1Char('[') + kAutoexecSection + QLatin1Char(']');
     QStringList mountLines;
     QStringList startLines;
     for (const TMountEntry& mount : ReadMountEntries(profile)) {
@@ -124,12 +128,12 @@ void ApplyCustomSettings(const TUseIni& profile, const QString& targetFile) {
     target.UpdateFile();
 }
 
-void WriteConf(TUseIni& profile, bool forSetup, TDOSBoxKind dosbox) {
+void WriteConf(TUseIni& profile, bool forSetup, const TStore& store) {
     profile.UpdateFile();
-    WriteConfFile(profile, forSetup, dosbox);
+    WriteConfFile(profile, forSetup, store);
 }
 
-void WriteConfFile(const TUseIni& profile, bool forSetup, TDOSBoxKind dosbox) {
+void WriteConfFile(const TUseIni& profile, bool forSetup, const TStore& store) {
     const QFileInfo info(profile.FileName());
     const QString source = IncludeTrailingSeparator(info.path()) + info.completeBaseName() + QStringLiteral(".prof");
     const QString target = ConfFileFor(profile.FileName(), forSetup);
@@ -141,7 +145,14 @@ void WriteConfFile(const TUseIni& profile, bool forSetup, TDOSBoxKind dosbox) {
         throw EFileError(QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(source));
 
     TUseIni merged(target, bytes);
-    ApplyDialect(profile, merged, dosbox);
+    // DOSBox would take a relative or missing folder relative to where it runs.
+    const TOptionRow& captures = OptionRow(TOptionId::EditCaptionFolder);
+    merged.PutString(captures.Section(), captures.Key(), CaptureFolderOf(store, profile));
+    // A section a profile brought along (an imported configuration) would run next to the one
+    // generated from the profile: the game twice, its drives mounted twice.
+    while (merged.SectionExists(kAutoexecSection))
+        merged.EraseSection(kAutoexecSection);
+    ApplyDialect(profile, merged, store.DOSBox.Kind);
     ApplyCustomSettings(profile, merged); // the user's own lines have the last word
     QStringList autoexec;
     BuildAutoexec(profile, autoexec, forSetup);

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "core/settings/DOSBoxVersion.h"
-
 #include <QString>
 #include <QStringList>
 
 class TUseIni;
+struct TStore;
 
 // Writes the DOSBox configuration file of a profile file: its DOSBox sections, the custom
 // settings merged in, and a generated [autoexec] that mounts the drives and starts the game.
@@ -15,10 +14,12 @@ class TUseIni;
 QString ConfFileFor(const QString& profileFile, bool forSetup);
 
 // Saves `profile`, then writes its configuration file (for the game or for the setup program) in
-// the dialect of the user's DOSBox: the profile's keys, then the keys that DOSBox reads them by.
-void WriteConf(TUseIni& profile, bool forSetup, TDOSBoxKind dosbox);
+// the dialect of the store's DOSBox: the profile's keys, then the keys that DOSBox reads them by.
+// The configuration names the profile's capture folder as an absolute path and holds one
+// [autoexec], the generated one, whatever the profile holds.
+void WriteConf(TUseIni& profile, bool forSetup, const TStore& store);
 // Only the configuration file, from a profile saved already.
-void WriteConfFile(const TUseIni& profile, bool forSetup, TDOSBoxKind dosbox);
+void WriteConfFile(const TUseIni& profile, bool forSetup, const TStore& store);
 
 // Appends the lines of the [autoexec] section for the game or the setup program.
 void BuildAutoexec(const TUseIni& profile, QStringList& lines, bool forSetup);

@@ -24,7 +24,6 @@ enum class TWay {
     RealPort,       // position 1 to 4 in the list of the physical comport
     Priority,       // the two priority groups as "active,inactive"
     PageIndex,      // the index of the page shown; stored only
-    CaptureFolder,  // the capture folder's box; absent: the store's capture folder
     Entered,        // text that starts empty and is stored as entered; never loaded
 };
 
@@ -248,7 +247,7 @@ enum class TRowGroup {
         Edit("", "Command line parameters for the setup").Stores("Extra", "SetupParameters", TWay::Text, ""))        \
     ROW(EditLoadFixMem, Edit("", "").Number(nullptr).Stores("Extra", "LoadFixVal", TWay::Text, "64"))                \
     ROW(EditCaptionFolder, Edit("", "The Folder where DOSBox stores screenshots and soundrecordings")                \
-                               .Stores("dosbox", "captures", TWay::CaptureFolder, ""))                               \
+                               .Stores("dosbox", "captures", TWay::Text, ""))                                        \
     GROUP(GameInfo)                                                                                                  \
     ROW(cbGenre, EditableList("Genre:", "Select or type a genre").Stores("ExtraInfo", "Genre", TWay::Text, ""))       \
     ROW(cbDev,                                                                                                       \

@@ -33,15 +33,13 @@ QString StoreFolderFor(const QString& executableFolder, const QString& buildFold
     if (QFileInfo::exists(beside.SettingsFile) || QFileInfo::exists(beside.ProfilesIndexFile))
         return executableFolder;
     const QString builtInto = QFileInfo(buildFolder).canonicalFilePath();
-    const bool buildFolderItself =
-        !builtInto.isEmpty() && QFileInfo(executableFolder).canonicalFilePath() == builtInto;
+    const bool buildFolderItself = !builtInto.isEmpty() && QFileInfo(executableFolder).canonicalFilePath() == builtInto;
     return buildFolderItself && QFileInfo(executableFolder).isWritable() ? executableFolder : dataFolder;
 }
 
 QString DefaultStoreFolder(const QString& buildFolder) {
-    const QString folder =
-        StoreFolderFor(QCoreApplication::applicationDirPath(), buildFolder,
-                       QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    const QString folder = StoreFolderFor(QCoreApplication::applicationDirPath(), buildFolder,
+                                          QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     ForceFolder(folder);
     return folder;
 }

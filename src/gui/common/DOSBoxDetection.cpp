@@ -11,7 +11,7 @@ void UseDOSBoxOfStore(TStore& store, TProgramSettings& settings) {
     store.DOSBox = KnownDOSBoxVersion(settings, store.DOSBoxDir);
     if (store.DOSBox.Kind == before.Kind || store.ReadOnly)
         return;
-    const QStringList failed = RewriteConfigurations(store.ProfilesIndexFile, store.DOSBox.Kind);
+    const QStringList failed = RewriteConfigurations(store);
     if (!failed.isEmpty())
         ShowText(TMsgKind::Warning,
                  QStringLiteral("The DOSBox configuration files of these profiles could not be written for %1 and "

@@ -201,9 +201,6 @@ void TOptionControls::Load(TRowGroup group, const TUseIni& ini, const TStore& st
             priority->SetPriorityIndex(false, PriorityIndex(words.value(1), 1));
             break;
         }
-        case TWay::CaptureFolder:
-            setBoxText(Control(row.id), ini.ReadString(section, key, store.CaptureFolder()));
-            break;
         case TWay::Constant:
         case TWay::Captures:
         case TWay::PageIndex:
@@ -231,7 +228,6 @@ void TOptionControls::Store(TRowGroup group, TUseIni& ini, const TStore& store) 
             break;
         case TWay::Text:
         case TWay::Select:
-        case TWay::CaptureFolder:
         case TWay::Entered:
             ini.PutString(section, key, boxText(Control(row.id)));
             break;

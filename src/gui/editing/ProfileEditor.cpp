@@ -1,6 +1,7 @@
 #include "gui/editing/ProfileEditor.h"
 
 #include "core/library/Categories.h"
+#include "core/profiles/CaptureFolder.h"
 #include "core/profiles/ProfileIndex.h"
 #include "core/settings/IniFile.h"
 #include "core/settings/Store.h"
@@ -18,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -76,7 +78,9 @@ void TfrmProfileEditor::buildProfileSettings() {
     EditLoadFixMem->setText(QStringLiteral("64"));
     EditLoadFixMem->setEnabled(false);
     EditCaptionFolder = options.Edit(TOptionId::EditCaptionFolder, page);
-    EditCaptionFolder->setText(QStringLiteral("captions"));
+    // Left empty, the profile keeps its screenshots in a folder of its own.
+    EditCaptionFolder->setPlaceholderText(
+        QStringLiteral("Its own folder in %1").arg(QDir::toNativeSeparators(Store().CaptureFolder())));
     btGenerateFolder = Button(page, "btGenerateFolder", "Generate Folder name");
     btBrowseCapture = Button(page, "btBrowseCapture", "Browse");
 
@@ -138,17 +142,15 @@ void TfrmProfileEditor::connectProfileSettings() {
                    [this] { BrowseGameExe(Store(), EditGameExe, EditSetupEXE); });
     ConnectGuarded(btBrowseSetup, &QPushButton::clicked, this,
                    [this] { BrowseSetupExe(Store(), EditSetupEXE, EditGameExe); });
+    // The folder the profile's file gives it: one name for the same folder everywhere.
     ConnectGuarded(btGenerateFolder, &QPushButton::clicked, this, [this] {
-        EditCaptionFolder->setText(Store().ProgramDir + QStringLiteral("capture/") + MakeValidFileName(ProfileName()));
+        const QString file = ProfileFile.isEmpty() ? FreeProfileFiles(Store(), ProfileName()).ProfFile : ProfileFile;
+        EditCaptionFolder->setText(OwnCaptureFolder(Store(), file));
     });
     ConnectGuarded(btBrowseCapture, &QPushButton::clicked, this, [this] {
         QString folder;
         if (BrowseForFolder(QString(), folder))
             EditCaptionFolder->setText(IncludeTrailingSeparator(folder));
-    });
-    connect(EditCaptionFolder, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (text.isEmpty())
-            EditCaptionFolder->setText(Store().ProgramDir + QStringLiteral("Captions"));
     });
     ConnectGuarded(btChangeIcon, &QPushButton::clicked, this, &TfrmProfileEditor::changeIcon);
     connect(btClearIcon, &QPushButton::clicked, this, [this] {

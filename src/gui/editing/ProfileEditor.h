@@ -19,8 +19,10 @@ public:
 
     // The profile's icon file; empty when it has none.
     QString IconFile;
-    // The name of the profile being edited, which the name check lets it keep; empty for a new one.
+    // The name of the profile being edited, which the name check lets it keep, and its file; both
+    // empty for a new one.
     QString OriginalName;
+    QString ProfileFile;
 
     // The name as it will be stored: without blanks at its ends, like every section name.
     QString ProfileName() const;

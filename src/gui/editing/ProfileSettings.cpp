@@ -1,6 +1,7 @@
 #include "gui/editing/ProfileSettings.h"
 
 #include "core/library/GameList.h"
+#include "core/profiles/CaptureFolder.h"
 #include "core/profiles/ConfWriter.h"
 #include "core/profiles/ProfileIndex.h"
 #include "core/settings/AtomicFile.h"
@@ -53,9 +54,6 @@ void TProfile::StoreForm(TfrmBaseOptions& form, bool save) {
     if (auto* editor = qobject_cast<TfrmProfileEditor*>(&form)) {
         editor->Options().Store(TRowGroup::ProfileEditor, Ini(), Store());
         StoreGameInfo(*editor->FrameGameInfo1);
-        const QString captures = editor->EditCaptionFolder->text();
-        if (!captures.isEmpty() && !QFileInfo(captures).isDir())
-            ForceFolder(captures);
     }
     if (save)
         Ini().UpdateFile();
@@ -65,7 +63,7 @@ void TProfile::LoadGameInfo(TFrameGameInfo& frame) const { frame.Options().Load(
 
 void TProfile::StoreGameInfo(TFrameGameInfo& frame) { frame.Options().Store(TRowGroup::GameInfo, Ini(), Store()); }
 
-void TProfile::WriteConf(bool forSetup) { ::WriteConf(Ini(), forSetup, Store().DOSBox.Kind); }
+void TProfile::WriteConf(bool forSetup) { ::WriteConf(Ini(), forSetup, Store()); }
 
 void TProfile::BuildAutoexec(QStringList& lines, bool forSetup) const { ::BuildAutoexec(Ini(), lines, forSetup); }
 
@@ -80,6 +78,10 @@ void TProfile::openWorkingCopy(const QString& source) {
     WriteFileAtomically(work, bytes);
     Rebind(work);
     Ini().EraseSection(ProgramSets);
+    // Templates name the store's capture folder; the new profile gets one of its own.
+    const TOptionRow& captures = OptionRow(TOptionId::EditCaptionFolder);
+    if (NamesNoOwnCaptureFolder(Store(), Ini().ReadString(captures.Section(), captures.Key(), QString())))
+        Ini().DeleteKey(captures.Section(), captures.Key());
 }
 
 void TProfile::registerWorkingCopy(const QString& name) {
@@ -89,6 +91,7 @@ void TProfile::registerWorkingCopy(const QString& name) {
     if (!QFile::rename(FileName(), files.ProfFile))
         throw EFileError(QStringLiteral("Cannot rename \"%1\" to \"%2\"").arg(FileName(), files.ProfFile));
     Rebind(files.ProfFile);
+    SettleCaptureFolder(Store(), Ini());
     WriteConf(false);
     RegisterProfile(Store(), name, files);
 }
@@ -143,13 +146,15 @@ bool TProfile::EditWithEditor(TGameEntry& entry) {
     LoadForm(editor);
     editor.EditProfileName->setText(entry.Name);
     editor.OriginalName = entry.Name;
+    editor.ProfileFile = FileName();
     const int lastPage = TProgramSettings(Store().SettingsFile).ShowLastTabInEditor()
                              ? Ini().ReadInteger(QStringLiteral("Extra"), QStringLiteral("Tab"), 0)
                              : 0;
     editor.pcOptions->setCurrentIndex(lastPage >= 0 && lastPage < editor.pcOptions->count() ? lastPage : 0);
     if (!editor.Execute())
         return false;
-    StoreForm(editor, true);
+    StoreForm(editor, false);
+    SettleCaptureFolder(Store(), Ini());
     WriteConf(false);
     const QString newName = editor.ProfileName();
     if (newName.compare(entry.Name, Qt::CaseInsensitive) != 0) {

@@ -15,7 +15,6 @@ public:
 
     // The option pages, and on a profile editor its own pages too.
     void LoadForm(TfrmBaseOptions& form) override;
-    // Also creates the capture folder when it does not exist.
     void StoreForm(TfrmBaseOptions& form, bool save) override;
     void LoadGameInfo(TFrameGameInfo& frame) const;
     void StoreGameInfo(TFrameGameInfo& frame);

@@ -34,10 +34,15 @@ QString iconFileOf(const TUseIni& index, const QString& name) {
     return index.ReadString(name, QStringLiteral("iconfile"), QString());
 }
 
+// DOSBox runs in the store's folder, as when the window starts it.
 TShellLink dosboxLink(const TStore& store, const QString& name, const QString& confFile, bool hideConsole,
                       const QString& iconFile) {
-    return {name,      store.DOSBoxDir + DOSBoxExeName, DOSBoxArguments(confFile, hideConsole, false), store.DOSBoxDir,
-            QString(), LauncherIcon(iconFile)};
+    return {name,
+            DOSBoxExecutable(store.DOSBoxDir),
+            DOSBoxArguments(confFile, hideConsole, false),
+            store.ProgramDir,
+            QString(),
+            LauncherIcon(iconFile)};
 }
 
 } // namespace

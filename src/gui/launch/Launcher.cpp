@@ -4,8 +4,10 @@
 #include "core/launch/RunLog.h"
 #include "core/profiles/ConfWriter.h"
 #include "core/profiles/MountEntry.h"
+#include "core/profiles/OptionRows.h"
 #include "core/profiles/ProfileIndex.h"
 #include "core/settings/AtomicFile.h"
+#include "core/settings/FileTools.h"
 #include "core/settings/IniFile.h"
 #include "core/settings/ProgramSettings.h"
 #include "core/settings/Store.h"
@@ -22,9 +24,8 @@
 
 namespace {
 
-bool fullscreenIn(const QString& file) {
-    return TextToBool(
-        TUseIni(file).ReadString(QStringLiteral("sdl"), QStringLiteral("fullscreen"), QStringLiteral("false")));
+bool fullscreenIn(const TUseIni& file) {
+    return TextToBool(file.ReadString(QStringLiteral("sdl"), QStringLiteral("fullscreen"), QStringLiteral("false")));
 }
 
 bool dosboxConfigured(const TStore& store) {
@@ -52,31 +53,51 @@ bool startable(const TUseIni& profile, bool forSetup) {
     return false;
 }
 
+// The capture folder a configuration names, made when it is missing: DOSBox makes only the last
+// level of it.
+void makeCaptureFolder(const TUseIni& conf) {
+    const TOptionRow& captures = OptionRow(TOptionId::EditCaptionFolder);
+    const QString folder = conf.ReadString(captures.Section(), captures.Key(), QString());
+    if (!folder.isEmpty() && !QFileInfo(folder).isDir())
+        ForceFolder(folder);
+}
+
+// A configuration that is gone, or one written before every configuration named its capture
+// folder, is written again from the profile.
+bool confUpToDate(const TUseIni& conf) {
+    const TOptionRow& captures = OptionRow(TOptionId::EditCaptionFolder);
+    return QFileInfo(conf.FileName()).isFile() &&
+           QFileInfo(conf.ReadString(captures.Section(), captures.Key(), QString())).isAbsolute();
+}
+
 } // namespace
 
 void Launcher::RunGame(const TStore& store, const TGameEntry& game, QWidget* window) {
     TUseIni profile(game.ProfFile);
     if (!startable(profile, false))
         return;
-    // A configuration file that is gone is written again from the profile.
-    if (!QFileInfo(game.ConfFile).isFile())
-        WriteConf(profile, false, store.DOSBox.Kind);
-    const bool fullscreen = fullscreenIn(game.ConfFile);
+    if (!confUpToDate(TUseIni(game.ConfFile)))
+        WriteConf(profile, false, store);
+    const TUseIni conf(game.ConfFile);
+    makeCaptureFolder(conf);
+    const bool fullscreen = fullscreenIn(conf);
     const TProgramSettings settings(store.SettingsFile);
     AppendRunLog(store.HistoryFile, game.Name, QDateTime::currentDateTime());
-    StartDOSBox(store.DOSBoxDir, game.ConfFile, settings.HideConsoleOnStart(), fullscreen);
+    StartDOSBox(store, game.ConfFile, settings.HideConsoleOnStart(), fullscreen);
     if (settings.Minimize() && window)
         window->showMinimized();
 }
 
 void Launcher::RunSetup(const TStore& store, const TGameEntry& game) {
-    const bool fullscreen = fullscreenIn(game.ProfFile);
-    const bool hide = TProgramSettings(store.SettingsFile).HideConsoleOnStart();
     TUseIni profile(game.ProfFile);
+    const bool fullscreen = fullscreenIn(profile);
+    const bool hide = TProgramSettings(store.SettingsFile).HideConsoleOnStart();
     if (!startable(profile, true))
         return;
-    WriteConf(profile, true, store.DOSBox.Kind);
-    StartDOSBox(store.DOSBoxDir, ConfFileFor(game.ProfFile, true), hide, fullscreen);
+    WriteConf(profile, true, store);
+    const QString conf = ConfFileFor(game.ProfFile, true);
+    makeCaptureFolder(TUseIni(conf));
+    StartDOSBox(store, conf, hide, fullscreen);
 }
 
 void Launcher::RunDBWithDefConfig(const TStore& store) {
@@ -84,13 +105,15 @@ void Launcher::RunDBWithDefConfig(const TStore& store) {
     ReadWholeFile(store.SettingsFile, settings);
     TUseIni profile(TempProfileFile(store), settings);
     profile.EraseSection(ProgramSets);
-    WriteConf(profile, false, store.DOSBox.Kind);
-    StartDOSBox(store.DOSBoxDir, ConfFileFor(profile.FileName(), false), false, false);
+    WriteConf(profile, false, store);
+    const QString conf = ConfFileFor(profile.FileName(), false);
+    makeCaptureFolder(TUseIni(conf));
+    StartDOSBox(store, conf, false, false);
 }
 
 void Launcher::RunDOSBox(const TStore& store) {
     if (dosboxConfigured(store))
-        StartPlainDOSBox(store.DOSBoxDir);
+        StartPlainDOSBox(store);
 }
 
 QString Launcher::DOSBoxConfFile(const QString& dosboxFolder) {

@@ -101,7 +101,7 @@ void TThumbnailStrip::LoadThumbnails(const QString& folder) {
     QDir dir(folder);
     dir.setNameFilters({QStringLiteral("*.png")});
     dir.setFilter(QDir::Files);
-    dir.setSorting(QDir::Unsorted);
+    dir.setSorting(QDir::Name | QDir::IgnoreCase); // the order DOSBox numbered them in
     const QStringList names = dir.entryList();
     QStringList files;
     int left = kFirstLeft;

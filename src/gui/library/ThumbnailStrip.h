@@ -40,7 +40,7 @@ public:
     explicit TThumbnailStrip(QWidget* parent);
     ~TThumbnailStrip() override;
 
-    // Every "*.png" of the folder, in the order the file system lists them.
+    // Every "*.png" of the folder, by name.
     void LoadThumbnails(const QString& folder);
     void ClearThumbnails();
     QList<TThumbnail*> Thumbnails() const;

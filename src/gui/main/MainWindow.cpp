@@ -2,7 +2,7 @@
 
 #include "core/launch/DOSBoxStart.h"
 #include "core/library/Categories.h"
-#include "core/profiles/OptionRows.h"
+#include "core/profiles/CaptureFolder.h"
 #include "core/settings/AppInfo.h"
 #include "core/settings/Errors.h"
 #include "core/settings/IniFile.h"
@@ -49,8 +49,8 @@
 #include <QSettings>
 #include <QShowEvent>
 #include <QSplitter>
-#include <QStatusBar>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QUrl>
@@ -212,9 +212,7 @@ void TfrmMain::lvGamesSelectItem() {
     const QString profileFile = m_games->Model()->Row(rows.first()).Data.ProfFile;
     if (profileFile.isEmpty())
         return;
-    const TOptionRow& captures = OptionRow(TOptionId::EditCaptionFolder);
-    m_preview->LoadThumbnails(
-        TUseIni(profileFile).ReadString(captures.Section(), captures.Key(), m_store.CaptureFolder()));
+    m_preview->LoadThumbnails(CaptureFolderOf(m_store, TUseIni(profileFile)));
 }
 
 QString TfrmMain::NodeCaption(const QString& label) const {
