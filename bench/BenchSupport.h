@@ -15,9 +15,11 @@ template <typename TFixture> const TFixture& MadeOnce(int size) {
     return *slot;
 }
 
-// Runs the benchmarks with an application for widgets, offscreen.
+// Runs the benchmarks with an application for widgets, offscreen unless QT_QPA_PLATFORM names
+// another platform (xcb, under Xvfb).
 inline int RunWidgetBenchmarks(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

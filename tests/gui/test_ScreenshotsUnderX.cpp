@@ -13,9 +13,9 @@
 #include "support/XServer.h"
 
 #include <QDir>
-#include <QStandardPaths>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTreeView>
 

@@ -1,4 +1,5 @@
 #include "gui/library/GameListView.h"
+#include "gui/library/PictureReader.h"
 #include "gui/library/PreviewWindow.h"
 #include "gui/library/ThumbnailStrip.h"
 #include "support/LibraryFixture.h"
@@ -8,6 +9,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -100,6 +102,32 @@ TEST_F(Thumbnails, TwelveScreenshotsInOneRowByName) {
     SaveScreenshot(*m_window, "main-with-screenshots");
 }
 
+// A folder of many screenshots: the thumbnails are made a batch at a time, each gets its picture
+// whenever it was read, and the next game's strip takes their place.
+TEST_F(Thumbnails, AFolderOfManyScreenshotsIsShownWhole) {
+    AddGame(Game("Archive"));
+    const QString folder = m_store.CaptureFolder() + "/Archive/";
+    QDir().mkpath(folder);
+    for (int i = 0; i < 101; ++i)
+        QImage(32, 20, QImage::Format_RGB32).save(folder + QString("shot_%1.png").arg(i, 3, 10, QChar('0')));
+    AddGameWithScreenshots("Doom", 2);
+    StartLibrary();
+    SelectRow(0); // Archive
+    const QList<TThumbnail*> shown = Strip()->Thumbnails();
+    ASSERT_EQ(shown.size(), 101);
+    for (int i = 0; i < shown.size(); ++i) {
+        EXPECT_EQ(shown[i]->File(), folder + QString("shot_%1.png").arg(i, 3, 10, QChar('0')));
+        EXPECT_EQ(shown[i]->pos(), QPoint(5 + 170 * i, 5));
+        EXPECT_FALSE(shown[i]->pixmap().isNull()) << i;
+    }
+    EXPECT_EQ(Strip()->widget()->width(), 5 + 170 * 101 - 10 + 5);
+
+    const QPointer<TThumbnail> old = shown.first();
+    SelectRow(1); // Doom
+    EXPECT_EQ(Strip()->Thumbnails().size(), 2);
+    EXPECT_TRUE(QTest::qWaitFor([&old] { return old.isNull(); }, 5000)) << "the old thumbnails go";
+}
+
 TEST_F(Thumbnails, ContextMenuCommandsActOnTheCurrentThumbnail) {
     AddGameWithScreenshots("Doom", 3);
     StartLibrary();
@@ -152,7 +180,11 @@ TEST_F(Thumbnails, ThePreviewKeepsThePicturesProportions) {
     EXPECT_TRUE(preview->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(preview->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
     EXPECT_EQ(preview->size(), QSize(628, 449));
+    ASSERT_TRUE(QTest::qWaitFor([preview] { return !preview->Loading(); }, 10000));
     EXPECT_EQ(preview->imPreview->pixmap().size(), QSize(628, 392)) << "640 by 400 fitted to 628 by 449";
+    preview->resize(1000, 449);
+    ASSERT_TRUE(QTest::qWaitFor([preview] { return !preview->Loading(); }, 10000));
+    EXPECT_EQ(preview->imPreview->pixmap().size(), QSize(718, 449)) << "read again at the new size";
     SaveScreenshot(*preview, "preview");
     preview->close();
     EXPECT_FALSE(preview->isVisible());
@@ -178,7 +210,7 @@ TEST_F(Thumbnails, FilesThatAreNoPicturesStayBlank) {
     }
     EXPECT_EQ(Strip()->Thumbnails().size(), 5);
     EXPECT_GE(blank, 3) << "text, huge and empty stay blank (a cut picture may show its top half)";
-    EXPECT_TRUE(TThumbnailStrip::ReadPicture(Captures() + "huge.png", QSize(160, 120), false).isNull());
+    EXPECT_TRUE(TPictureReader::Read(Captures() + "huge.png", QSize(160, 120), false).isNull());
 }
 
 TEST_F(Thumbnails, WhichGameAndWhenTheStripLoads) {

@@ -13,7 +13,8 @@
 class TXServer {
 public:
     static bool Available() {
-        return !QStandardPaths::findExecutable("Xvfb").isEmpty() && !QStandardPaths::findExecutable("xdotool").isEmpty();
+        return !QStandardPaths::findExecutable("Xvfb").isEmpty() &&
+               !QStandardPaths::findExecutable("xdotool").isEmpty();
     }
 
     TXServer() {

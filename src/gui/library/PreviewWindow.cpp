@@ -1,11 +1,14 @@
 #include "gui/library/PreviewWindow.h"
 
+#include "gui/library/PictureReader.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QVBoxLayout>
 
 TfrmPreview::TfrmPreview(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), imPreview(new QLabel(this)) {
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), imPreview(new QLabel(this)),
+      m_reader(new TPictureReader(1, this)) {
     setObjectName(QStringLiteral("frmPreview"));
     setWindowTitle(QStringLiteral("Preview"));
     imPreview->setObjectName(QStringLiteral("imPreview"));
@@ -17,23 +20,28 @@ TfrmPreview::TfrmPreview(QWidget* parent)
     resize(628, 449);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+    connect(m_reader, &TPictureReader::pictureRead, this, [this](int, const QImage& picture) {
+        imPreview->setPixmap(QPixmap::fromImage(picture));
+        m_loading = false;
+    });
 }
 
-void TfrmPreview::ShowPicture(const QImage& picture) {
-    m_picture = QPixmap::fromImage(picture);
-    fit();
+void TfrmPreview::ShowFile(const QString& file) {
+    m_file = file;
+    imPreview->clear();
     show();
     raise();
     activateWindow();
+    read();
 }
 
 void TfrmPreview::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    fit();
+    if (!m_file.isEmpty())
+        read();
 }
 
-void TfrmPreview::fit() {
-    imPreview->setPixmap(m_picture.isNull()
-                             ? QPixmap()
-                             : m_picture.scaled(imPreview->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+void TfrmPreview::read() {
+    m_loading = true;
+    m_reader->Start({m_file}, imPreview->size(), true);
 }

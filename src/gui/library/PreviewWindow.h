@@ -3,13 +3,19 @@
 #include <QLabel>
 #include <QWidget>
 
+class TPictureReader;
+
 // "Preview": a screenshot at the size of the window, its proportions kept, above other windows.
-// Closing it only hides it.
+// The picture is read from its file at the size shown, away from the window's thread, and read
+// again when the window changes its size. Closing it only hides it.
 class TfrmPreview : public QWidget {
     Q_OBJECT
 public:
     explicit TfrmPreview(QWidget* parent = nullptr);
-    void ShowPicture(const QImage& picture);
+    // Shows the screenshot file; its picture follows as soon as it is read.
+    void ShowFile(const QString& file);
+    // True until the picture of the file shown last is read.
+    bool Loading() const { return m_loading; }
 
     QLabel* imPreview;
 
@@ -17,6 +23,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void fit();
-    QPixmap m_picture;
+    void read();
+
+    TPictureReader* m_reader;
+    QString m_file;
+    bool m_loading = false;
 };

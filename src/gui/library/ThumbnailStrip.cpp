@@ -2,16 +2,17 @@
 
 #include "gui/common/Interaction.h"
 #include "gui/common/MessageCatalogue.h"
+#include "gui/library/PictureReader.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
-#include <QImageReader>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
-#include <QPointer>
-#include <QThreadPool>
+#include <QThread>
+#include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -19,38 +20,49 @@ constexpr int kTop = 5;
 constexpr int kFirstLeft = 5;
 constexpr int kGap = 10;
 const QSize kThumbnailSize(160, 120);
-// No screenshot DOSBox takes comes near this; bigger files are not decoded at all.
-constexpr qint64 kMostPixels = 4096LL * 4096LL;
+// Thumbnails made in one event.
+constexpr qsizetype kBatch = 16;
 
 } // namespace
 
 TThumbnail::TThumbnail(const QString& file, TThumbnailStrip* strip, QWidget* parent)
-    : QLabel(parent), m_file(file), m_strip(strip) {
+    : QWidget(parent), m_file(file), m_strip(strip) {
     setFixedSize(kThumbnailSize);
-    setScaledContents(true);
     setCursor(Qt::PointingHandCursor);
     setMouseTracking(true);
-    setFrameShape(QFrame::NoFrame);
+}
+
+void TThumbnail::setPixmap(const QPixmap& picture) {
+    m_picture = picture;
+    update();
+}
+
+void TThumbnail::paintEvent(QPaintEvent*) {
+    if (!m_picture.isNull())
+        QPainter(this).drawPixmap(rect(), m_picture);
 }
 
 void TThumbnail::mouseMoveEvent(QMouseEvent* event) {
-    QLabel::mouseMoveEvent(event);
+    QWidget::mouseMoveEvent(event);
     m_strip->ThumbnailMouseMove(this);
 }
 
 void TThumbnail::mouseDoubleClickEvent(QMouseEvent* event) {
-    QLabel::mouseDoubleClickEvent(event);
+    QWidget::mouseDoubleClickEvent(event);
     m_strip->ShowPreview(this);
 }
 
-TThumbnailStrip::TThumbnailStrip(QWidget* parent) : QScrollArea(parent), m_row(new QWidget(this)) {
+TThumbnailStrip::TThumbnailStrip(QWidget* parent)
+    : QScrollArea(parent),
+      // One processor stays free for the window.
+      m_reader(new TPictureReader(qMax(1, QThread::idealThreadCount() - 1), this)), m_maker(new QTimer(this)),
+      m_discarder(new QTimer(this)) {
     setObjectName(QStringLiteral("sbPreview"));
     setFixedHeight(148);
     setBackgroundRole(QPalette::Window);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setWidget(m_row);
     setWidgetResizable(false);
-    m_row->resize(0, kThumbnailSize.height() + 2 * kTop);
+    newRow();
 
     popDeleteImage = new QMenu(this);
     popDeleteImage->setObjectName(QStringLiteral("popDeleteImage"));
@@ -65,83 +77,93 @@ TThumbnailStrip::TThumbnailStrip(QWidget* parent) : QScrollArea(parent), m_row(n
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { popDeleteImage->popup(mapToGlobal(at)); });
-}
-
-TThumbnailStrip::~TThumbnailStrip() { ++*m_generation; }
-
-QImage TThumbnailStrip::ReadPicture(const QString& file, const QSize& size, bool keepAspect) {
-    if (!QFileInfo(file).isFile())
-        return {}; // a pipe or a device named like a picture is never opened
-    QImageReader reader(file);
-    reader.setDecideFormatFromContent(true);
-    const QSize full = reader.size();
-    if (!full.isValid() || qint64(full.width()) * full.height() > kMostPixels)
-        return {};
-    QImage picture;
-    if (!reader.read(&picture) || picture.isNull())
-        return {};
-    return picture.scaled(size, keepAspect ? Qt::KeepAspectRatio : Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    m_maker->setSingleShot(true);
+    connect(m_maker, &QTimer::timeout, this, &TThumbnailStrip::makeThumbnails);
+    connect(m_discarder, &QTimer::timeout, this, &TThumbnailStrip::discardOldRows);
+    connect(m_reader, &TPictureReader::listed, this, &TThumbnailStrip::showThumbnails);
+    connect(m_reader, &TPictureReader::pictureRead, this, &TThumbnailStrip::showPicture);
 }
 
 void TThumbnailStrip::ClearThumbnails() {
-    ++*m_generation;
+    m_reader->Cancel();
+    m_maker->stop();
+    m_listing = false;
     m_waiting = 0;
-    const QList<TThumbnail*> shown = Thumbnails();
-    for (auto it = shown.crbegin(); it != shown.crend(); ++it)
-        delete *it;
-    m_row->resize(0, m_row->height());
+    m_files.clear();
+    m_early.clear();
+    if (m_thumbnails.size() <= kBatch) {
+        while (!m_thumbnails.isEmpty())
+            delete m_thumbnails.takeLast();
+        m_row->resize(0, m_row->height());
+        return;
+    }
+    // Thousands of thumbnails take a while to delete: their row leaves the strip at once and is
+    // deleted a batch at a time.
+    m_oldRows.append(takeWidget());
+    m_thumbnails.clear();
+    newRow();
+    m_discarder->start();
 }
 
-QList<TThumbnail*> TThumbnailStrip::Thumbnails() const {
-    return m_row->findChildren<TThumbnail*>(QString(), Qt::FindDirectChildrenOnly);
+void TThumbnailStrip::newRow() {
+    m_row = new QWidget;
+    m_row->resize(0, kThumbnailSize.height() + 2 * kTop);
+    setWidget(m_row);
+}
+
+void TThumbnailStrip::discardOldRows() {
+    QWidget* row = m_oldRows.first();
+    const QList<TThumbnail*> left = row->findChildren<TThumbnail*>(QString(), Qt::FindDirectChildrenOnly);
+    for (qsizetype i = left.size() - 1; i >= qMax<qsizetype>(0, left.size() - kBatch * 4); --i)
+        delete left[i];
+    if (left.size() <= kBatch * 4)
+        delete m_oldRows.takeFirst();
+    if (m_oldRows.isEmpty())
+        m_discarder->stop();
 }
 
 void TThumbnailStrip::LoadThumbnails(const QString& folder) {
     ClearThumbnails();
-    QDir dir(folder);
-    dir.setNameFilters({QStringLiteral("*.png")});
-    dir.setFilter(QDir::Files);
-    dir.setSorting(QDir::Name | QDir::IgnoreCase); // the order DOSBox numbered them in
-    const QStringList names = dir.entryList();
-    QStringList files;
-    int left = kFirstLeft;
-    for (const QString& name : names) {
-        const QString file = dir.filePath(name);
-        auto* thumbnail = new TThumbnail(file, this, m_row);
-        thumbnail->move(left, kTop);
-        thumbnail->show();
-        left += kThumbnailSize.width() + kGap;
-        files << file;
-    }
-    m_row->resize(qMax(0, left - kGap + kFirstLeft), m_row->height());
-    decodeInBackground(files);
+    m_listing = true;
+    // By name: the order DOSBox numbered them in.
+    m_reader->StartFolder(folder, QStringLiteral("*.png"), kThumbnailSize, false);
 }
 
-// Each picture is decoded on a worker thread and handed back to the strip through its event loop.
-void TThumbnailStrip::decodeInBackground(const QStringList& files) {
-    const int generation = *m_generation;
-    const std::shared_ptr<std::atomic<int>> current = m_generation;
+void TThumbnailStrip::showThumbnails(const QStringList& files) {
+    m_listing = false;
+    m_files = files;
+    m_early.assign(static_cast<size_t>(files.size()), QImage());
     m_waiting = static_cast<int>(files.size());
-    QPointer<TThumbnailStrip> strip(this);
-    for (int index = 0; index < files.size(); ++index) {
-        const QString file = files[index];
-        QThreadPool::globalInstance()->start([strip, file, index, generation, current] {
-            if (*current != generation)
-                return; // another game was selected meanwhile: its pictures come first
-            const QImage picture = ReadPicture(file, kThumbnailSize, false);
-            QMetaObject::invokeMethod(
-                qApp,
-                [strip, picture, index, generation] {
-                    if (!strip || *strip->m_generation != generation)
-                        return; // a later load or clear owns the strip now
-                    const QList<TThumbnail*> shown = strip->Thumbnails();
-                    if (index < shown.size() && !picture.isNull())
-                        shown[index]->setPixmap(QPixmap::fromImage(picture));
-                    --strip->m_waiting;
-                },
-                Qt::QueuedConnection);
-        });
+    const int step = kThumbnailSize.width() + kGap;
+    m_row->resize(files.isEmpty() ? 0 : 2 * kFirstLeft + static_cast<int>(files.size()) * step - kGap, m_row->height());
+    makeThumbnails();
+}
+
+// A batch at a time, each in an event of its own: a folder of thousands of screenshots does not
+// hold the window while their thumbnails are made.
+void TThumbnailStrip::makeThumbnails() {
+    const qsizetype end = qMin(m_thumbnails.size() + kBatch, m_files.size());
+    while (m_thumbnails.size() < end) {
+        const qsizetype index = m_thumbnails.size();
+        auto* thumbnail = new TThumbnail(m_files[index], this, m_row);
+        thumbnail->move(kFirstLeft + static_cast<int>(index) * (kThumbnailSize.width() + kGap), kTop);
+        if (QImage& early = m_early[static_cast<size_t>(index)]; !early.isNull())
+            thumbnail->setPixmap(QPixmap::fromImage(std::exchange(early, QImage())));
+        thumbnail->show();
+        m_thumbnails.append(thumbnail);
     }
+    if (m_thumbnails.size() < m_files.size())
+        m_maker->start();
+}
+
+void TThumbnailStrip::showPicture(int index, const QImage& picture) {
+    --m_waiting;
+    if (picture.isNull())
+        return;
+    if (index < m_thumbnails.size())
+        m_thumbnails[index]->setPixmap(QPixmap::fromImage(picture));
+    else
+        m_early[static_cast<size_t>(index)] = picture; // shown when its thumbnail is made
 }
 
 void TThumbnailStrip::ThumbnailMouseMove(TThumbnail* thumbnail) {
@@ -157,9 +179,7 @@ TThumbnail* TThumbnailStrip::current() const {
     return nullptr;
 }
 
-void TThumbnailStrip::ShowPreview(const TThumbnail* thumbnail) {
-    emit previewRequested(ReadPicture(thumbnail->File(), QSize(4096, 4096), true));
-}
+void TThumbnailStrip::ShowPreview(const TThumbnail* thumbnail) { emit previewRequested(thumbnail->File()); }
 
 void TThumbnailStrip::OpenPreviewClick() {
     if (const TThumbnail* shown = current())

@@ -1,51 +1,57 @@
 #pragma once
 
 #include <QImage>
-#include <QLabel>
+#include <QPixmap>
 #include <QScrollArea>
 
-#include <atomic>
-#include <memory>
+#include <vector>
 
-class QAction;
 class QMenu;
+class QTimer;
+class TPictureReader;
 class TThumbnailStrip;
 
 // One screenshot in the strip: its picture stretched to 160 by 120, the file it shows, and the mark
-// 255 while it is the current one (the one the mouse moved over last).
-class TThumbnail : public QLabel {
+// 255 while it is the current one (the one the mouse moved over last). It paints the picture itself:
+// a folder of screenshots makes many of these at once, and a styled label costs the window time.
+class TThumbnail : public QWidget {
     Q_OBJECT
 public:
     TThumbnail(const QString& file, TThumbnailStrip* strip, QWidget* parent);
     const QString& File() const { return m_file; }
     int Tag() const { return m_tag; }
     void SetTag(int tag) { m_tag = tag; }
+    // Null until the picture is read, and for a file that shows none.
+    const QPixmap& pixmap() const { return m_picture; }
+    void setPixmap(const QPixmap& picture);
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     QString m_file;
+    QPixmap m_picture;
     int m_tag = 0;
     TThumbnailStrip* m_strip;
 };
 
-// The strip of screenshots under the game list. Pictures are decoded away from the window, so a
-// folder of big or many screenshots never holds it up; a file that is no picture, is cut off or is
-// too big to show stays a blank thumbnail.
+// The strip of screenshots under the game list. Pictures are decoded on threads of the strip's own,
+// so a folder of big or many screenshots never holds the window up; a file that is no picture, is
+// cut off or is too big to show stays a blank thumbnail.
 class TThumbnailStrip : public QScrollArea {
     Q_OBJECT
 public:
     explicit TThumbnailStrip(QWidget* parent);
-    ~TThumbnailStrip() override;
 
     // Every "*.png" of the folder, by name.
     void LoadThumbnails(const QString& folder);
     void ClearThumbnails();
-    QList<TThumbnail*> Thumbnails() const;
-    // True until every picture of the last load is decoded.
-    bool Loading() const { return m_waiting > 0; }
+    // The thumbnails made so far, in the strip's order.
+    const QList<TThumbnail*>& Thumbnails() const { return m_thumbnails; }
+    // True until every thumbnail of the last load is made and its picture shown.
+    bool Loading() const { return m_listing || m_waiting > 0 || m_thumbnails.size() < m_files.size(); }
 
     void ThumbnailMouseMove(TThumbnail* thumbnail);
     void ShowPreview(const TThumbnail* thumbnail);
@@ -56,21 +62,28 @@ public:
 
     QMenu* popDeleteImage;
 
-    // The picture of a screenshot file scaled to `size` (stretched when `keepAspect` is false); null
-    // when the file is no picture this strip shows.
-    static QImage ReadPicture(const QString& file, const QSize& size, bool keepAspect);
-
 signals:
     // Reload for the game list's selection: Refresh, and after Delete and Delete All.
     void refreshRequested();
-    void previewRequested(const QImage& picture);
+    // The preview of a screenshot file.
+    void previewRequested(const QString& file);
 
 private:
     TThumbnail* current() const;
-    void decodeInBackground(const QStringList& files);
+    void newRow();
+    void discardOldRows();
+    void showThumbnails(const QStringList& files);
+    void makeThumbnails();
+    void showPicture(int index, const QImage& picture);
 
     QWidget* m_row;
-    // Counts the loads; pictures of an older one are dropped, and not even decoded once it is over.
-    std::shared_ptr<std::atomic<int>> m_generation = std::make_shared<std::atomic<int>>(0);
-    int m_waiting = 0;
+    TPictureReader* m_reader;
+    QTimer* m_maker;
+    QTimer* m_discarder;
+    QList<QWidget*> m_oldRows; // rows of earlier loads, deleted a batch at a time
+    bool m_listing = false;
+    QStringList m_files;             // of the last load
+    QList<TThumbnail*> m_thumbnails; // made so far
+    std::vector<QImage> m_early;     // pictures read before their thumbnail was made
+    int m_waiting = 0;               // pictures not read yet
 };

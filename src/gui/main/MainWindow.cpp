@@ -157,7 +157,7 @@ void TfrmMain::connectLists() {
                            lvGamesSelectItem();
                    });
     ConnectGuarded(m_preview, &TThumbnailStrip::refreshRequested, this, &TfrmMain::lvGamesSelectItem);
-    connect(m_preview, &TThumbnailStrip::previewRequested, m_previewWindow, &TfrmPreview::ShowPicture);
+    connect(m_preview, &TThumbnailStrip::previewRequested, m_previewWindow, &TfrmPreview::ShowFile);
     connect(m_values, &QTreeWidget::itemSelectionChanged, this, &TfrmMain::UpdateActions);
     auto* gameKeys = new TListKeys({Action(QStringLiteral("aRunGame")), Action(QStringLiteral("aRunSetup")),
                                     Action(QStringLiteral("aEditProfile")), Action(QStringLiteral("aRenameProfile")),
