@@ -7,6 +7,8 @@
 
 namespace {
 
+// The folder above the game's as drive C, or the first free letter after it; nothing when a mount
+// holds the game already or the program is a DOS path.
 TEST(AutoCreateMount, MountsTheFolderAboveTheGamesFolderAsDriveC) {
     const struct {
         const char* name;
@@ -32,16 +34,22 @@ TEST(AutoCreateMount, MountsTheFolderAboveTheGamesFolderAsDriveC) {
          {{"/home/u/games/", "Drive", "C", "false", ""}}},
         {"game in the root", "/DOOM.EXE", "", {}, {{"/", "Drive", "C", "false", ""}}},
         {"game one folder below the root", "/doom/DOOM.EXE", "", {}, {{"/", "Drive", "C", "false", ""}}},
-        {"C already used",
+        {"C used by a template's own drive",
          "/home/u/games/Doom/DOOM.EXE",
          "",
-         {{"/cd", "CDROM", "C", "false", ""}},
-         {{"/cd", "CDROM", "C", "false", ""}}},
-        {"only c in lower case is used",
+         {{"/templates/c", "Drive", "C", "false", ""}},
+         {{"/templates/c", "Drive", "C", "false", ""}, {"/home/u/games/", "Drive", "D", "false", ""}}},
+        {"c in lower case is C to DOS",
          "/g/Doom/DOOM.EXE",
          "",
-         {{"/cd", "CDROM", "c", "false", ""}},
-         {{"/cd", "CDROM", "c", "false", ""}, {"/g/", "Drive", "C", "false", ""}}},
+         {{"/cd", "CDROM", "c", "false", ""}, {"/x", "Drive", "D", "false", ""}},
+         {{"/cd", "CDROM", "c", "false", ""}, {"/x", "Drive", "D", "false", ""}, {"/g/", "Drive", "E", "false", ""}}},
+        {"a mount holds the game already",
+         "/home/u/games/Doom/DOOM.EXE",
+         "",
+         {{"/home/u/", "Drive", "E", "false", ""}},
+         {{"/home/u/", "Drive", "E", "false", ""}}},
+        {"a DOS path names no folder here", "D:\\KEEN\\KEEN.COM", "", {}, {}},
     };
     for (const auto& c : cases) {
         std::vector<TMountEntry> entries = c.before;

@@ -19,6 +19,10 @@ namespace {
 
 using DOSBoxRunner::kRanCom;
 
+// The program of kRanCom writing into C:\RAN.TXT instead of the folder it runs from: the same code,
+// another file name after it (the code finds the name at offset 35).
+const QByteArray kRanComToDriveC = kRanCom.left(35) + QByteArray("C:\\RAN.TXT\0", 11);
+
 // A batch game that writes its parameters into RAN.TXT in the folder it runs from.
 QByteArray batchGame(const QByteArray& extra = {}) { return "@echo off\r\n" + extra + "echo ran %1 %2> RAN.TXT\r\n"; }
 
@@ -127,6 +131,25 @@ const TCase kCases[] = {
                 mountLine(1, root + "/game cd.iso", "Image", "D") + "Exe=" + root.toUtf8() + "/dos/game/game.bat\r\n";
      },
      "dos/game/RAN.TXT", "from the image\r\n"},
+    {"ProgramInsideAnISOImage",
+     [](const QString& root) {
+         QDir(root).mkpath("isosource/KEEN");
+         QDir(root).mkpath("proof");
+         WriteBytes(root + "/isosource/KEEN/KEEN.COM", kRanComToDriveC);
+         QProcess::execute("genisoimage", {"-quiet", "-o", root + "/keen cd.iso", root + "/isosource"});
+         return "NrOfMounts=2\r\n" + mountLine(0, root + "/proof/", "Drive", "C") +
+                mountLine(1, root + "/keen cd.iso", "Image", "D") +
+                "Exe=D:\\KEEN\\KEEN.COM\r\nGameParameters=-level 3\r\n";
+     },
+     "proof/RAN.TXT", " -level 3"},
+    {"DOSPathOnAFolderDrive",
+     [](const QString& root) {
+         QDir(root).mkpath("dos/Long Game Folder");
+         WriteBytes(root + "/dos/Long Game Folder/ran.com", kRanCom);
+         return "NrOfMounts=1\r\n" + mountLine(0, root + "/dos/", "Drive", "E") +
+                "Exe=E:\\LONGGA~1\\RAN.COM\r\nGameParameters=typed\r\n";
+     },
+     "dos/Long Game Folder/RAN.TXT", " typed"},
     {"CustomSettingsOverrideAPageValue",
      [](const QString& root) {
          QDir(root).mkpath("dos/game");

@@ -106,7 +106,8 @@ TEST_F(LauncherTest, AnUnwritableRunLogStopsTheStart) {
 
 TEST_F(LauncherTest, AMissingConfigurationIsWrittenFromTheProfile) {
     const QString prof = m_store.ConfsDir + "Doom.prof";
-    WriteBytes(prof, "[sdl]\r\nfullscreen=false\r\n[Extra]\r\nExe=/nowhere/DOOM.EXE\r\n");
+    WriteBytes(prof, "[sdl]\r\nfullscreen=false\r\n[Extra]\r\nNrOfMounts=1\r\n0=/nowhere/;Drive;C;false;;\r\n"
+                     "Exe=/nowhere/DOOM.EXE\r\n");
     const QString conf = m_store.ConfsDir + "Doom.conf";
     Launcher::RunGame(m_store, {"Doom", prof, conf}, nullptr);
     EXPECT_TRUE(TUseIni(conf).SectionExists("autoexec"));
@@ -121,6 +122,9 @@ TEST_F(LauncherTest, AGoneProfileOrAnUnreachableGameIsToldAndNotStarted) {
     WriteBytes(reachable, "[Extra]\r\nNrOfMounts=1\r\n0=" + m_store.ProgramDir.toUtf8() +
                               "games/;Drive;C;false;;\r\nExe=" + m_store.ProgramDir.toUtf8() +
                               "games/a,b/GAME.EXE\r\nSetup=" + m_store.ProgramDir.toUtf8() + "games/a,b/GAME.EXE\r\n");
+    const QString unmounted = m_store.ConfsDir + "Unmounted.prof";
+    WriteBytes(unmounted, "[Extra]\r\nNrOfMounts=1\r\n0=/elsewhere/;Drive;C;false;;\r\nExe=" +
+                              m_store.ProgramDir.toUtf8() + "games/a,b/GAME.EXE\r\nSetup=D:\\SETUP.EXE\r\n");
     const struct {
         const char* name;
         QString prof;
@@ -132,6 +136,10 @@ TEST_F(LauncherTest, AGoneProfileOrAnUnreachableGameIsToldAndNotStarted) {
          "DOS cannot reach \"" + m_store.ProgramDir +
              "games/a,b/GAME.EXE\": the name \"a,b\" on its way holds "
              "characters DOS cannot spell. Rename it, or mount a folder below it."},
+        {"no mount", unmounted,
+         "No mount of the profile holds \"" + m_store.ProgramDir +
+             "games/a,b/GAME.EXE\", so DOS cannot start it. Give it a mount on the profile's Mounting page (Auto "
+             "Create makes one)."},
     };
     for (const auto& c : cases) {
         TScriptedInteraction ui;
@@ -148,7 +156,8 @@ TEST_F(LauncherTest, AGoneProfileOrAnUnreachableGameIsToldAndNotStarted) {
 
 TEST_F(LauncherTest, RunSetupWritesSetupConfAndFollowsTheProfile) {
     const QString prof = m_store.ConfsDir + "Doom.prof";
-    WriteBytes(prof, "[sdl]\r\nfullscreen=true\r\n[Extra]\r\nSetup=/nowhere/SETUP.EXE\r\n");
+    WriteBytes(prof, "[sdl]\r\nfullscreen=true\r\n[Extra]\r\nNrOfMounts=1\r\n0=/nowhere/;Drive;C;false;;\r\n"
+                     "Setup=/nowhere/SETUP.EXE\r\n");
     const QString conf = m_store.ConfsDir + "Doom.conf";
     WriteBytes(conf, "[sdl]\r\nfullscreen=false\r\n");
     Launcher::RunSetup(m_store, {"Doom", prof, conf});

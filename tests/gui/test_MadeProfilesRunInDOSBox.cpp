@@ -69,6 +69,33 @@ TEST_F(MadeProfilesRunInDOSBox, AWizardMadeProfileStartsTheGameWithoutParameters
     EXPECT_TRUE(QFile::exists(m_games + "Space Quest Collection/Space Quest/RAN.TXT"));
 }
 
+// A template that mounts a C: of its own, and a game elsewhere: Auto Create mounts the game's folder
+// as the next free drive, pressed by the user or offered by OK; either way the game runs.
+TEST_F(MadeProfilesRunInDOSBox, ATemplateWithItsOwnDriveCStillStartsTheGame) {
+    QDir(m_games).mkpath("Template Drive");
+    const QString templ = m_store.TemplatesDir + "Own C.tmpl";
+    WriteBytes(templ, "[sdl]\r\nfullscreen=false\r\n[Extra]\r\nCloseOnExit=1\r\nNrOfMounts=1\r\n0=" + m_games.toUtf8() +
+                          "Template Drive/;Drive;C;false;;\r\n");
+    for (const bool pressed : {true, false}) {
+        const QString name = pressed ? "Pressed" : "Offered";
+        m_ui.AnswerExecute<TfrmProfileEditor>([&](TfrmProfileEditor& editor) {
+            QTest::keyClicks(editor.EditProfileName, name);
+            QTest::keyClicks(editor.EditGameExe, m_game);
+            QTest::keyClicks(editor.EditGamePara, name);
+            if (pressed)
+                editor.FrameMount1->btAutoCreate->click();
+            else
+                m_ui.AnswerMessage(QMessageBox::Yes); // "No mount of the profile holds ..."
+            editor.btOK->click();
+        });
+        ASSERT_TRUE(TProfile(m_store.SettingsFile, m_store).AddWithEditor(templ, false)) << name.toStdString();
+        const TUseIni made(Prof(name));
+        EXPECT_EQ(made.ReadString("Extra", "0", ""), m_games + "Space Quest Collection/;Drive;D;false;;")
+            << "sorted before the template's C:";
+        EXPECT_EQ(Run(name), " " + name.toUtf8()) << m_output.toStdString();
+    }
+}
+
 // Inside DOSBox, a profile made in the editor and one made in the wizard each name a capture folder
 // of their own, as an absolute path.
 TEST_F(MadeProfilesRunInDOSBox, EachMadeProfileNamesItsOwnCaptureFolderInsideDOSBox) {

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -111,15 +112,26 @@ TEST_F(ProfileEditor, OkChecksInOrderAndKeepsTheEditorOpen) {
     }
 }
 
-TEST_F(ProfileEditor, WithoutMountsOkAsksAndOkStoresTheProfileWithoutThem) {
+// No mounts: OK asks, as ever; going on, the game no mount holds is named and Auto Create offered.
+// Declined, the editor stays open on the Mounting page; accepted, the mount is made and kept.
+TEST_F(ProfileEditor, AGameNoMountHoldsIsNeverKeptSilently) {
     ASSERT_TRUE(AddWithEditor([&](TfrmProfileEditor& editor) {
         editor.EditProfileName->setText("Doom");
         editor.EditGameExe->setText(GameExe());
-        m_ui.AnswerMessage(QMessageBox::Ok);
+        m_ui.AnswerMessage(QMessageBox::Ok).AnswerMessage(QMessageBox::No);
+        editor.btOK->click();
+        EXPECT_FALSE(editor.Accepted());
+        EXPECT_EQ(m_ui.Asked()[1].text,
+                  "You have not configured any mounts. Without mounts a game cannot start. Continue anyway?");
+        EXPECT_EQ(m_ui.Last().text, "No mount of the profile holds \"" + GameExe() +
+                                        "\", so DOS cannot start it. Let Auto Create add a mount for it (on the "
+                                        "folder above the program's folder)?");
+        EXPECT_EQ(m_ui.Last().buttons, QMessageBox::Yes | QMessageBox::No);
+        EXPECT_EQ(editor.pcOptions->currentWidget(), editor.tsMount);
+        m_ui.AnswerMessage(QMessageBox::Ok).AnswerMessage(QMessageBox::Yes);
         editor.btOK->click();
     }));
-    EXPECT_EQ(m_ui.Last().buttons, QMessageBox::Ok | QMessageBox::Cancel);
-    EXPECT_EQ(TUseIni(Prof("Doom")).ReadInteger("Extra", "NrOfMounts", -1), 0);
+    EXPECT_EQ(TUseIni(Prof("Doom")).ReadString("Extra", "0", ""), m_games + ";Drive;C;false;;");
 }
 
 TEST_F(ProfileEditor, CancelLeavesNothingBehind) {
@@ -227,6 +239,61 @@ TEST_F(ProfileEditor, EveryProfileKeepsItsScreenshotsInAFolderOfItsOwn) {
     }
     EXPECT_TRUE(QFileInfo(m_store.ProgramDir + "Capture/Doom").isDir()) << "made with the profile";
     EXPECT_TRUE(QFileInfo(m_store.ProgramDir + "Capture/Old").isDir());
+}
+
+// A game on a CD image is given as a DOS path on the image's drive: looked up in the image where it
+// can be read, kept with a warning where it cannot, refused where it is not, and started from that
+// drive. A drive no mount gives is named.
+TEST_F(ProfileEditor, AGameOnADriveOfTheProfile) {
+    QDir(m_games).mkpath("isosource/KEEN");
+    WriteBytes(m_games + "isosource/KEEN/KEEN.COM", "MZ");
+    const QString iso = m_games + "keen.iso";
+    ASSERT_EQ(QProcess::execute("genisoimage", {"-quiet", "-o", iso, m_games + "isosource"}), 0);
+    const QString cue = m_games + "disc.cue";
+    WriteBytes(cue, "FILE \"disc.bin\" BINARY\r\n");
+    const struct {
+        const char* name;
+        const char* program;
+        QString image;
+        QString message; // empty: kept without a word
+        TMsgKind kind;
+        const char* page; // where a refusal leaves the editor; nullptr: kept
+    } cases[] = {
+        {"Keen", "D:\\KEEN\\KEEN.COM", iso, "", TMsgKind::Information, nullptr},
+        {"Gone", "D:\\KEEN\\GONE.COM", iso,
+         "\"D:\\KEEN\\GONE.COM\" is not on \"" + iso + "\", which is mounted as drive D:.", TMsgKind::Information,
+         "tsProfileSettings"},
+        {"Cue", "D:\\INSTALL\\SETUP.EXE", cue,
+         "Vortan cannot look inside \"" + cue +
+             "\" to see whether \"D:\\INSTALL\\SETUP.EXE\" is on it; the profile keeps the path as you typed it.",
+         TMsgKind::Warning, nullptr},
+        {"No Drive", "E:\\GAME.EXE", iso,
+         "No mount gives drive E:, which \"E:\\GAME.EXE\" is on, so DOS cannot start it. Add a mount for that drive "
+         "on the Mounting page.",
+         TMsgKind::Information, "tsMount"},
+    };
+    for (const auto& c : cases) {
+        const bool added = AddWithEditor([&](TfrmProfileEditor& editor) {
+            QTest::keyClicks(editor.EditProfileName, c.name);
+            QTest::keyClicks(editor.EditGameExe, c.program);
+            editor.FrameMount1->SetEntries({{c.image, "Image", "D", "false", ""}});
+            if (!c.message.isEmpty())
+                m_ui.AnswerMessage(QMessageBox::Ok);
+            editor.btOK->click();
+            if (!c.message.isEmpty()) {
+                EXPECT_EQ(m_ui.Last().text, c.message) << c.name;
+                EXPECT_EQ(m_ui.Last().messageKind, c.kind) << c.name;
+            }
+            if (c.page) {
+                EXPECT_EQ(editor.pcOptions->currentWidget()->objectName(), c.page) << c.name;
+                editor.btCancel->click();
+            }
+        });
+        EXPECT_EQ(added, c.page == nullptr) << c.name;
+    }
+    const QByteArray conf = ReadBytes(Conf("Keen"));
+    EXPECT_EQ(conf.mid(conf.indexOf("[autoexec]")), "[autoexec]\r\nIMGMOUNT D \"" + iso.toUtf8() +
+                                                        "\"  -t iso\r\nD:\r\ncd\\\r\ncd KEEN\\\r\nKEEN.COM\r\n\r\n");
 }
 
 // "Generate Folder name" gives the folder the profile's file names, the one it gets when the field

@@ -177,6 +177,7 @@ TEST_F(ProfileExchange, HostileImportFiles) {
                     return;
                 }
                 editor.EditGameExe->setText(Exe());
+                editor.FrameMount1->btAutoCreate->click();
                 editor.btOK->click();
             });
         }

@@ -195,6 +195,24 @@ TEST_F(ProfileWizard, AcceptAllDefaultsMountsTheGameAndKeepsTheTemplatesValues) 
     EXPECT_EQ(ReadBytes(templ).left(20), "[cpu]\r\ncycles=800\r\n[");
 }
 
+// A game on a drive of the profile, typed as a DOS path, lets the wizard go on; Auto Create has no
+// folder to mount for it, so finishing names the drive and goes to the mounts.
+TEST_F(ProfileWizard, AGameOnADriveWithoutAMountIsNamedAtTheEnd) {
+    const bool added = AddWithWizard([&](TfrmWiz& wizard) {
+        answerFirstPage(wizard, "Keen", "D:\\KEEN\\KEEN.COM");
+        EXPECT_TRUE(wizard.btAccept->isEnabled());
+        m_ui.AnswerMessage(QMessageBox::Ok);
+        wizard.btAccept->click();
+        EXPECT_EQ(m_ui.Last().text, "No mount gives drive D:, which \"D:\\KEEN\\KEEN.COM\" is on, so DOS cannot start "
+                                    "it. Add a mount for that drive on the Mounting page.");
+        EXPECT_EQ(wizard.pcWiz->currentIndex(), 2) << "the mounts";
+        EXPECT_FALSE(wizard.Accepted());
+        wizard.btClose->click();
+    });
+    EXPECT_FALSE(added);
+    EXPECT_TRUE(Sections().isEmpty());
+}
+
 TEST_F(ProfileWizard, ANameTakenIsRefusedByEveryWayOut) {
     AddProfile("Doom");
     const QByteArray before = ReadBytes(Prof("Doom"));

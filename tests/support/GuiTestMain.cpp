@@ -1,4 +1,5 @@
 #include "support/IsolatedHome.h"
+#include "support/ScriptedInteraction.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -11,5 +12,7 @@ int main(int argc, char** argv) {
     app.setOrganizationName(QStringLiteral("Vortan"));
     app.setApplicationName(QStringLiteral("Vortan"));
     ::testing::InitGoogleTest(&argc, argv);
+    // A question no test expected fails that test; it never waits for a real dialog to be answered.
+    TScriptedInteraction unexpected;
     return RUN_ALL_TESTS();
 }

@@ -61,7 +61,8 @@ protected:
         const QString prof = m_store.ConfsDir + game.name + ".prof";
         QByteArray bytes = "[ExtraInfo]\r\nGenre=" + game.genre.toUtf8() + "\r\nDeveloper=" + game.developer.toUtf8() +
                            "\r\nPublisher=" + game.publisher.toUtf8() + "\r\nYear=" + game.year.toUtf8() + "\r\n";
-        bytes += "[Extra]\r\nExe=/games/" + game.name.toUtf8() + "/GAME.EXE\r\n";
+        bytes += "[Extra]\r\nNrOfMounts=1\r\n0=/games/;Drive;C;false;;\r\nExe=/games/" + game.name.toUtf8() +
+                 "/GAME.EXE\r\n";
         if (game.setup)
             bytes += "Setup=/games/" + game.name.toUtf8() + "/SETUP.EXE\r\n";
         WriteBytes(prof, bytes);

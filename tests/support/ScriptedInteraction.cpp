@@ -8,10 +8,10 @@ const char* KindName(TScriptedInteraction::TKind kind) {
     return names[static_cast<int>(kind)];
 }
 
-TScriptedInteraction::TScriptedInteraction() { SetInteraction(this); }
+TScriptedInteraction::TScriptedInteraction() : m_previous(&Ui()) { SetInteraction(this); }
 
 TScriptedInteraction::~TScriptedInteraction() {
-    SetInteraction(nullptr);
+    SetInteraction(m_previous);
     for (const TAnswer& answer : m_answers)
         ADD_FAILURE() << "The program never asked the expected " << KindName(answer.kind);
 }

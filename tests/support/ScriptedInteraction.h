@@ -25,7 +25,7 @@ public:
     };
 
     TScriptedInteraction();           // installs itself
-    ~TScriptedInteraction() override; // restores the Qt interaction and checks every answer was used
+    ~TScriptedInteraction() override; // restores the one before and checks every answer was used
 
     TScriptedInteraction& AnswerMessage(QMessageBox::StandardButton button);
     TScriptedInteraction& AnswerInput(const QString& text);
@@ -65,6 +65,7 @@ private:
     // The next answer when it is of the expected kind; otherwise the test fails.
     const TAnswer* next(TKind kind);
 
+    TInteraction* m_previous;
     std::deque<TAnswer> m_answers;
     TAnswer m_current;
     std::vector<TAsked> m_asked;

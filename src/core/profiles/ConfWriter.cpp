@@ -1,6 +1,7 @@
 #include "core/profiles/ConfWriter.h"
 
 #include "core/profiles/CaptureFolder.h"
+#include "core/profiles/DOSProgram.h"
 #include "core/profiles/DOSShortName.h"
 #include "core/profiles/Dialects.h"
 #include "core/profiles/MountEntry.h"
@@ -19,29 +20,51 @@ namespace {
 const QString kExtra = QStringLiteral("Extra");
 const QString kAutoexecSection = QStringLiteral("autoexec");
 
-// The program as DOS sees it, split into folder and name.
+// The program as DOS sees it, split into folder and name: a path of this computer, or a DOS path
+// on a drive of the profile.
 struct TProgram {
+    QString path;
     QString folder; // with its final "/"
     QString resolvedFolder;
     QString name;
     QString parameters;
-    bool isBatch;
+    bool isBatch = false;
+    std::optional<TDOSProgram> dos;
 };
 
 TProgram programOf(const TUseIni& profile, bool forSetup) {
-    const QString path =
-        profile.ReadString(kExtra, forSetup ? QStringLiteral("Setup") : QStringLiteral("Exe"), QString());
-    const QString parameters = profile.ReadString(
+    TProgram program;
+    program.path = profile.ReadString(kExtra, forSetup ? QStringLiteral("Setup") : QStringLiteral("Exe"), QString());
+    program.parameters = profile.ReadString(
         kExtra, forSetup ? QStringLiteral("SetupParameters") : QStringLiteral("GameParameters"), QString());
-    if (path.isEmpty())
-        return {QString(), QString(), QString(), parameters, false};
-    const QFileInfo info(path);
-    const QString name = info.fileName();
-    const QString folder = path.left(path.size() - name.size());
-    return {folder, ResolvedPath(folder), name, parameters, name.toUpper().endsWith(QLatin1String(".BAT"))};
+    if (program.path.isEmpty())
+        return program;
+    program.dos = DOSProgramOf(program.path);
+    program.name = program.dos ? program.dos->Name : QFileInfo(program.path).fileName();
+    program.folder = program.path.left(program.path.size() - program.name.size());
+    program.resolvedFolder = program.dos ? QString() : ResolvedPath(program.folder);
+    program.isBatch = program.name.toUpper().endsWith(QLatin1String(".BAT"));
+    return program;
 }
 
-// Changes to the entry's drive and into the program's folder there, and starts the program.
+// Changes to the drive and into the folder there (`folder` as "cd" takes it), and starts the
+// program by its DOS name.
+void appendStart(const QString& drive, const QString& folder, const QString& dosName, const TProgram& program,
+                 const QString& loadfix, bool closeOnExit, bool forSetup, QStringList& lines) {
+    lines << drive + QLatin1Char(':') << QStringLiteral("cd\\") << QStringLiteral("cd ") + folder;
+    const QString run = BatchText(dosName) + QLatin1Char(' ') + BatchText(program.parameters);
+    // DOSBox's LOADFIX rebuilds a program's parameters word by word (repeating the last, dropping
+    // quotes) and cannot start a batch file: alone it keeps the memory taken, then the program runs.
+    if (!loadfix.isEmpty())
+        lines << loadfix.trimmed();
+    lines << (program.isBatch ? QStringLiteral("call ") : QString()) + run;
+    if (closeOnExit)
+        lines << QStringLiteral("exit");
+    if (forSetup)
+        lines << QStringLiteral("exit");
+}
+
+// The start from a mount entry that holds the program's host folder.
 void appendStartBlock(const TMountEntry& mount, const TProgram& program, const QString& loadfix, bool closeOnExit,
                       bool forSetup, QStringList& lines) {
     // The way from the mount's folder down to the program's, as DOSBox lists the folders there
@@ -54,18 +77,8 @@ void appendStartBlock(const TMountEntry& mount, const TProgram& program, const Q
         if (!parts->isEmpty())
             relative += BatchText(parts->join(QLatin1Char('\\'))) + QLatin1Char('\\');
     }
-    const QString programName = DOSShortName(program.resolvedFolder, program.name);
-    lines << mount.Letter + QLatin1Char(':') << QStringLiteral("cd\\") << QStringLiteral("cd ") + relative;
-    const QString run = BatchText(programName) + QLatin1Char(' ') + BatchText(program.parameters);
-    // DOSBox's LOADFIX rebuilds a program's parameters word by word (repeating the last, dropping
-    // quotes) and cannot start a batch file: alone it keeps the memory taken, then the program runs.
-    if (!loadfix.isEmpty())
-        lines << loadfix.trimmed();
-    lines << (program.isBatch ? QStringLiteral("call ") : QString()) + run;
-    if (closeOnExit)
-        lines << QStringLiteral("exit");
-    if (forSetup)
-        lines << QStringLiteral("exit");
+    appendStart(mount.Letter, relative, DOSShortName(program.resolvedFolder, program.name), program, loadfix,
+                closeOnExit, forSetup, lines);
 }
 
 } // namespace
@@ -87,15 +100,20 @@ void BuildAutoexec(const TUseIni& profile, QStringList& lines, bool forSetup) {
     lines << QLatin1Char('[') + kAutoexecSection + QLatin1Char(']');
     QStringList mountLines;
     QStringList startLines;
-    for (const TMountEntry& mount : ReadMountEntries(profile)) {
+    const std::vector<TMountEntry> mounts = ReadMountEntries(profile);
+    for (const TMountEntry& mount : mounts) {
         if (mount.Folder.isEmpty() || !mount.Parses())
             continue; // an absent or empty entry has nothing to mount; a broken one no line to give
         mountLines << mount.DOSBoxCommand();
-        if (FolderHolds(ResolvedPath(mount.Folder), program.resolvedFolder))
+        if (!program.dos && FolderHolds(ResolvedPath(mount.Folder), program.resolvedFolder))
             appendStartBlock(mount, program, loadfix, closeOnExit, forSetup, startLines);
     }
     const QStringList customLines =
         SplitLines(DecodeLineBreaks(profile.ReadString(kExtra, QStringLiteral("autoexec"), QString())));
+    // A program on a drive of the profile starts from that drive, once something mounts it.
+    if (program.dos && MountReaches(mounts, customLines, program.path))
+        appendStart(program.dos->Drive, BatchText(program.dos->Folder), program.dos->Name, program, loadfix,
+                    closeOnExit, forSetup, startLines);
 
     if (!profile.ReadBool(kExtra, QStringLiteral("OverrideMount"), false))
         lines << mountLines;

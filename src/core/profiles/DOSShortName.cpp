@@ -172,6 +172,23 @@ QString DOSShortName(const QString& folder, const QString& entryName) {
     return result;
 }
 
+QString HostNameOfDOSName(const QString& folder, const QString& dosName) {
+    const std::string wanted = QFile::encodeName(dosName.toUpper()).toStdString();
+    DIR* dir = ::opendir(QFile::encodeName(folder.isEmpty() ? QStringLiteral("/") : folder).constData());
+    if (!dir)
+        return QString();
+    TFolderNames names;
+    QString result;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (names.Add(entry->d_name) == wanted) {
+            result = QFile::decodeName(entry->d_name);
+            break;
+        }
+    }
+    ::closedir(dir);
+    return result;
+}
+
 std::optional<QStringList> DOSShortPartsBelow(const QString& outer, const QString& inner) {
     QString parent = IncludeTrailingSeparator(QDir::cleanPath(outer));
     const QString below = QDir::cleanPath(inner).mid(parent.size() - 1);

@@ -20,6 +20,9 @@ QStringList DOSShortNamesInOrder(const QStringList& hostNames);
 // The DOSBox name of `entryName` inside the host folder `folder`; empty when there is no such entry.
 QString DOSShortName(const QString& folder, const QString& entryName);
 
+// The host entry of `folder` that DOSBox shows as `dosName` (letter case ignored); empty when none.
+QString HostNameOfDOSName(const QString& folder, const QString& dosName);
+
 // The DOSBox names of the folders leading from `outer` down to `inner` (which lies inside it), as
 // DOSBox shows them when `outer` is mounted: "/g/" and "/g/Long Name/bin" give "LONGNA~1", "BIN".
 // Nothing when a folder on the way does not exist.

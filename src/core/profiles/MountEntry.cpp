@@ -1,5 +1,6 @@
 #include "core/profiles/MountEntry.h"
 
+#include "core/profiles/DOSProgram.h"
 #include "core/profiles/DOSShortName.h"
 
 #include "core/settings/FileTools.h"
@@ -65,10 +66,17 @@ bool FolderHolds(const QString& outer, const QString& inner) {
 bool TMountEntry::Holds(const QString& folder) const { return FolderHolds(Folder, folder); }
 
 void AutoCreateMount(const QString& programPath, const QString& gameFolder, std::vector<TMountEntry>& entries) {
-    const QString drive = QStringLiteral("C");
-    for (const TMountEntry& entry : entries)
-        if (entry.Letter == drive)
-            return;
+    if (programPath.isEmpty() || DOSProgramOf(programPath) || MountReaches(entries, {}, programPath))
+        return;
+    // DOS drives know no letter case: "c" is C.
+    QString drive;
+    for (char letter = 'C'; letter <= 'Z' && drive.isEmpty(); ++letter)
+        if (std::none_of(entries.begin(), entries.end(), [letter](const TMountEntry& entry) {
+                return entry.Letter.compare(QString(QLatin1Char(letter)), Qt::CaseInsensitive) == 0;
+            }))
+            drive = QLatin1Char(letter);
+    if (drive.isEmpty())
+        return; // every letter is taken
     const QString programFolder = QFileInfo(programPath).absolutePath();
     const bool ownFolder =
         QDir::cleanPath(programFolder) == QDir::cleanPath(gameFolder) || QDir(programFolder).isRoot();

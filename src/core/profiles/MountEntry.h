@@ -35,10 +35,12 @@ std::vector<TMountEntry> ReadMountEntries(const TUseIni& ini);
 // Writes NrOfMounts and one key per entry, in memory.
 void PutMountEntries(TUseIni& ini, const std::vector<TMountEntry>& entries);
 
-// Adds a mount that lets DOS reach the program at `programPath`: drive "C" of type "Drive" on the
-// folder that holds the program's folder, so the game's folder is a folder of its own on C. A
-// program right inside `gameFolder` (the folder the user keeps games in) or in the root gets its
-// own folder mounted. Nothing is added when an entry already uses "C".
+// Adds a mount that lets DOS reach the program at `programPath`, unless an entry holds its folder
+// already: a "Drive" on the folder that holds the program's folder, so the game's folder is a
+// folder of its own on it. A program right inside `gameFolder` (the folder the user keeps games
+// in) or in the root gets its own folder mounted. The drive is C, or when an entry uses C (a
+// template's own C:), the first letter after it that none uses. A DOS path ("D:\KEEN\KEEN.COM")
+// gets nothing: it names no folder of this computer.
 void AutoCreateMount(const QString& programPath, const QString& gameFolder, std::vector<TMountEntry>& entries);
 
 // The first name on the way from the mount that holds the program down to the program itself

@@ -1,5 +1,6 @@
 #include "core/profiles/ProfileIndex.h"
 
+#include "core/profiles/DOSProgram.h"
 #include "core/settings/IniFile.h"
 #include "core/settings/Store.h"
 #include "core/settings/TextTools.h"
@@ -78,7 +79,7 @@ void MoveProfileEntry(const TStore& store, const QString& oldName, const QString
 }
 
 QString ResolveProgramPath(const TStore& store, const QString& path) {
-    if (path.isEmpty() || QFileInfo(path).isAbsolute())
+    if (path.isEmpty() || QFileInfo(path).isAbsolute() || DOSProgramOf(path))
         return path;
     return QDir::cleanPath(store.ProgramDir + path);
 }

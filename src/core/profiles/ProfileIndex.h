@@ -31,7 +31,8 @@ void RegisterProfile(const TStore& store, const QString& name, const TProfileFil
 // already hold some), and removes the old entry; saved at once.
 void MoveProfileEntry(const TStore& store, const QString& oldName, const QString& newName, const QStringList& keep);
 
-// A program's path as typed or browsed: a relative one names a file beside the store.
+// A program's path as typed or browsed: a relative one names a file beside the store; a DOS path
+// ("D:\\KEEN\\KEEN.COM") stays as it is.
 QString ResolveProgramPath(const TStore& store, const QString& path);
 
 // Working files in the profile folder.

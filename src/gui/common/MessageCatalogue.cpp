@@ -1,5 +1,7 @@
 #include "gui/common/MessageCatalogue.h"
 
+#include "core/profiles/DOSProgram.h"
+
 #include <QLabel>
 
 namespace {
@@ -53,6 +55,14 @@ TMisc& Misc() {
 
 QMessageBox::StandardButton ShowMessage(TMsgKind kind, TMsg message, QMessageBox::StandardButtons buttons) {
     return ShowText(kind, Misc().Text(message), buttons);
+}
+
+QString NoMountText(const QString& program) {
+    if (const std::optional<TDOSProgram> dos = DOSProgramOf(program))
+        return QStringLiteral("No mount gives drive %1:, which \"%2\" is on, so DOS cannot start it.")
+            .arg(dos->Drive)
+            .arg(program);
+    return QStringLiteral("No mount of the profile holds \"%1\", so DOS cannot start it.").arg(program);
 }
 
 QString UnreachableProgramText(const QString& program, const QString& part) {

@@ -77,6 +77,8 @@ TMisc& Misc();
 
 // Why DOS cannot start `program`: `part`, a name on its way, holds characters DOS cannot spell.
 QString UnreachableProgramText(const QString& program, const QString& part);
+// Why DOS cannot start `program`: no mount holds its folder, or gives the drive of a DOS path.
+QString NoMountText(const QString& program);
 
 // Shows a catalogue message in a box of the given kind and returns the button pressed.
 QMessageBox::StandardButton ShowMessage(TMsgKind kind, TMsg message,

@@ -201,18 +201,28 @@ bool TfrmProfileEditor::CanAccept() {
         return false;
     }
     const QStringList programs = programPaths(); // game, setup
-    if (!QFileInfo(programs[0]).isFile())
+    if (!NamesAProgram(programs[0]))
         return refuse(TMsg::inf_GameExeNotFound);
-    if (!programs[1].isEmpty() && !QFileInfo(programs[1]).isFile())
+    if (!programs[1].isEmpty() && !NamesAProgram(programs[1]))
         return refuse(TMsg::inf_SetupExeNotFound);
     if (FrameMount1->Entries().empty() && ShowMessage(TMsgKind::Confirmation, TMsg::con_NoMounts,
                                                       QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok) {
         pcOptions->setCurrentWidget(tsMount);
         return false;
     }
-    if (!ConfirmProgramsReachable(FrameMount1->Entries(), programs)) {
-        pcOptions->setCurrentWidget(tsProfileSettings);
-        return false;
+    // With the game's start overridden, the profile's own lines start it, from wherever they like.
+    if (!cbOverrideGameStart->isChecked()) {
+        const QStringList autoexec = mAutoexec->toPlainText().split(QLatin1Char('\n'));
+        switch (CheckPrograms(Store(), *FrameMount1, programs, autoexec)) {
+        case TProgramIssue::Mounts:
+            pcOptions->setCurrentWidget(tsMount);
+            return false;
+        case TProgramIssue::Program:
+            pcOptions->setCurrentWidget(tsProfileSettings);
+            return false;
+        case TProgramIssue::None:
+            break;
+        }
     }
     if (ProfileNameTaken(Store(), ProfileName(), OriginalName))
         return refuse(TMsg::war_NameAlreadyExists);

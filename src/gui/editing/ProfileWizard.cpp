@@ -284,10 +284,11 @@ QString TfrmWiz::GamePath() const { return ResolveProgramPath(m_store, EditEXE->
 
 QString TfrmWiz::SetupPath() const { return ResolveProgramPath(m_store, EditSetup->text()); }
 
-// The buttons that leave the first page wait for a name and programs that exist.
+// The buttons that leave the first page wait for a name and programs that exist (or DOS paths, whose
+// drives the mounts page gives).
 void TfrmWiz::pageZeroRule() {
-    const bool setupFine = EditSetup->text().isEmpty() || QFileInfo(SetupPath()).isFile();
-    const bool ready = !ProfileName().isEmpty() && QFileInfo(GamePath()).isFile() && setupFine;
+    const bool setupFine = EditSetup->text().isEmpty() || NamesAProgram(SetupPath());
+    const bool ready = !ProfileName().isEmpty() && NamesAProgram(GamePath()) && setupFine;
     btTwo->setEnabled(ready);
     btAccept->setEnabled(ready);
 }
@@ -316,11 +317,12 @@ bool TfrmWiz::nameFree() {
 }
 
 bool TfrmWiz::programsReachable() {
-    if (ConfirmProgramsReachable(FrameMount1->Entries(), {GamePath(), SetupPath()}))
+    const TProgramIssue issue = CheckPrograms(m_store, *FrameMount1, {GamePath(), SetupPath()}, {});
+    if (issue == TProgramIssue::None)
         return true;
-    pcWiz->setCurrentIndex(kMountsPage);
+    pcWiz->setCurrentIndex(issue == TProgramIssue::Mounts ? kMountsPage : 0);
     setTitle();
-    btOne->setEnabled(true);
+    btOne->setEnabled(pcWiz->currentIndex() > 0);
     return false;
 }
 

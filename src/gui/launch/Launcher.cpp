@@ -3,6 +3,7 @@
 #include "core/launch/DOSBoxStart.h"
 #include "core/launch/RunLog.h"
 #include "core/profiles/ConfWriter.h"
+#include "core/profiles/DOSProgram.h"
 #include "core/profiles/MountEntry.h"
 #include "core/profiles/OptionRows.h"
 #include "core/profiles/ProfileIndex.h"
@@ -46,7 +47,19 @@ bool startable(const TUseIni& profile, bool forSetup) {
     }
     const QString program = profile.ReadString(QStringLiteral("Extra"),
                                                forSetup ? QStringLiteral("Setup") : QStringLiteral("Exe"), QString());
-    const QString part = UnreachablePart(ReadMountEntries(profile), program);
+    // Without a program, or with the profile's own lines starting it, there is nothing to look for.
+    if (program.isEmpty() || profile.ReadBool(QStringLiteral("Extra"), QStringLiteral("Overridegamestart"), false))
+        return true;
+    const std::vector<TMountEntry> mounts = ReadMountEntries(profile);
+    const QStringList autoexec = SplitLines(
+        DecodeLineBreaks(profile.ReadString(QStringLiteral("Extra"), QStringLiteral("autoexec"), QString())));
+    if (!MountReaches(mounts, autoexec, program)) {
+        ShowText(TMsgKind::Information,
+                 NoMountText(program) + QStringLiteral(" Give it a mount on the profile's Mounting page (Auto "
+                                                       "Create makes one)."));
+        return false;
+    }
+    const QString part = UnreachablePart(mounts, program);
     if (part.isEmpty())
         return true;
     ShowText(TMsgKind::Information, UnreachableProgramText(program, part));

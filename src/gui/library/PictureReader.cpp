@@ -50,8 +50,7 @@ void TPictureReader::Start(const QStringList& files, const QSize& size, bool kee
     readAll(files, *m_round, size, keepAspect);
 }
 
-void TPictureReader::StartFolder(const QString& folder, const QString& pattern, const QSize& size,
-                                 bool keepAspect) {
+void TPictureReader::StartFolder(const QString& folder, const QString& pattern, const QSize& size, bool keepAspect) {
     Cancel();
     const int round = *m_round;
     const std::shared_ptr<std::atomic<int>> current = m_round;

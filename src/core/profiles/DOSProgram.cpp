@@ -1,0 +1,78 @@
+#include "core/profiles/DOSProgram.h"
+
+#include "core/profiles/DOSShortName.h"
+#include "core/profiles/IsoImage.h"
+#include "core/settings/FileTools.h"
+#include "core/settings/TextTools.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace {
+
+// DOSBox mounts the first entry of a letter; a second one it refuses.
+const TMountEntry* mountOf(const std::vector<TMountEntry>& mounts, QChar drive) {
+    for (const TMountEntry& entry : mounts)
+        if (!entry.Folder.isEmpty() && entry.Parses() && entry.Letter.toUpper() == drive)
+            return &entry;
+    return nullptr;
+}
+
+// The file the DOS path names inside a mounted host folder, each part found by the name DOSBox
+// shows for it; false when a part is not there.
+bool folderHolds(const QString& folder, const TDOSProgram& program) {
+    QString host = IncludeTrailingSeparator(ResolvedPath(folder));
+    const QStringList parts = program.OnDrive().split(QLatin1Char('\\'), Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const QString entry = HostNameOfDOSName(host, parts[i]);
+        if (entry.isEmpty())
+            return false;
+        host += entry + (i + 1 < parts.size() ? QStringLiteral("/") : QString());
+    }
+    return QFileInfo(host).isFile();
+}
+
+} // namespace
+
+std::optional<TDOSProgram> DOSProgramOf(const QString& program) {
+    static const QRegularExpression dosPath(QStringLiteral("^([A-Za-z]):\\\\(.*\\\\)?([^\\\\]+)$"));
+    const QRegularExpressionMatch match = dosPath.match(program.trimmed());
+    if (!match.hasMatch())
+        return std::nullopt;
+    return TDOSProgram{match.captured(1).at(0).toUpper(), match.captured(2), match.captured(3)};
+}
+
+QString LettersMountedBy(const QStringList& autoexecLines) {
+    static const QRegularExpression mountLine(QStringLiteral("^\\s*@?\\s*(?:img)?mount\\s+([a-z])(?::)?(?:\\s|$)"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    QString letters;
+    for (const QString& line : autoexecLines)
+        if (const QRegularExpressionMatch match = mountLine.match(line); match.hasMatch())
+            letters += match.captured(1).toUpper();
+    return letters;
+}
+
+bool MountReaches(const std::vector<TMountEntry>& mounts, const QStringList& autoexecLines, const QString& program) {
+    if (program.trimmed().isEmpty())
+        return false;
+    if (const std::optional<TDOSProgram> dos = DOSProgramOf(program))
+        return mountOf(mounts, dos->Drive) || LettersMountedBy(autoexecLines).contains(dos->Drive);
+    const QString folder = QFileInfo(ResolvedPath(program)).path();
+    for (const TMountEntry& entry : mounts)
+        if (!entry.Folder.isEmpty() && entry.Parses() && FolderHolds(ResolvedPath(entry.Folder), folder))
+            return true;
+    return false;
+}
+
+TDriveCheck CheckOnDrive(const std::vector<TMountEntry>& mounts, const TDOSProgram& program) {
+    const TMountEntry* entry = mountOf(mounts, program.Drive);
+    if (!entry)
+        return {TOnDrive::Unknown, QString()};
+    if (entry->Type == QLatin1String("Image")) {
+        const std::optional<bool> holds = IsoImageHolds(entry->Folder, program.OnDrive());
+        if (!holds)
+            return {TOnDrive::Unknown, entry->Folder};
+        return {*holds ? TOnDrive::There : TOnDrive::Missing, entry->Folder};
+    }
+    return {folderHolds(entry->Folder, program) ? TOnDrive::There : TOnDrive::Missing, entry->Folder};
+}
