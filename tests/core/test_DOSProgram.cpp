@@ -50,9 +50,10 @@ TEST(DOSProgram, WhichMountsReachAProgram) {
         const char* program;
         bool reached;
     } cases[] = {
-        {"/games/doom/DOOM.EXE", true},   {"/elsewhere/DOOM.EXE", false}, {"D:\\KEEN\\KEEN.COM", true},
-        {"E:\\SETUP.EXE", true},          {"F:\\INSTALL.BAT", true},      {"G:\\GAME.EXE", false},
-        {"Z:\\COMMAND.COM", false},       {"", false},
+        {"/games/doom/DOOM.EXE", true}, {"/elsewhere/DOOM.EXE", false},
+        {"D:\\KEEN\\KEEN.COM", true},   {"E:\\SETUP.EXE", true},
+        {"F:\\INSTALL.BAT", true},      {"G:\\GAME.EXE", false},
+        {"Z:\\COMMAND.COM", false},     {"", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(MountReaches(mounts, own, c.program), c.reached) << c.program;
@@ -80,9 +81,9 @@ TEST_F(IsoImage, ItsListingTellsWhichFilesItHolds) {
         const char* path;
         bool held;
     } cases[] = {
-        {"KEEN\\KEEN.COM", true},  {"keen\\keen.com", true},   {"KEEN\\DATA\\LEVEL1.DAT", true},
-        {"README", true},          {"KEEN\\GONE.EXE", false},  {"OTHER\\KEEN.COM", false},
-        {"KEEN", false},           {"KEEN\\KEEN.COM\\X", false}, {"", false},
+        {"KEEN\\KEEN.COM", true}, {"keen\\keen.com", true},     {"KEEN\\DATA\\LEVEL1.DAT", true},
+        {"README", true},         {"KEEN\\GONE.EXE", false},    {"OTHER\\KEEN.COM", false},
+        {"KEEN", false},          {"KEEN\\KEEN.COM\\X", false}, {"", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(IsoImageHolds(Image(), c.path), std::optional<bool>(c.held)) << c.path;
@@ -121,8 +122,8 @@ TEST_F(IsoImage, CheckOnDriveLooksWhereTheDriveComesFrom) {
         const char* program;
         TOnDrive state;
     } cases[] = {
-        {"D:\\KEEN\\KEEN.COM", TOnDrive::There},     {"D:\\KEEN\\NOPE.COM", TOnDrive::Missing},
-        {"E:\\LONGGA~1\\GAME.EXE", TOnDrive::There}, {"e:\\longga~1\\game.exe", TOnDrive::There},
+        {"D:\\KEEN\\KEEN.COM", TOnDrive::There},       {"D:\\KEEN\\NOPE.COM", TOnDrive::Missing},
+        {"E:\\LONGGA~1\\GAME.EXE", TOnDrive::There},   {"e:\\longga~1\\game.exe", TOnDrive::There},
         {"E:\\LONGGA~1\\NOPE.EXE", TOnDrive::Missing}, {"F:\\SETUP.EXE", TOnDrive::Unknown},
         {"G:\\GAME.EXE", TOnDrive::Unknown},
     };

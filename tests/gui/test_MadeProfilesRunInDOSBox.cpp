@@ -4,12 +4,14 @@
 #include "gui/editing/ProfileEditor.h"
 #include "gui/editing/ProfileSettings.h"
 #include "gui/editing/ProfileWizard.h"
+#include "gui/exchange/ProfileExchange.h"
 #include "gui/options/mounts/MountFrame.h"
 #include "support/ProfileFlowFixture.h"
 #include "support/RealDOSBox.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -94,6 +96,31 @@ TEST_F(MadeProfilesRunInDOSBox, ATemplateWithItsOwnDriveCStillStartsTheGame) {
             << "sorted before the template's C:";
         EXPECT_EQ(Run(name), " " + name.toUtf8()) << m_output.toStdString();
     }
+}
+
+// A DOSBox configuration imported as a profile: its mount and program lines become the profile's,
+// its other lines stay on the Autoexec page, and the configuration written from it starts the game
+// once, as the imported file did.
+TEST_F(MadeProfilesRunInDOSBox, AnImportedConfigurationRunsTheGameOnce) {
+    QDir(m_games).mkpath("Imported/conf");
+    WriteBytes(m_games + "Imported/GAME.BAT", "@echo off\r\necho ran %1>> RAN.TXT\r\n");
+    const QString conf = m_games + "Imported/conf/dosbox.conf";
+    WriteBytes(conf, "[sdl]\r\nfullscreen=false\r\n[autoexec]\r\n@echo off\r\nmount C \"..\"\r\nc:\r\n"
+                     "call game.bat once\r\nexit\r\n");
+    m_ui.AnswerOpenFile(conf).AnswerExecute<TfrmProfileEditor>([&](TfrmProfileEditor& editor) {
+        EXPECT_EQ(editor.EditGameExe->text(), m_games + "Imported/GAME.BAT");
+        EXPECT_EQ(editor.EditGamePara->text(), "once");
+        EXPECT_EQ(editor.FrameMount1->Entries().size(), 1u);
+        EXPECT_EQ(editor.mAutoexec->toPlainText(), "@echo off");
+        EXPECT_TRUE(editor.cbCloseDBAfterExit->isChecked());
+        QTest::keyClicks(editor.EditProfileName, "Imported");
+        editor.btOK->click();
+    });
+    ASSERT_TRUE(ImportProfile(m_store));
+    const QString written = TUseIni(m_store.ProfilesIndexFile).ReadString("Imported", "conf", "");
+    EXPECT_EQ(ReadBytes(written).count("[autoexec]"), 1);
+    m_output = DOSBoxRunner::Run(written, m_home.path());
+    EXPECT_EQ(ReadBytes(m_games + "Imported/RAN.TXT"), "ran once\r\n") << m_output.toStdString();
 }
 
 // Inside DOSBox, a profile made in the editor and one made in the wizard each name a capture folder

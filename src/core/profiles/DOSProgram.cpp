@@ -18,21 +18,19 @@ const TMountEntry* mountOf(const std::vector<TMountEntry>& mounts, QChar drive) 
     return nullptr;
 }
 
-// The file the DOS path names inside a mounted host folder, each part found by the name DOSBox
-// shows for it; false when a part is not there.
-bool folderHolds(const QString& folder, const TDOSProgram& program) {
-    QString host = IncludeTrailingSeparator(ResolvedPath(folder));
-    const QStringList parts = program.OnDrive().split(QLatin1Char('\\'), Qt::SkipEmptyParts);
-    for (qsizetype i = 0; i < parts.size(); ++i) {
-        const QString entry = HostNameOfDOSName(host, parts[i]);
-        if (entry.isEmpty())
-            return false;
-        host += entry + (i + 1 < parts.size() ? QStringLiteral("/") : QString());
-    }
-    return QFileInfo(host).isFile();
-}
-
 } // namespace
+
+QString HostFileOnDrive(const QString& folder, const QString& onDrive) {
+    QString host = IncludeTrailingSeparator(ResolvedPath(folder));
+    const QStringList parts = onDrive.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const QString name = HostNameOfDOSName(host, parts[i]);
+        if (name.isEmpty())
+            return QString();
+        host += name + (i + 1 < parts.size() ? QStringLiteral("/") : QString());
+    }
+    return !parts.isEmpty() && QFileInfo(host).isFile() ? host : QString();
+}
 
 std::optional<TDOSProgram> DOSProgramOf(const QString& program) {
     static const QRegularExpression dosPath(QStringLiteral("^([A-Za-z]):\\\\(.*\\\\)?([^\\\\]+)$"));
@@ -74,5 +72,6 @@ TDriveCheck CheckOnDrive(const std::vector<TMountEntry>& mounts, const TDOSProgr
             return {TOnDrive::Unknown, entry->Folder};
         return {*holds ? TOnDrive::There : TOnDrive::Missing, entry->Folder};
     }
-    return {folderHolds(entry->Folder, program) ? TOnDrive::There : TOnDrive::Missing, entry->Folder};
+    return {HostFileOnDrive(entry->Folder, program.OnDrive()).isEmpty() ? TOnDrive::Missing : TOnDrive::There,
+            entry->Folder};
 }

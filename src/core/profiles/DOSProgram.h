@@ -11,7 +11,7 @@
 // A program named as DOS names it on a drive of the profile, "D:\KEEN\KEEN.COM": a game on a CD
 // image, or anywhere a mount gives a drive, is started from there.
 struct TDOSProgram {
-    QChar Drive;   // upper case
+    QChar Drive;    // upper case
     QString Folder; // below the drive's root, with its final "\"; empty for the root
     QString Name;
 
@@ -31,6 +31,10 @@ QString LettersMountedBy(const QStringList& autoexecLines);
 // folder; for a DOS path, an entry or the profile's own autoexec lines give its drive. An empty
 // program is reached by nothing.
 bool MountReaches(const std::vector<TMountEntry>& mounts, const QStringList& autoexecLines, const QString& program);
+
+// The file of this computer that a mounted folder holds at the path on its drive ("KEEN\\KEEN.EXE"),
+// each part found by the name DOSBox shows for it; empty when it holds none.
+QString HostFileOnDrive(const QString& folder, const QString& onDrive);
 
 // Whether the drive of a DOS path holds the program, as far as this computer can tell.
 enum class TOnDrive {

@@ -1,5 +1,7 @@
 #include "core/profiles/ExportFile.h"
 
+#include "core/profiles/ConfImport.h"
+#include "core/profiles/DOSProgram.h"
 #include "core/settings/AtomicFile.h"
 #include "core/settings/Errors.h"
 #include "core/settings/IniFile.h"
@@ -52,6 +54,7 @@ TImportFile ReadImportFile(const QString& file) {
         throw EFileError(QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(file));
     if (import.Bytes.size() > kMostImportBytes) // grew since it was looked at
         throw EFileError(QStringLiteral("Cannot import \"%1\". It is far larger than a profile can be").arg(file));
+    import.Bytes = ProfileFromConfiguration(file, TextFromUtf8OrWindows1252(import.Bytes).toUtf8());
     const TUseIni ini(file, import.Bytes);
     import.Notes = DecodeLineBreaks(ini.ReadString(kExport, QStringLiteral("Notes"), QString()));
     // A file made on Windows names "D:\Games\DOOM\DOOM.EXE": the name follows the last separator
@@ -60,5 +63,9 @@ TImportFile ReadImportFile(const QString& file) {
     const qsizetype cut = std::max(
         {exe.lastIndexOf(QLatin1Char('\\')), exe.lastIndexOf(QLatin1Char('/')), exe.lastIndexOf(QLatin1Char(':'))});
     import.ProgramFileName = exe.mid(cut + 1);
+    const QStringList autoexec =
+        SplitLines(DecodeLineBreaks(ini.ReadString(kExtra, QStringLiteral("autoexec"), QString())));
+    import.ProgramHere =
+        DOSProgramOf(exe) ? MountReaches(ReadMountEntries(ini), autoexec, exe) : QFileInfo(exe).isFile();
     return import;
 }

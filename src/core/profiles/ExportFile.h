@@ -16,12 +16,17 @@ QString ExportFileName(const QString& chosen);
 
 // What an import needs of a file before the editor reads the rest.
 struct TImportFile {
-    QByteArray Bytes;        // the file as read
+    QByteArray Bytes;        // the profile the file gives, UTF-8
     QString Notes;           // decoded; empty when there are none
     QString ProgramFileName; // the file-name part of [Extra] Exe, also of a Windows path
+    // [Extra] Exe names the program as it can be started here: a file of this computer, or a DOS
+    // path on a drive the file's mounts give. An export from elsewhere names neither.
+    bool ProgramHere = false;
 };
-// Throws EFileError for a file that cannot be read, is no regular file or is larger than an
-// export file can be.
+// Reads an export, profile or DOSBox configuration file: text written on Windows (not UTF-8) as
+// Windows-1252, a DOSBox configuration's [autoexec] turned into the profile's keys. Throws
+// EFileError for a file that cannot be read, is no regular file or is larger than an export file
+// can be.
 TImportFile ReadImportFile(const QString& file);
 
 // An import file is a profile: a few KB, with notes perhaps some more.

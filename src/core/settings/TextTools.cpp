@@ -1,6 +1,7 @@
 #include "core/settings/TextTools.h"
 
 #include <QRegularExpression>
+#include <QStringDecoder>
 
 bool TextToBool(const QString& text) { return text.compare(QLatin1String("FALSE"), Qt::CaseInsensitive) != 0; }
 
@@ -72,4 +73,23 @@ QString BatchText(QString text) { return text.replace(QLatin1Char('%'), QStringL
 
 QString IncludeTrailingSeparator(const QString& folder) {
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
+QString TextFromUtf8OrWindows1252(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(bytes);
+    if (!utf8.hasError())
+        return text;
+    // Windows-1252 is Latin-1 but for 0x80 to 0x9F; the five bytes it leaves free keep their code.
+    static const char16_t kHigh[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                       0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                       0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                       0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    QString windows;
+    windows.reserve(bytes.size());
+    for (const char byte : bytes) {
+        const auto code = static_cast<unsigned char>(byte);
+        windows += code >= 0x80 && code < 0xA0 ? QChar(kHigh[code - 0x80]) : QChar(code);
+    }
+    return windows;
 }

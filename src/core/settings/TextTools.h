@@ -34,6 +34,10 @@ QString MakeValidFileName(const QString& name);
 // Keeps the last occurrence of every line; the survivors keep their order.
 void RemoveDuplicateLines(QStringList& lines);
 
+// Text of a file written on Windows in its "ANSI" code page (Windows-1252) when the bytes are not
+// UTF-8; UTF-8 bytes as they are.
+QString TextFromUtf8OrWindows1252(const QByteArray& bytes);
+
 // Folder text with its final "/".
 QString IncludeTrailingSeparator(const QString& folder);
 // Text from the user as a line of a DOS batch file keeps it: every "%" doubled, since a batch file

@@ -144,7 +144,9 @@ bool ImportProfile(const TStore& store) {
     const QString temp = store.ProgramDir + QStringLiteral("temp.vtx");
     const TFileRemover removeTemp(temp); // however the import ends
     WriteFileAtomically(temp, import.Bytes);
-    if (ShowText(TMsgKind::Confirmation, QStringLiteral("Would you like Vortan to search for the game's exe file?"),
+    // A configuration that starts its game here needs no search for it.
+    if (!import.ProgramHere &&
+        ShowText(TMsgKind::Confirmation, QStringLiteral("Would you like Vortan to search for the game's exe file?"),
                  QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok) {
         TUseIni copy(temp);
         copy.WriteString(QStringLiteral("Extra"), QStringLiteral("Exe"),

@@ -1,0 +1,254 @@
+#include "core/profiles/ConfImport.h"
+
+#include "core/profiles/DOSProgram.h"
+#include "core/profiles/DOSShortName.h"
+#include "core/profiles/IsoImage.h"
+#include "core/profiles/MountEntry.h"
+#include "core/settings/FileTools.h"
+#include "core/settings/IniFile.h"
+#include "core/settings/TextTools.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+const QString kExtra = QStringLiteral("Extra");
+const QString kAutoexec = QStringLiteral("autoexec");
+
+// The lines of every [autoexec] section, exactly as DOSBox reads them: up to the next section.
+QStringList autoexecLinesOf(const QByteArray& bytes) {
+    QStringList lines;
+    bool inAutoexec = false;
+    for (const QString& raw : SplitLines(QString::fromUtf8(bytes))) {
+        const QString line = raw.trimmed();
+        if (line.startsWith(QLatin1Char('['))) {
+            inAutoexec = line.compare(QStringLiteral("[autoexec]"), Qt::CaseInsensitive) == 0;
+            continue;
+        }
+        if (inAutoexec && !line.isEmpty())
+            lines << line;
+    }
+    return lines;
+}
+
+// Words of a DOS command line; a word in double quotes keeps its blanks.
+QStringList wordsOf(const QString& line) {
+    static const QRegularExpression word(QStringLiteral("\"([^\"]*)\"|(\\S+)"));
+    QStringList words;
+    for (auto it = word.globalMatch(line); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        words << (match.capturedStart(1) >= 0 ? match.captured(1) : match.captured(2));
+    }
+    return words;
+}
+
+// A host path from a configuration's line: Windows separators turned, relative ones taken from the
+// configuration's folder.
+QString hostPath(const QString& folder, const QString& written) {
+    QString path = written;
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return QDir::cleanPath(QFileInfo(path).isAbsolute() ? path : folder + QLatin1Char('/') + path);
+}
+
+// What the lines have told.
+struct TReading {
+    QString folder; // the configuration's
+    std::vector<TMountEntry> mounts;
+    QChar drive = QLatin1Char('Z'); // DOSBox starts on its own drive Z:
+    QString path;                   // current folder on the drive, "KEEN\"
+    QString program;
+    QString parameters;
+    int loadfix = 0; // KB, when the program is started through loadfix
+    bool closeOnExit = false;
+    QStringList ownLines;
+};
+
+// "mount c "path" -t cdrom -label X" or "imgmount d "game.iso" -t iso": a mount entry when the
+// line gives one drive of a folder or an image that exists here.
+bool readMount(TReading& reading, const QStringList& words) {
+    const QString command = words.value(0).toLower();
+    if ((command != QLatin1String("mount") && command != QLatin1String("imgmount")) || words.size() < 3)
+        return false;
+    TMountEntry entry;
+    entry.Letter = words[1].left(1).toUpper();
+    entry.IoCtrl = QStringLiteral("false");
+    QStringList sources;
+    QString type;
+    for (qsizetype i = 2; i < words.size(); ++i) {
+        const QString word = words[i].toLower();
+        const bool valueFollows = i + 1 < words.size();
+        if (word == QLatin1String("-t") && valueFollows) {
+            type = words[++i].toLower();
+        } else if (word == QLatin1String("-label") && valueFollows) {
+            entry.Label = words[++i];
+        } else if (word == QLatin1String("-fs") && valueFollows) {
+            ++i; // the image's file system, which DOSBox finds by itself
+        } else if (word == QLatin1String("-ioctl")) {
+            entry.IoCtrl = QStringLiteral("true");
+        } else if (!word.startsWith(QLatin1Char('-'))) {
+            sources << hostPath(reading.folder, words[i]);
+        } else {
+            return false; // a switch this program does not write
+        }
+    }
+    if (sources.size() != 1 || words[1].size() > 2 || !words[1].at(0).isLetter())
+        return false;
+    if (command == QLatin1String("imgmount")) {
+        if ((type != QLatin1String("iso") && type != QLatin1String("cdrom")) || !QFileInfo(sources[0]).isFile())
+            return false;
+        entry.Type = QStringLiteral("Image");
+        entry.Folder = sources[0];
+    } else {
+        if (!QFileInfo(sources[0]).isDir())
+            return false;
+        entry.Type = type == QLatin1String("cdrom")    ? QStringLiteral("CDROM")
+                     : type == QLatin1String("floppy") ? QStringLiteral("Floppy")
+                     : type.isEmpty() || type == QLatin1String("dir") ? QStringLiteral("Drive")
+                                                                       : QString();
+        entry.Folder = IncludeTrailingSeparator(sources[0]);
+        if (entry.Type.isEmpty())
+            return false;
+    }
+    reading.mounts.push_back(entry);
+    return true;
+}
+
+// "c:", "cd keen", "cd\\keen": where the program will be started from.
+bool readPlace(TReading& reading, const QString& line, const QStringList& words) {
+    static const QRegularExpression driveChange(QStringLiteral("^([A-Za-z]):\\\\?$"));
+    if (const QRegularExpressionMatch match = driveChange.match(line); match.hasMatch()) {
+        reading.drive = match.captured(1).at(0).toUpper();
+        reading.path.clear();
+        return true;
+    }
+    static const QRegularExpression cd(QStringLiteral("^cd(?:\\s+|(?=\\\\))(.*)$"), QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = cd.match(line);
+    if (!match.hasMatch() || words.size() > 2)
+        return false;
+    QString target = match.captured(1).trimmed();
+    target.remove(QLatin1Char('"'));
+    if (target.startsWith(QLatin1Char('\\'))) {
+        reading.path.clear();
+        target.remove(0, 1);
+    }
+    for (const QString& part : target.split(QLatin1Char('\\'), Qt::SkipEmptyParts)) {
+        if (part == QLatin1String(".."))
+            reading.path = reading.path.section(QLatin1Char('\\'), 0, -3, QString::SectionIncludeTrailingSep);
+        else if (part != QLatin1String("."))
+            reading.path += part.toUpper() + QLatin1Char('\\');
+    }
+    return true;
+}
+
+// Commands of DOS and DOSBox that are no game.
+bool isBuiltIn(const QString& command) {
+    static const QStringList builtIns{
+        "echo",  "@echo", "cls",    "set",   "path",  "rem",     "config", "keyb",  "mixer", "mount",
+        "pause", "boot",  "intro",  "mem",   "dir",   "copy",    "del",    "type",  "ver",   "prompt",
+        "choice", "if",   "goto",   "shift", "label", "imgmount", "rescan", "cycles", "exit", "z:"};
+    return builtIns.contains(command.toLower());
+}
+
+// "loadfix -32 game.exe -x", "call start.bat", "keen /nojoy": the game, when nothing was taken for
+// it yet.
+bool readProgram(TReading& reading, QStringList words) {
+    if (!reading.program.isEmpty() || words.isEmpty())
+        return false;
+    int loadfix = 0;
+    if (words[0].compare(QLatin1String("loadfix"), Qt::CaseInsensitive) == 0) {
+        words.removeFirst();
+        loadfix = 64;
+        if (!words.isEmpty() && words[0].startsWith(QLatin1Char('-'))) {
+            bool number = false;
+            loadfix = words.takeFirst().mid(1).toInt(&number);
+            if (!number)
+                return false;
+        }
+    }
+    if (!words.isEmpty() && words[0].compare(QLatin1String("call"), Qt::CaseInsensitive) == 0)
+        words.removeFirst();
+    if (words.isEmpty() || isBuiltIn(words[0]) || words[0].contains(QLatin1Char(':')))
+        return false;
+    reading.program = words.takeFirst();
+    reading.parameters = words.join(QLatin1Char(' '));
+    reading.loadfix = loadfix;
+    return true;
+}
+
+// The program as the profile names it: a file of this computer when its drive is a mounted folder
+// that holds it, else the DOS path on its drive. A name without extension is the first of .COM,
+// .EXE and .BAT the drive holds, as DOS finds it.
+QString programPath(const TReading& reading) {
+    const QString name = reading.program.toUpper();
+    const QStringList candidates = name.contains(QLatin1Char('.'))
+                                       ? QStringList{name}
+                                       : QStringList{name + ".COM", name + ".EXE", name + ".BAT"};
+    const auto entry = std::find_if(reading.mounts.begin(), reading.mounts.end(), [&reading](const TMountEntry& e) {
+        return e.Letter == QString(reading.drive);
+    });
+    for (const QString& candidate : candidates) {
+        const QString onDrive = reading.path + candidate;
+        if (entry == reading.mounts.end())
+            break;
+        if (entry->Type == QLatin1String("Image")) {
+            if (IsoImageHolds(entry->Folder, onDrive).value_or(false))
+                return QString(reading.drive) + QStringLiteral(":\\") + onDrive;
+        } else if (const QString host = HostFileOnDrive(entry->Folder, onDrive); !host.isEmpty()) {
+            return host;
+        }
+    }
+    return QString(reading.drive) + QStringLiteral(":\\") + reading.path + name;
+}
+
+TReading readLines(const QString& folder, const QStringList& lines, bool findProgram) {
+    TReading reading;
+    reading.folder = folder;
+    for (const QString& line : lines) {
+        const QStringList words = wordsOf(line);
+        if (words.size() == 1 && words[0].compare(QLatin1String("exit"), Qt::CaseInsensitive) == 0) {
+            reading.closeOnExit = true;
+            continue;
+        }
+        if (readMount(reading, words) ||
+            (findProgram && (readPlace(reading, line, words) || readProgram(reading, words))))
+            continue;
+        reading.ownLines << line;
+    }
+    return reading;
+}
+
+} // namespace
+
+QByteArray ProfileFromConfiguration(const QString& confFile, const QByteArray& bytes) {
+    const QStringList lines = autoexecLinesOf(bytes);
+    TUseIni profile(confFile, bytes);
+    if (!profile.SectionExists(kAutoexec))
+        return bytes;
+    while (profile.SectionExists(kAutoexec))
+        profile.EraseSection(kAutoexec);
+
+    // Without a program, the lines that went to a folder are the user's to see.
+    TReading reading = readLines(QFileInfo(confFile).absolutePath(), lines, true);
+    if (reading.program.isEmpty())
+        reading = readLines(reading.folder, lines, false);
+    if (!profile.ValueExists(kExtra, QStringLiteral("NrOfMounts")))
+        PutMountEntries(profile, reading.mounts);
+    if (!reading.program.isEmpty() && profile.ReadString(kExtra, QStringLiteral("Exe"), QString()).isEmpty()) {
+        profile.PutString(kExtra, QStringLiteral("Exe"), programPath(reading));
+        profile.PutString(kExtra, QStringLiteral("GameParameters"), reading.parameters);
+        if (reading.loadfix > 0) {
+            profile.PutBool(kExtra, QStringLiteral("Loadhigh"), true);
+            profile.PutInteger(kExtra, QStringLiteral("LoadFixVal"), reading.loadfix);
+        }
+    }
+    profile.PutBool(kExtra, QStringLiteral("CloseOnExit"), reading.closeOnExit);
+    const QString own = profile.ReadString(kExtra, kAutoexec, QString());
+    const QStringList ownLines = (own.isEmpty() ? QStringList() : QStringList{DecodeLineBreaks(own)}) + reading.ownLines;
+    profile.PutString(kExtra, kAutoexec, EncodeLineBreaks(ownLines.join(QStringLiteral("\r\n"))));
+    return profile.ToBytes();
+}

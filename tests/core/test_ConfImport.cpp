@@ -1,0 +1,119 @@
+#include "core/profiles/ConfImport.h"
+#include "core/profiles/ExportFile.h"
+#include "core/profiles/MountEntry.h"
+#include "core/settings/IniFile.h"
+#include "core/settings/TextTools.h"
+#include "support/FileUtil.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A game as GOG and others ship it: the configuration in a folder of its own beside the game, its
+// [autoexec] mounting the folder above and an image, and starting the game.
+class ConfImport : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        m_root = m_dir.path() + "/";
+        QDir(m_root).mkpath("Keen Game/Keen");
+        QDir(m_root).mkpath("Keen Game/conf");
+        QDir(m_root).mkpath("isosource/CD");
+        WriteBytes(m_root + "Keen Game/Keen/Keen1.exe", "MZ");
+        WriteBytes(m_root + "Keen Game/Keen/start.bat", "@keen1");
+        WriteBytes(m_root + "isosource/CD/DISC.EXE", "MZ");
+        ASSERT_EQ(QProcess::execute("genisoimage",
+                                    {"-quiet", "-o", m_root + "Keen Game/game.iso", m_root + "isosource"}),
+                  0);
+    }
+
+    // The profile read from a configuration of these [autoexec] lines.
+    TUseIni Imported(const QByteArray& autoexec, const QByteArray& before = "[sdl]\r\nfullscreen=true\r\n") {
+        const QString conf = m_root + "Keen Game/conf/dosbox_keen.conf";
+        WriteBytes(conf, before + "[autoexec]\r\n" + autoexec);
+        return TUseIni(conf, ReadImportFile(conf).Bytes);
+    }
+    static QStringList Own(const TUseIni& profile) {
+        return SplitLines(DecodeLineBreaks(profile.ReadString("Extra", "autoexec", "")));
+    }
+
+    QTemporaryDir m_dir;
+    QString m_root;
+};
+
+TEST_F(ConfImport, MountAndProgramLinesBecomeTheProfilesOwn) {
+    const struct {
+        const char* name;
+        QByteArray autoexec;
+        std::vector<QString> mounts; // stored entries
+        QString exe;
+        const char* parameters;
+        QStringList own;
+        bool closeOnExit;
+        const char* loadfix; // LoadFixVal, nullptr: no loadfix
+    } cases[] = {
+        {"gog", "@echo off\r\nmount C \"..\"\r\nimgmount d \"..\\game.iso\" -t iso -fs iso\r\nc:\r\ncd Keen\r\n"
+                "keen1.exe /nojoy\r\nexit\r\n",
+         {m_root + "Keen Game/;Drive;C;false;;", m_root + "Keen Game/game.iso;Image;D;false;;"},
+         m_root + "Keen Game/Keen/Keen1.exe", "/nojoy", {"@echo off"}, true, nullptr},
+        {"no extension, cd with backslash", "mount c ..\\\r\nc:\r\ncd \\keen\r\nkeen1\r\n",
+         {m_root + "Keen Game/;Drive;C;false;;"}, m_root + "Keen Game/Keen/Keen1.exe", "", {}, false, nullptr},
+        {"batch through call, loadfix", "mount c .. -label GAME\r\nc:\r\ncd keen\r\nloadfix -32 call start\r\n",
+         {m_root + "Keen Game/;Drive;C;false;GAME;"}, m_root + "Keen Game/Keen/start.bat", "", {}, false, "32"},
+        {"a program on the image", "imgmount D ../game.iso -t cdrom\r\nd:\r\ncd cd\r\ndisc -x\r\n",
+         {m_root + "Keen Game/game.iso;Image;D;false;;"}, "D:\\CD\\DISC.EXE", "-x", {}, false, nullptr},
+        {"a mount this computer cannot give",
+         "mount c \"C:\\GOG Games\\Keen\"\r\nmount e .. -t overlay\r\nc:\r\nkeen1\r\nexit\r\n", {}, "C:\\KEEN1",
+         "", {"mount c \"C:\\GOG Games\\Keen\"", "mount e .. -t overlay"}, true, nullptr},
+        {"no program: the lines stay", "mount c ..\r\nc:\r\ncd keen\r\necho hello\r\n",
+         {m_root + "Keen Game/;Drive;C;false;;"}, "", "", {"c:", "cd keen", "echo hello"}, false, nullptr},
+    };
+    for (const auto& c : cases) {
+        const TUseIni profile = Imported(c.autoexec);
+        EXPECT_FALSE(profile.SectionExists("autoexec")) << c.name;
+        EXPECT_EQ(profile.ReadString("sdl", "fullscreen", ""), "true") << c.name << ": the settings stay";
+        const std::vector<TMountEntry> mounts = ReadMountEntries(profile);
+        ASSERT_EQ(mounts.size(), c.mounts.size()) << c.name;
+        for (size_t i = 0; i < mounts.size(); ++i)
+            EXPECT_EQ(mounts[i].ToStored(), c.mounts[i]) << c.name;
+        EXPECT_EQ(profile.ReadString("Extra", "Exe", ""), c.exe) << c.name;
+        EXPECT_EQ(profile.ReadString("Extra", "GameParameters", ""), c.parameters) << c.name;
+        EXPECT_EQ(Own(profile), c.own) << c.name;
+        EXPECT_EQ(profile.ReadBool("Extra", "CloseOnExit", false), c.closeOnExit) << c.name;
+        EXPECT_EQ(profile.ValueExists("Extra", "LoadFixVal"), c.loadfix != nullptr) << c.name;
+        if (c.loadfix) {
+            EXPECT_EQ(profile.ReadString("Extra", "LoadFixVal", ""), c.loadfix) << c.name;
+            EXPECT_EQ(profile.ReadString("Extra", "Loadhigh", ""), "1") << c.name;
+        }
+    }
+}
+
+// A configuration that starts its game here needs no search; an export from elsewhere does.
+TEST_F(ConfImport, TheImportKnowsWhetherItsProgramIsHere) {
+    const QString conf = m_root + "Keen Game/conf/dosbox_keen.conf";
+    WriteBytes(conf, "[autoexec]\r\nmount c ..\r\nc:\r\ncd keen\r\nkeen1\r\n");
+    EXPECT_TRUE(ReadImportFile(conf).ProgramHere);
+    const QString exported = m_root + "keen.vtx";
+    WriteBytes(exported, "[Extra]\r\nExe=C:\\GAMES\\KEEN\\KEEN1.EXE\r\n[Export]\r\nprofilename=Keen\r\n");
+    const TImportFile import = ReadImportFile(exported);
+    EXPECT_FALSE(import.ProgramHere) << "a Windows path of the exporting machine";
+    EXPECT_EQ(import.ProgramFileName, "KEEN1.EXE");
+}
+
+// A file written on Windows in its code page reads as the names and notes its author typed.
+TEST_F(ConfImport, AFileThatIsNoUtf8IsWindows1252) {
+    const QString file = m_root + "cafe.vtx";
+    WriteBytes(file, "[Export]\r\nprofilename=\xdc" "ber Caf\xe9\r\nnotes=\x93quoted\x94 \x80" "5\r\n");
+    const TUseIni profile(file, ReadImportFile(file).Bytes);
+    EXPECT_EQ(profile.ReadString("Export", "profilename", ""), QString::fromUtf8("Über Café"));
+    EXPECT_EQ(profile.ReadString("Export", "notes", ""), QString::fromUtf8("“quoted” €5"));
+    const QString utf8 = m_root + "utf8.vtx";
+    WriteBytes(utf8, QString::fromUtf8("[Export]\r\nprofilename=Über Café\r\n").toUtf8());
+    EXPECT_EQ(TUseIni(utf8, ReadImportFile(utf8).Bytes).ReadString("Export", "profilename", ""),
+              QString::fromUtf8("Über Café"));
+}
+
+} // namespace
