@@ -92,6 +92,11 @@ void spin(int milliseconds) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
 }
 
+// Each run measures its longest hold; the median of seven runs is what counts.
+void asHolds(benchmark::internal::Benchmark* run) {
+    run->Iterations(1)->Repetitions(7)->DisplayAggregatesOnly(true)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
 // Runs the window until the strip shows every picture of its load, and a little longer for the
 // last ones to be painted.
 void untilLoaded(TThumbnailStrip* strip) {
@@ -123,17 +128,7 @@ void WindowHeldWhileTheStripLoads(benchmark::State& state) {
     strip->ClearThumbnails();
     state.counters["load_ms"] = static_cast<double>(loading);
 }
-BENCHMARK(WindowHeldWhileTheStripLoads)
-    ->ArgName("folder")
-    ->Arg(0)
-    ->Arg(1)
-    ->Arg(2)
-    ->Iterations(5)
-    ->Iterations(1)
-    ->Repetitions(7)
-    ->DisplayAggregatesOnly(true)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(WindowHeldWhileTheStripLoads)->ArgName("folder")->Arg(0)->Arg(1)->Arg(2)->Apply(asHolds);
 
 // A user running down the list: twenty selections 20 ms apart, each a new strip of big pictures.
 void WindowHeldByQuickSelectionChanges(benchmark::State& state) {
@@ -150,13 +145,7 @@ void WindowHeldByQuickSelectionChanges(benchmark::State& state) {
     }
     strip->ClearThumbnails();
 }
-BENCHMARK(WindowHeldByQuickSelectionChanges)
-    ->Iterations(5)
-    ->Iterations(1)
-    ->Repetitions(7)
-    ->DisplayAggregatesOnly(true)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(WindowHeldByQuickSelectionChanges)->Apply(asHolds);
 
 // The anchor: the same window running for `milliseconds` with no strip loading.
 void WindowHeldWithoutAStrip(benchmark::State& state) {
@@ -167,15 +156,7 @@ void WindowHeldWithoutAStrip(benchmark::State& state) {
         state.SetIterationTime(meter.LongestSeconds());
     }
 }
-BENCHMARK(WindowHeldWithoutAStrip)
-    ->Arg(500)
-    ->Arg(2000)
-    ->Iterations(5)
-    ->Iterations(1)
-    ->Repetitions(7)
-    ->DisplayAggregatesOnly(true)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(WindowHeldWithoutAStrip)->Arg(500)->Arg(2000)->Apply(asHolds);
 
 } // namespace
 

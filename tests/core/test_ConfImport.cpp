@@ -25,9 +25,8 @@ protected:
         WriteBytes(m_root + "Keen Game/Keen/Keen1.exe", "MZ");
         WriteBytes(m_root + "Keen Game/Keen/start.bat", "@keen1");
         WriteBytes(m_root + "isosource/CD/DISC.EXE", "MZ");
-        ASSERT_EQ(QProcess::execute("genisoimage",
-                                    {"-quiet", "-o", m_root + "Keen Game/game.iso", m_root + "isosource"}),
-                  0);
+        ASSERT_EQ(
+            QProcess::execute("genisoimage", {"-quiet", "-o", m_root + "Keen Game/game.iso", m_root + "isosource"}), 0);
     }
 
     // The profile read from a configuration of these [autoexec] lines.
@@ -55,21 +54,55 @@ TEST_F(ConfImport, MountAndProgramLinesBecomeTheProfilesOwn) {
         bool closeOnExit;
         const char* loadfix; // LoadFixVal, nullptr: no loadfix
     } cases[] = {
-        {"gog", "@echo off\r\nmount C \"..\"\r\nimgmount d \"..\\game.iso\" -t iso -fs iso\r\nc:\r\ncd Keen\r\n"
-                "keen1.exe /nojoy\r\nexit\r\n",
+        {"gog",
+         "@echo off\r\nmount C \"..\"\r\nimgmount d \"..\\game.iso\" -t iso -fs iso\r\nc:\r\ncd Keen\r\n"
+         "keen1.exe /nojoy\r\nexit\r\n",
          {m_root + "Keen Game/;Drive;C;false;;", m_root + "Keen Game/game.iso;Image;D;false;;"},
-         m_root + "Keen Game/Keen/Keen1.exe", "/nojoy", {"@echo off"}, true, nullptr},
-        {"no extension, cd with backslash", "mount c ..\\\r\nc:\r\ncd \\keen\r\nkeen1\r\n",
-         {m_root + "Keen Game/;Drive;C;false;;"}, m_root + "Keen Game/Keen/Keen1.exe", "", {}, false, nullptr},
-        {"batch through call, loadfix", "mount c .. -label GAME\r\nc:\r\ncd keen\r\nloadfix -32 call start\r\n",
-         {m_root + "Keen Game/;Drive;C;false;GAME;"}, m_root + "Keen Game/Keen/start.bat", "", {}, false, "32"},
-        {"a program on the image", "imgmount D ../game.iso -t cdrom\r\nd:\r\ncd cd\r\ndisc -x\r\n",
-         {m_root + "Keen Game/game.iso;Image;D;false;;"}, "D:\\CD\\DISC.EXE", "-x", {}, false, nullptr},
+         m_root + "Keen Game/Keen/Keen1.exe",
+         "/nojoy",
+         {"@echo off"},
+         true,
+         nullptr},
+        {"no extension, cd with backslash",
+         "mount c ..\\\r\nc:\r\ncd \\keen\r\nkeen1\r\n",
+         {m_root + "Keen Game/;Drive;C;false;;"},
+         m_root + "Keen Game/Keen/Keen1.exe",
+         "",
+         {},
+         false,
+         nullptr},
+        {"batch through call, loadfix",
+         "mount c .. -label GAME\r\nc:\r\ncd keen\r\nloadfix -32 call start\r\n",
+         {m_root + "Keen Game/;Drive;C;false;GAME;"},
+         m_root + "Keen Game/Keen/start.bat",
+         "",
+         {},
+         false,
+         "32"},
+        {"a program on the image",
+         "imgmount D ../game.iso -t cdrom\r\nd:\r\ncd cd\r\ndisc -x\r\n",
+         {m_root + "Keen Game/game.iso;Image;D;false;;"},
+         "D:\\CD\\DISC.EXE",
+         "-x",
+         {},
+         false,
+         nullptr},
         {"a mount this computer cannot give",
-         "mount c \"C:\\GOG Games\\Keen\"\r\nmount e .. -t overlay\r\nc:\r\nkeen1\r\nexit\r\n", {}, "C:\\KEEN1",
-         "", {"mount c \"C:\\GOG Games\\Keen\"", "mount e .. -t overlay"}, true, nullptr},
-        {"no program: the lines stay", "mount c ..\r\nc:\r\ncd keen\r\necho hello\r\n",
-         {m_root + "Keen Game/;Drive;C;false;;"}, "", "", {"c:", "cd keen", "echo hello"}, false, nullptr},
+         "mount c \"C:\\GOG Games\\Keen\"\r\nmount e .. -t overlay\r\nc:\r\nkeen1\r\nexit\r\n",
+         {},
+         "C:\\KEEN1",
+         "",
+         {"mount c \"C:\\GOG Games\\Keen\"", "mount e .. -t overlay"},
+         true,
+         nullptr},
+        {"no program: the lines stay",
+         "mount c ..\r\nc:\r\ncd keen\r\necho hello\r\n",
+         {m_root + "Keen Game/;Drive;C;false;;"},
+         "",
+         "",
+         {"c:", "cd keen", "echo hello"},
+         false,
+         nullptr},
     };
     for (const auto& c : cases) {
         const TUseIni profile = Imported(c.autoexec);
@@ -106,7 +139,9 @@ TEST_F(ConfImport, TheImportKnowsWhetherItsProgramIsHere) {
 // A file written on Windows in its code page reads as the names and notes its author typed.
 TEST_F(ConfImport, AFileThatIsNoUtf8IsWindows1252) {
     const QString file = m_root + "cafe.vtx";
-    WriteBytes(file, "[Export]\r\nprofilename=\xdc" "ber Caf\xe9\r\nnotes=\x93quoted\x94 \x80" "5\r\n");
+    WriteBytes(file, "[Export]\r\nprofilename=\xdc"
+                     "ber Caf\xe9\r\nnotes=\x93quoted\x94 \x80"
+                     "5\r\n");
     const TUseIni profile(file, ReadImportFile(file).Bytes);
     EXPECT_EQ(profile.ReadString("Export", "profilename", ""), QString::fromUtf8("Über Café"));
     EXPECT_EQ(profile.ReadString("Export", "notes", ""), QString::fromUtf8("“quoted” €5"));

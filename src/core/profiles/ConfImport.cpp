@@ -106,10 +106,10 @@ bool readMount(TReading& reading, const QStringList& words) {
     } else {
         if (!QFileInfo(sources[0]).isDir())
             return false;
-        entry.Type = type == QLatin1String("cdrom")    ? QStringLiteral("CDROM")
-                     : type == QLatin1String("floppy") ? QStringLiteral("Floppy")
+        entry.Type = type == QLatin1String("cdrom")                   ? QStringLiteral("CDROM")
+                     : type == QLatin1String("floppy")                ? QStringLiteral("Floppy")
                      : type.isEmpty() || type == QLatin1String("dir") ? QStringLiteral("Drive")
-                                                                       : QString();
+                                                                      : QString();
         entry.Folder = IncludeTrailingSeparator(sources[0]);
         if (entry.Type.isEmpty())
             return false;
@@ -126,7 +126,8 @@ bool readPlace(TReading& reading, const QString& line, const QStringList& words)
         reading.path.clear();
         return true;
     }
-    static const QRegularExpression cd(QStringLiteral("^cd(?:\\s+|(?=\\\\))(.*)$"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression cd(QStringLiteral("^cd(?:\\s+|(?=\\\\))(.*)$"),
+                                       QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = cd.match(line);
     if (!match.hasMatch() || words.size() > 2)
         return false;
@@ -147,10 +148,10 @@ bool readPlace(TReading& reading, const QString& line, const QStringList& words)
 
 // Commands of DOS and DOSBox that are no game.
 bool isBuiltIn(const QString& command) {
-    static const QStringList builtIns{
-        "echo",  "@echo", "cls",    "set",   "path",  "rem",     "config", "keyb",  "mixer", "mount",
-        "pause", "boot",  "intro",  "mem",   "dir",   "copy",    "del",    "type",  "ver",   "prompt",
-        "choice", "if",   "goto",   "shift", "label", "imgmount", "rescan", "cycles", "exit", "z:"};
+    static const QStringList builtIns{"echo",  "@echo",    "cls",    "set",    "path",   "rem", "config", "keyb",
+                                      "mixer", "mount",    "pause",  "boot",   "intro",  "mem", "dir",    "copy",
+                                      "del",   "type",     "ver",    "prompt", "choice", "if",  "goto",   "shift",
+                                      "label", "imgmount", "rescan", "cycles", "exit",   "z:"};
     return builtIns.contains(command.toLower());
 }
 
@@ -185,12 +186,10 @@ bool readProgram(TReading& reading, QStringList words) {
 // .EXE and .BAT the drive holds, as DOS finds it.
 QString programPath(const TReading& reading) {
     const QString name = reading.program.toUpper();
-    const QStringList candidates = name.contains(QLatin1Char('.'))
-                                       ? QStringList{name}
-                                       : QStringList{name + ".COM", name + ".EXE", name + ".BAT"};
-    const auto entry = std::find_if(reading.mounts.begin(), reading.mounts.end(), [&reading](const TMountEntry& e) {
-        return e.Letter == QString(reading.drive);
-    });
+    const QStringList candidates =
+        name.contains(QLatin1Char('.')) ? QStringList{name} : QStringList{name + ".COM", name + ".EXE", name + ".BAT"};
+    const auto entry = std::find_if(reading.mounts.begin(), reading.mounts.end(),
+                                    [&reading](const TMountEntry& e) { return e.Letter == QString(reading.drive); });
     for (const QString& candidate : candidates) {
         const QString onDrive = reading.path + candidate;
         if (entry == reading.mounts.end())
@@ -248,7 +247,8 @@ QByteArray ProfileFromConfiguration(const QString& confFile, const QByteArray& b
     }
     profile.PutBool(kExtra, QStringLiteral("CloseOnExit"), reading.closeOnExit);
     const QString own = profile.ReadString(kExtra, kAutoexec, QString());
-    const QStringList ownLines = (own.isEmpty() ? QStringList() : QStringList{DecodeLineBreaks(own)}) + reading.ownLines;
+    const QStringList ownLines =
+        (own.isEmpty() ? QStringList() : QStringList{DecodeLineBreaks(own)}) + reading.ownLines;
     profile.PutString(kExtra, kAutoexec, EncodeLineBreaks(ownLines.join(QStringLiteral("\r\n"))));
     return profile.ToBytes();
 }

@@ -154,38 +154,48 @@ QStringList DOSShortNamesInOrder(const QStringList& hostNames) {
     return result;
 }
 
-QString DOSShortName(const QString& folder, const QString& entryName) {
-    const QByteArray wanted = QFile::encodeName(entryName);
+namespace {
+
+// Lists the folder as DOSBox does, giving each entry's host name and DOSBox name to `found` until
+// it returns true; false when the folder cannot be listed or no entry was the one.
+template <typename TFound> bool findInFolder(const QString& folder, TFound found) {
     DIR* dir = ::opendir(QFile::encodeName(folder.isEmpty() ? QStringLiteral("/") : folder).constData());
     if (!dir)
-        return QString();
+        return false;
     TFolderNames names;
-    QString result;
+    bool done = false;
     while (const dirent* entry = ::readdir(dir)) {
-        const std::string shortName = names.Add(entry->d_name);
-        if (wanted == entry->d_name) {
-            result = QString::fromLocal8Bit(shortName.c_str());
+        const std::string dosName = names.Add(entry->d_name);
+        if ((done = found(entry->d_name, dosName)))
             break;
-        }
     }
     ::closedir(dir);
+    return done;
+}
+
+} // namespace
+
+QString DOSShortName(const QString& folder, const QString& entryName) {
+    const QByteArray wanted = QFile::encodeName(entryName);
+    QString result;
+    findInFolder(folder, [&](const char* hostName, const std::string& dosName) {
+        if (wanted != hostName)
+            return false;
+        result = QString::fromLocal8Bit(dosName.c_str());
+        return true;
+    });
     return result;
 }
 
 QString HostNameOfDOSName(const QString& folder, const QString& dosName) {
     const std::string wanted = QFile::encodeName(dosName.toUpper()).toStdString();
-    DIR* dir = ::opendir(QFile::encodeName(folder.isEmpty() ? QStringLiteral("/") : folder).constData());
-    if (!dir)
-        return QString();
-    TFolderNames names;
     QString result;
-    while (const dirent* entry = ::readdir(dir)) {
-        if (names.Add(entry->d_name) == wanted) {
-            result = QFile::decodeName(entry->d_name);
-            break;
-        }
-    }
-    ::closedir(dir);
+    findInFolder(folder, [&](const char* hostName, const std::string& name) {
+        if (name != wanted)
+            return false;
+        result = QFile::decodeName(hostName);
+        return true;
+    });
     return result;
 }
 

@@ -65,8 +65,12 @@ public:
         return dialog->exec() == QDialog::Accepted ? dialog->textValue() : defaultText;
     }
 
+    // Never the current folder, which says nothing to the user: without a start folder, the home.
+    static QString startIn(const QString& folder) { return folder.isEmpty() ? QDir::homePath() : folder; }
+
     QString OpenFileName(const TFileQuestion& question) override {
-        QFileDialog dialog(QApplication::activeWindow(), question.title, question.startFolder, question.filter);
+        QFileDialog dialog(QApplication::activeWindow(), question.title, startIn(question.startFolder),
+                           question.filter);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::AnyFile); // the chosen file need not exist
         dialog.setDefaultSuffix(question.defaultSuffix);
@@ -74,7 +78,8 @@ public:
     }
 
     QString SaveFileName(const TFileQuestion& question) override {
-        QFileDialog dialog(QApplication::activeWindow(), question.title, question.startFolder, question.filter);
+        QFileDialog dialog(QApplication::activeWindow(), question.title, startIn(question.startFolder),
+                           question.filter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(question.defaultSuffix);
         if (!question.proposedName.isEmpty())
@@ -83,9 +88,7 @@ public:
     }
 
     QString FolderName(const QString& title, const QString& startFolder) override {
-        // Never the current folder, which says nothing to the user.
-        return QFileDialog::getExistingDirectory(QApplication::activeWindow(), title,
-                                                 startFolder.isEmpty() ? QDir::homePath() : startFolder);
+        return QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, startIn(startFolder));
     }
 
     void Execute(QDialog& dialog) override { dialog.exec(); }
