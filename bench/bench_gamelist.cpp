@@ -107,7 +107,7 @@ void FillAll(benchmark::State& state) {
     const TBenchStore& s = MadeOnce<TBenchStore>(static_cast<int>(state.range(0)));
     TGameListView view;
     for (auto _ : state)
-        FillGameList(&view, s.store.ProfilesIndexFile, fkAll, QString());
+        FillGameList(&view, s.store, fkAll, QString());
     state.counters["rows"] = view.Model()->rowCount();
 }
 BENCHMARK(FillAll)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
@@ -116,7 +116,7 @@ void FillGenre(benchmark::State& state) {
     const TBenchStore& s = MadeOnce<TBenchStore>(static_cast<int>(state.range(0)));
     TGameListView view;
     for (auto _ : state)
-        FillGameList(&view, s.store.ProfilesIndexFile, fkGenre, QStringLiteral("Strategy"));
+        FillGameList(&view, s.store, fkGenre, QStringLiteral("Strategy"));
     state.counters["rows"] = view.Model()->rowCount();
 }
 BENCHMARK(FillGenre)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
@@ -170,7 +170,7 @@ void RemoveThousandOfTenThousand(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         WriteFileAtomically(s.store.ProfilesIndexFile, index);
-        FillGameList(&view, s.store.ProfilesIndexFile, fkAll, QString());
+        FillGameList(&view, s.store, fkAll, QString());
         for (int row = 0; row < 10000; row += 10)
             view.Selection()->select(view.Model()->index(row, 0),
                                      QItemSelectionModel::Select | QItemSelectionModel::Rows);

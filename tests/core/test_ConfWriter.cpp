@@ -245,34 +245,4 @@ TEST_F(ConfWriter, ApplyCustomSettingsToAFile) {
 
 } // namespace
 
-namespace {
-
-class ProfileFiles : public TTempStore {};
-
-TEST_F(ProfileFiles, NamesBecomeFileNamesOnce) {
-    const struct {
-        const char* name;
-        const char* base;
-    } cases[] = {{"Doom", "Doom"},
-                 {"Doom: Evil? 1/2", "Doom  Evil  1 2"},
-                 {"Doom v1.2", "Doom v1.2"},
-                 {"Wolf 3D.", "Wolf 3D."},
-                 {"A;B & \"C\"", "A;B &  C "}};
-    for (const auto& c : cases) {
-        const TProfileFiles files = ProfileFilesFor(m_store, c.name);
-        EXPECT_EQ(files.ProfFile, m_store.ConfsDir + c.base + ".prof");
-        EXPECT_EQ(files.ConfFile, m_store.ConfsDir + c.base + ".conf");
-        EXPECT_EQ(ConfFileFor(files.ProfFile, false), files.ConfFile) << "the writer writes what the index names";
-    }
-}
-
-TEST_F(ProfileFiles, RegisteringWritesTheIndexSection) {
-    RegisterProfile(m_store, "Doom: Evil", ProfileFilesFor(m_store, "Doom: Evil"));
-    const TUseIni index(m_store.ProfilesIndexFile);
-    EXPECT_EQ(index.ReadSectionValues("doom: evil"),
-              (QStringList{"prof=" + m_store.ConfsDir + "Doom  Evil.prof",
-                           "conf=" + m_store.ConfsDir + "Doom  Evil.conf", "fav=0"}));
-    EXPECT_EQ(WorkProfileFile(m_store), m_store.ConfsDir + "WorkProf.prof");
-}
-
-} // namespace
+namespace {} // namespace

@@ -1,4 +1,5 @@
 #include "core/library/GameList.h"
+#include "core/settings/Store.h"
 #include "support/FileUtil.h"
 
 #include <QTemporaryDir>
@@ -27,7 +28,7 @@ TEST(ReadGameList, ALongListKeepsEachProfilesValues) {
     }
     WriteBytes(folder + "Profiles.dat", index);
 
-    const std::vector<TGameRecord> records = ReadGameList(folder + "Profiles.dat", fkAll, QString());
+    const std::vector<TGameRecord> records = ReadGameList(TStore::In(folder), fkAll, QString());
     ASSERT_EQ(records.size(), static_cast<size_t>(kCount));
     for (size_t row = 0; row < records.size(); ++row) {
         const TGameRecord& record = records[row];
@@ -41,9 +42,9 @@ TEST(ReadGameList, ALongListKeepsEachProfilesValues) {
         EXPECT_EQ(record.Data.Favorite, i % 3 == 0) << i;
     }
 
-    const std::vector<TGameRecord> favorites = ReadGameList(folder + "Profiles.dat", fkFavorites, QString());
+    const std::vector<TGameRecord> favorites = ReadGameList(TStore::In(folder), fkFavorites, QString());
     EXPECT_EQ(favorites.size(), static_cast<size_t>((kCount + 2) / 3));
-    const std::vector<TGameRecord> year = ReadGameList(folder + "Profiles.dat", fkYear, "2398");
+    const std::vector<TGameRecord> year = ReadGameList(TStore::In(folder), fkYear, "2398");
     ASSERT_EQ(year.size(), 1u);
     EXPECT_EQ(year[0].Caption, "Game 2398");
 }

@@ -1,4 +1,5 @@
 #include "core/library/GameListExport.h"
+#include "core/settings/Store.h"
 #include "support/FileUtil.h"
 
 #include <QDir>
@@ -22,7 +23,7 @@ TEST_F(GameListExport, EveryProfileByNameWithItsValuesAndNotes) {
                                          "\r\n[NoProfile]\r\nprof=\r\n[alpha]\r\nprof=" + Path("alpha.prof").toUtf8() +
                                          "\r\n[Gone]\r\nprof=" + Path("gone.prof").toUtf8() +
                                          "\r\n[Pipe]\r\nprof=" + Path("Pipe.prof").toUtf8() + "\r\n");
-    const TGameListText list = GameListText(Path("Profiles.dat"));
+    const TGameListText list = GameListText(TStore::In(m_dir.path()));
     EXPECT_TRUE(list.HasSections);
     const QByteArray empty = "Genre            : \r\nDeveloper        : \r\nPub              : \r\n"
                              "Publication Year : \r\nNotes:\r\n\r\n \r\n";
@@ -34,9 +35,9 @@ TEST_F(GameListExport, EveryProfileByNameWithItsValuesAndNotes) {
 }
 
 TEST_F(GameListExport, NoIndexOrNoSections) {
-    EXPECT_FALSE(GameListText(Path("none.dat")).HasSections);
+    EXPECT_FALSE(GameListText(TStore::In(m_dir.path())).HasSections) << "no index";
     WriteBytes(Path("Profiles.dat"), "; nothing\r\n");
-    const TGameListText list = GameListText(Path("Profiles.dat"));
+    const TGameListText list = GameListText(TStore::In(m_dir.path()));
     EXPECT_FALSE(list.HasSections);
     EXPECT_TRUE(list.Text.isEmpty());
 }

@@ -94,14 +94,27 @@ TEST_F(LauncherTest, RunGameLogsTheStartAndMinimizesWhenAsked) {
     EXPECT_EQ(Arguments().value(1), conf);
 }
 
-TEST_F(LauncherTest, AnUnwritableRunLogStopsTheStart) {
+// The run log is written once DOSBox runs; when it cannot be, the game still starts and the user
+// hears of the log. A library that cannot be written keeps no log and says nothing more.
+TEST_F(LauncherTest, AnUnwritableRunLogNeverKeepsTheGameFromStarting) {
     QDir().mkdir(m_store.HistoryFile); // a folder where the log should be
     const QString conf = m_store.ConfsDir + "Doom.conf";
-    WriteBytes(conf, "");
+    WriteBytes(conf, "[dosbox]\r\ncaptures=/shots/doom\r\n");
     WriteBytes(m_store.ConfsDir + "Doom.prof", "[Extra]\r\n");
-    EXPECT_ANY_THROW(Launcher::RunGame(m_store, {"Doom", m_store.ConfsDir + "Doom.prof", conf}, nullptr));
-    QThread::msleep(300);
-    EXPECT_FALSE(QFile::exists(m_store.DOSBoxDir + "args.txt")) << "DOSBox was not started";
+    {
+        TScriptedInteraction ui;
+        ui.AnswerMessage(QMessageBox::Ok);
+        Launcher::RunGame(m_store, {"Doom", m_store.ConfsDir + "Doom.prof", conf}, nullptr);
+        EXPECT_EQ(Arguments(), (QStringList{"-conf", conf, "-noconsole"})) << "DOSBox was started";
+        EXPECT_EQ(ui.Last().messageKind, TMsgKind::Warning);
+        EXPECT_TRUE(ui.Last().text.startsWith("\"Doom\" was started, but its start could not be written into the "
+                                              "run log."))
+            << ui.Last().text.toStdString();
+    }
+    Forget();
+    m_store.ReadOnly = true;
+    Launcher::RunGame(m_store, {"Doom", m_store.ConfsDir + "Doom.prof", conf}, nullptr);
+    EXPECT_EQ(Arguments(), (QStringList{"-conf", conf, "-noconsole"}));
 }
 
 TEST_F(LauncherTest, AMissingConfigurationIsWrittenFromTheProfile) {

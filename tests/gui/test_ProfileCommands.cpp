@@ -41,7 +41,7 @@ TEST_F(ProfileCommands, RenameRefusesCollisionsAndIgnoresEmptyNames) {
     const struct {
         const char* answer;
         bool warned;
-    } cases[] = {{"KEEN", true}, {"doom", true}, {"Doom", false}, {"", false}, {"   ", false}, {" Keen ", true}};
+    } cases[] = {{"KEEN", true}, {"Doom", false}, {"", false}, {"   ", false}, {" Keen ", true}};
     for (const auto& c : cases) {
         Select({"Doom"});
         TScriptedInteraction ui;
@@ -56,6 +56,19 @@ TEST_F(ProfileCommands, RenameRefusesCollisionsAndIgnoresEmptyNames) {
         EXPECT_EQ(ReadBytes(m_store.ProfilesIndexFile), indexBefore) << c.answer;
         EXPECT_EQ(Captions(), (QStringList{"Doom", "Keen", "Wolf"}));
     }
+}
+
+// A name that differs only in letter case is the profile's own: the rename is made.
+TEST_F(ProfileCommands, RenameToTheSameNameInOtherLetterCase) {
+    AddThree();
+    StartLibrary();
+    Select({"Doom"});
+    TScriptedInteraction ui;
+    ui.AnswerInput("DOOM");
+    Trigger("aRenameProfile");
+    EXPECT_EQ(Captions(), (QStringList{"DOOM", "Keen", "Wolf"}));
+    EXPECT_EQ(TUseIni(m_store.ProfilesIndexFile).ReadSections(), (QStringList{"DOOM", "Keen", "Wolf"}));
+    EXPECT_EQ(SelectedCaptions(), QStringList{"DOOM"});
 }
 
 TEST_F(ProfileCommands, RemoveThreeRowsAsksOnce) {

@@ -379,7 +379,8 @@ TEST_F(ProfileEditor, EditingKeepsItsOwnNameAndRenamingMovesTheEntry) {
         editor.EditProfileName->setText("DOOM");
         editor.btOK->click();
     }));
-    EXPECT_EQ(Sections(), QStringList({"Doom", "Quake"})) << "a change of letter case leaves the index";
+    EXPECT_EQ(Sections(), QStringList({"DOOM", "Quake"})) << "a change of letter case is a new name too";
+    EXPECT_EQ(m_editedName, "DOOM");
     ASSERT_TRUE(Edit("Doom", [](TfrmProfileEditor& editor) {
         editor.EditProfileName->setText("Ultimate Doom");
         editor.btOK->click();

@@ -144,15 +144,21 @@ TEST_F(StartUp, AStoreThatCannotBeWrittenIsShownAndNothingIsSaved) {
 TEST_F(StartUp, LeftoversOfCutSavesAreRemoved) {
     ConfigureDOSBox();
     QDir(m_store.ProgramDir).mkpath("Confs");
-    for (const char* leftover : {"Profiles.dat.Ab12Cd", "vortan.ini.x9Y8z7", "Confs/Doom.prof.000000"})
+    const char* const leftovers[] = {"Profiles.dat.vortan-save-Ab12Cd", "vortan.ini.vortan-save-x9Y8z7",
+                                     "Confs/Doom.prof.vortan-save-000000"};
+    // The user's own copies, named like leftovers of another program's saves.
+    const char* const kept[] = {"Profiles.dat",        "notes.txt.vortan-save-Ab12Cd", "Confs/Doom.prof",
+                                "Confs/Doom.prof.old", "Profiles.dat.backup",          "Confs/Doom.prof.old123",
+                                "History.dat.before",  "Profiles.dat.Ab12Cd"};
+    for (const char* leftover : leftovers)
         WriteBytes(Path(leftover), "cut off");
-    for (const char* kept : {"Profiles.dat", "notes.txt.Ab12Cd", "Confs/Doom.prof", "Confs/Doom.prof.old"})
-        WriteBytes(Path(kept), "kept");
+    for (const char* file : kept)
+        WriteBytes(Path(file), "kept");
     Start();
-    for (const char* leftover : {"Profiles.dat.Ab12Cd", "vortan.ini.x9Y8z7", "Confs/Doom.prof.000000"})
+    for (const char* leftover : leftovers)
         EXPECT_FALSE(QFile::exists(Path(leftover))) << leftover;
-    for (const char* kept : {"Profiles.dat", "notes.txt.Ab12Cd", "Confs/Doom.prof", "Confs/Doom.prof.old"})
-        EXPECT_TRUE(QFile::exists(Path(kept))) << kept;
+    for (const char* file : kept)
+        EXPECT_TRUE(QFile::exists(Path(file))) << file;
 }
 
 TEST_F(StartUp, SecondStartResetsTheOptionListsOnceAndThenNothingChanges) {

@@ -18,10 +18,10 @@ QStringList DOSBoxArguments(const QString& confFile, bool hideConsole, bool full
     return arguments;
 }
 
-void StartDOSBox(const TStore& store, const QString& confFile, bool hideConsole, bool fullscreen) {
-    // Whether DOSBox starts is DOSBox's business: nothing waits for it or looks at its result.
-    QProcess::startDetached(DOSBoxExecutable(store.DOSBoxDir), DOSBoxArguments(confFile, hideConsole, fullscreen),
-                            store.ProgramDir);
+bool StartDOSBox(const TStore& store, const QString& confFile, bool hideConsole, bool fullscreen) {
+    // What DOSBox does once it runs is DOSBox's business: nothing waits for it.
+    return QProcess::startDetached(DOSBoxExecutable(store.DOSBoxDir),
+                                   DOSBoxArguments(confFile, hideConsole, fullscreen), store.ProgramDir);
 }
 
 void StartPlainDOSBox(const TStore& store) {

@@ -21,8 +21,8 @@ QStringList DOSBoxArguments(const QString& confFile, bool hideConsole, bool full
 
 // Starts the store's DOSBox on the configuration file and returns at once; DOSBox runs on its own.
 // It runs in the store's folder: never in its own, where a folder it was given relative to where
-// it runs would land (and which the user cannot write).
-void StartDOSBox(const TStore& store, const QString& confFile, bool hideConsole, bool fullscreen);
+// it runs would land (and which the user cannot write). False when the system could not start it.
+bool StartDOSBox(const TStore& store, const QString& confFile, bool hideConsole, bool fullscreen);
 
 // Starts the store's DOSBox on its own configuration: "dosbox.conf" in its folder when there is
 // one, else the one DOSBox finds by itself.

@@ -2,6 +2,7 @@
 
 #include "core/library/Categories.h"
 #include "core/profiles/ConfWriter.h"
+#include "core/profiles/ProfileIndex.h"
 #include "core/settings/Errors.h"
 #include "core/settings/IniFile.h"
 #include "core/settings/Store.h"
@@ -45,7 +46,8 @@ public:
 private:
     static std::vector<TIniPicker::TKey> keys() {
         std::vector<TIniPicker::TKey> keys = CategoryKeys();
-        keys.push_back({QStringLiteral("Extra"), QStringLiteral("Setup")});
+        const TOptionRow& setup = OptionRow(TOptionId::EditSetupEXE);
+        keys.push_back({setup.Section(), setup.Key()});
         return keys;
     }
 
@@ -81,23 +83,18 @@ bool GameNameLess(const QString& a, const QString& b) {
     return folded != 0 ? folded < 0 : a < b;
 }
 
-std::vector<TGameRecord> ReadGameList(const QString& indexFile, TFilterKind kind, const QString& value) {
-    const TUseIni index(indexFile);
-    std::vector<TUseIni::TSectionValues> entries = index.ReadSectionTable(
-        {QStringLiteral("prof"), QStringLiteral("conf"), QStringLiteral("iconfile"), QStringLiteral("fav")});
-    std::sort(entries.begin(), entries.end(), [](const TUseIni::TSectionValues& a, const TUseIni::TSectionValues& b) {
-        return GameNameLess(a.Name, b.Name);
-    });
+std::vector<TGameRecord> ReadGameList(const TStore& store, TFilterKind kind, const QString& value) {
+    std::vector<TIndexEntry> entries = TProfileIndex(store).Entries();
+    std::sort(entries.begin(), entries.end(),
+              [](const TIndexEntry& a, const TIndexEntry& b) { return GameNameLess(a.Name, b.Name); });
     std::vector<TGameRecord> records;
     records.reserve(entries.size());
-    for (TUseIni::TSectionValues& entry : entries) {
-        if (entry.Name.isEmpty())
-            continue; // a section without a name names no profile
+    for (TIndexEntry& entry : entries) {
         TGameRecord record;
-        record.Data.ProfFile = std::move(entry.Values[0]);
-        record.Data.ConfFile = std::move(entry.Values[1]);
-        record.IconFile = std::move(entry.Values[2]);
-        record.Data.Favorite = IniTextToBool(entry.Values[3], false);
+        record.Data.ProfFile = std::move(entry.Files.ProfFile);
+        record.Data.ConfFile = std::move(entry.Files.ConfFile);
+        record.IconFile = std::move(entry.IconFile);
+        record.Data.Favorite = entry.Favorite;
         record.Caption = std::move(entry.Name);
         records.push_back(std::move(record));
     }
@@ -109,12 +106,17 @@ std::vector<TGameRecord> ReadGameList(const QString& indexFile, TFilterKind kind
     return records;
 }
 
-QStringList RewriteConfigurations(const TStore& store) {
+QStringList RewriteConfigurations(const TStore& store, const std::function<void(int, int)>& progress) {
     QStringList failed;
-    const TUseIni index(store.ProfilesIndexFile);
-    for (const TUseIni::TSectionValues& entry : index.ReadSectionTable({QStringLiteral("prof")})) {
-        const QString& profileFile = entry.Values[0];
-        if (entry.Name.isEmpty() || profileFile.isEmpty())
+    const std::vector<TIndexEntry> entries = TProfileIndex(store).Entries();
+    const int total = static_cast<int>(entries.size());
+    int done = 0;
+    for (const TIndexEntry& entry : entries) {
+        if (progress)
+            progress(done++, total);
+        const QString& profileFile = entry.Files.ProfFile;
+        // Only the store's own configurations: beside a profile elsewhere may lie anyone's file.
+        if (profileFile.isEmpty() || !InStore(store, profileFile) || !InStore(store, ConfFileFor(profileFile, false)))
             continue;
         try {
             const TUseIni profile(profileFile);
@@ -124,5 +126,7 @@ QStringList RewriteConfigurations(const TStore& store) {
             failed.append(entry.Name);
         }
     }
+    if (progress)
+        progress(total, total);
     return failed;
 }

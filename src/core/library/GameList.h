@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 #include <vector>
 
 struct TStore;
@@ -40,9 +42,10 @@ bool GameNameLess(const QString& a, const QString& b);
 // Reads every profile of the index and keeps those the filter lets through, sorted by name
 // without regard to case. Every profile file is read, also of profiles the filter drops; one that
 // is missing or cannot be read counts as empty. Nothing is written.
-std::vector<TGameRecord> ReadGameList(const QString& indexFile, TFilterKind kind, const QString& value);
+std::vector<TGameRecord> ReadGameList(const TStore& store, TFilterKind kind, const QString& value);
 
 // Writes the configuration file of every profile of the store's index again, in the dialect of its
-// DOSBox; the profiles stay as they are. Returns the names of the profiles whose file could not be
-// written.
-QStringList RewriteConfigurations(const TStore& store);
+// DOSBox; the profiles stay as they are, and a profile whose files lie outside the store is left
+// alone. `progress` hears how many of how many are done, on the thread this runs on. Returns the
+// names of the profiles whose file could not be written.
+QStringList RewriteConfigurations(const TStore& store, const std::function<void(int done, int total)>& progress = {});

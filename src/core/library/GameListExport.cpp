@@ -2,6 +2,7 @@
 
 #include "core/library/Categories.h"
 #include "core/library/GameList.h"
+#include "core/profiles/ProfileIndex.h"
 #include "core/settings/Errors.h"
 #include "core/settings/IniFile.h"
 #include "core/settings/TextTools.h"
@@ -23,18 +24,17 @@ std::vector<TIniPicker::TKey> exportedKeys() {
 
 } // namespace
 
-TGameListText GameListText(const QString& indexFile) {
+TGameListText GameListText(const TStore& store) {
     TGameListText result;
-    std::vector<TUseIni::TSectionValues> entries = TUseIni(indexFile).ReadSectionTable({QStringLiteral("prof")});
+    std::vector<TIndexEntry> entries = TProfileIndex(store).Entries();
     result.HasSections = !entries.empty();
-    std::sort(entries.begin(), entries.end(), [](const TUseIni::TSectionValues& a, const TUseIni::TSectionValues& b) {
-        return GameNameLess(a.Name, b.Name);
-    });
+    std::sort(entries.begin(), entries.end(),
+              [](const TIndexEntry& a, const TIndexEntry& b) { return GameNameLess(a.Name, b.Name); });
     TIniPicker picker(exportedKeys());
-    for (const TUseIni::TSectionValues& entry : entries) {
-        const QString& profileFile = entry.Values[0];
-        if (entry.Name.isEmpty() || profileFile.isEmpty())
-            continue; // a section without a name names no profile
+    for (const TIndexEntry& entry : entries) {
+        const QString& profileFile = entry.Files.ProfFile;
+        if (profileFile.isEmpty())
+            continue;
         std::vector<QString> values(Categories().size() + 1);
         try {
             values = picker.Read(profileFile);

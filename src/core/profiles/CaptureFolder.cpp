@@ -35,9 +35,12 @@ bool NamesNoOwnCaptureFolder(const TStore& store, const QString& captures) {
            QDir::cleanPath(folder) == QDir::cleanPath(store.CaptureFolder());
 }
 
-void SettleCaptureFolder(const TStore& store, TUseIni& profile) {
+void GiveOwnCaptureFolder(const TStore& store, TUseIni& profile) {
     if (capturesOf(profile).isEmpty())
         profile.PutString(capturesRow().Section(), capturesRow().Key(), OwnCaptureFolder(store, profile.FileName()));
+}
+
+void MakeCaptureFolder(const TStore& store, const TUseIni& profile) {
     const QString folder = CaptureFolderOf(store, profile);
     if (!QFileInfo(folder).isDir())
         ForceFolder(folder);

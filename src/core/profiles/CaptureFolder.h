@@ -22,5 +22,7 @@ QString CaptureFolderOf(const TStore& store, const TUseIni& profile);
 // its own folder.
 bool NamesNoOwnCaptureFolder(const TStore& store, const QString& captures);
 
-// Gives a profile whose captures name no folder its own folder, and makes the folder it names.
-void SettleCaptureFolder(const TStore& store, TUseIni& profile);
+// Gives a profile whose captures name no folder its own folder.
+void GiveOwnCaptureFolder(const TStore& store, TUseIni& profile);
+// Makes the folder a profile's captures go to when it is missing.
+void MakeCaptureFolder(const TStore& store, const TUseIni& profile);

@@ -4,6 +4,7 @@
 #include "core/profiles/DOSShortName.h"
 #include "core/profiles/IsoImage.h"
 #include "core/profiles/MountEntry.h"
+#include "core/profiles/OptionRows.h"
 #include "core/settings/FileTools.h"
 #include "core/settings/IniFile.h"
 #include "core/settings/TextTools.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-const QString kExtra = QStringLiteral("Extra");
 const QString kAutoexec = QStringLiteral("autoexec");
 
 // The lines of every [autoexec] section, exactly as DOSBox reads them: up to the next section.
@@ -235,20 +235,20 @@ QByteArray ProfileFromConfiguration(const QString& confFile, const QByteArray& b
     TReading reading = readLines(QFileInfo(confFile).absolutePath(), lines, true);
     if (reading.program.isEmpty())
         reading = readLines(reading.folder, lines, false);
-    if (!profile.ValueExists(kExtra, QStringLiteral("NrOfMounts")))
+    if (ReadMountEntries(profile).empty())
         PutMountEntries(profile, reading.mounts);
-    if (!reading.program.isEmpty() && profile.ReadString(kExtra, QStringLiteral("Exe"), QString()).isEmpty()) {
-        profile.PutString(kExtra, QStringLiteral("Exe"), programPath(reading));
-        profile.PutString(kExtra, QStringLiteral("GameParameters"), reading.parameters);
+    if (!reading.program.isEmpty() && RowText(profile, TOptionId::EditGameExe).isEmpty()) {
+        PutRowText(profile, TOptionId::EditGameExe, programPath(reading));
+        PutRowText(profile, TOptionId::EditGamePara, reading.parameters);
         if (reading.loadfix > 0) {
-            profile.PutBool(kExtra, QStringLiteral("Loadhigh"), true);
-            profile.PutInteger(kExtra, QStringLiteral("LoadFixVal"), reading.loadfix);
+            PutRowFlag(profile, TOptionId::cbloadfix, true);
+            PutRowInteger(profile, TOptionId::EditLoadFixMem, reading.loadfix);
         }
     }
-    profile.PutBool(kExtra, QStringLiteral("CloseOnExit"), reading.closeOnExit);
-    const QString own = profile.ReadString(kExtra, kAutoexec, QString());
+    PutRowFlag(profile, TOptionId::cbCloseDBAfterExit, reading.closeOnExit);
+    const QString own = RowText(profile, TOptionId::mAutoexec);
     const QStringList ownLines =
         (own.isEmpty() ? QStringList() : QStringList{DecodeLineBreaks(own)}) + reading.ownLines;
-    profile.PutString(kExtra, kAutoexec, EncodeLineBreaks(ownLines.join(QStringLiteral("\r\n"))));
+    PutRowText(profile, TOptionId::mAutoexec, EncodeLineBreaks(ownLines.join(QStringLiteral("\r\n"))));
     return profile.ToBytes();
 }

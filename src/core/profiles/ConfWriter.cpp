@@ -34,9 +34,8 @@ struct TProgram {
 
 TProgram programOf(const TUseIni& profile, bool forSetup) {
     TProgram program;
-    program.path = profile.ReadString(kExtra, forSetup ? QStringLiteral("Setup") : QStringLiteral("Exe"), QString());
-    program.parameters = profile.ReadString(
-        kExtra, forSetup ? QStringLiteral("SetupParameters") : QStringLiteral("GameParameters"), QString());
+    program.path = RowText(profile, forSetup ? TOptionId::EditSetupEXE : TOptionId::EditGameExe);
+    program.parameters = RowText(profile, forSetup ? TOptionId::EditSetupPara : TOptionId::EditGamePara);
     if (program.path.isEmpty())
         return program;
     program.dos = DOSProgramOf(program.path);
@@ -91,11 +90,10 @@ QString ConfFileFor(const QString& profileFile, bool forSetup) {
 
 void BuildAutoexec(const TUseIni& profile, QStringList& lines, bool forSetup) {
     const TProgram program = programOf(profile, forSetup);
-    const bool loadHigh = profile.ReadBool(kExtra, QStringLiteral("Loadhigh"), false);
-    const QString loadfix =
-        loadHigh ? QStringLiteral("loadfix -%1 ").arg(profile.ReadInteger(kExtra, QStringLiteral("LoadFixVal"), 64))
-                 : QString();
-    const bool closeOnExit = profile.ReadBool(kExtra, QStringLiteral("CloseOnExit"), false);
+    const QString loadfix = RowFlag(profile, TOptionId::cbloadfix)
+                                ? QStringLiteral("loadfix -%1 ").arg(RowInteger(profile, TOptionId::EditLoadFixMem))
+                                : QString();
+    const bool closeOnExit = RowFlag(profile, TOptionId::cbCloseDBAfterExit);
 
     lines << QLatin1Char('[') + kAutoexecSection + QLatin1Char(']');
     QStringList mountLines;
@@ -108,22 +106,21 @@ void BuildAutoexec(const TUseIni& profile, QStringList& lines, bool forSetup) {
         if (!program.dos && FolderHolds(ResolvedPath(mount.Folder), program.resolvedFolder))
             appendStartBlock(mount, program, loadfix, closeOnExit, forSetup, startLines);
     }
-    const QStringList customLines =
-        SplitLines(DecodeLineBreaks(profile.ReadString(kExtra, QStringLiteral("autoexec"), QString())));
+    const QStringList customLines = SplitLines(DecodeLineBreaks(RowText(profile, TOptionId::mAutoexec)));
     // A program on a drive of the profile starts from that drive, once something mounts it.
     if (program.dos && MountReaches(mounts, customLines, program.path))
         appendStart(program.dos->Drive, BatchText(program.dos->Folder), program.dos->Name, program, loadfix,
                     closeOnExit, forSetup, startLines);
 
-    if (!profile.ReadBool(kExtra, QStringLiteral("OverrideMount"), false))
+    if (!RowFlag(profile, TOptionId::cbOverrideMounting))
         lines << mountLines;
     lines << customLines;
-    if (!profile.ReadBool(kExtra, QStringLiteral("Overridegamestart"), false))
+    if (!RowFlag(profile, TOptionId::cbOverrideGameStart))
         lines << startLines;
 }
 
 void ApplyCustomSettings(const TUseIni& profile, TUseIni& target) {
-    const QString custom = profile.ReadString(kExtra, QStringLiteral("CustomSettings"), QString());
+    const QString custom = RowText(profile, TOptionId::mCustomSettings);
     if (custom.isEmpty())
         return;
     // Parsed by the settings file's own rules, straight from memory.

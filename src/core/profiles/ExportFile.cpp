@@ -2,6 +2,8 @@
 
 #include "core/profiles/ConfImport.h"
 #include "core/profiles/DOSProgram.h"
+#include "core/profiles/MountEntry.h"
+#include "core/profiles/OptionRows.h"
 #include "core/settings/AtomicFile.h"
 #include "core/settings/Errors.h"
 #include "core/settings/IniFile.h"
@@ -14,7 +16,7 @@
 namespace {
 
 const QString kExport = QStringLiteral("Export");
-const QString kExtra = QStringLiteral("Extra");
+const QString kProfileName = QStringLiteral("profilename");
 constexpr int kMountKeys = 57; // "0" to "56"
 
 // Every copy of the key: a hand-edited file may hold one twice.
@@ -31,14 +33,16 @@ void WriteExportFile(const QString& profileFile, const QString& target, const QS
         throw EFileError(QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(profileFile));
     TUseIni exported(target, bytes);
     exported.PutString(kExport, QStringLiteral("notes"), EncodeLineBreaks(notes));
-    exported.PutString(kExport, QStringLiteral("profilename"), name);
-    deleteEvery(exported, QStringLiteral("dosbox"), QStringLiteral("captures"));
-    for (const char* key : {"Tab", "OverrideMount", "Overridegamestart", "NrOfMounts"})
-        deleteEvery(exported, kExtra, QString::fromLatin1(key));
-    for (int mount = 0; mount < kMountKeys; ++mount)
-        deleteEvery(exported, kExtra, QString::number(mount));
+    exported.PutString(kExport, kProfileName, name);
+    // What only makes sense on this machine, or in this machine's editor.
+    for (const TOptionId id : {TOptionId::EditCaptionFolder, TOptionId::pcOptions, TOptionId::cbOverrideMounting,
+                               TOptionId::cbOverrideGameStart})
+        deleteEvery(exported, OptionRow(id).Section(), OptionRow(id).Key());
+    RemoveMountKeys(exported, kMountKeys);
     exported.UpdateFile();
 }
+
+QString ExportedProfileName(const TUseIni& file) { return file.ReadString(kExport, kProfileName, QString()); }
 
 QString ExportFileName(const QString& chosen) {
     return chosen.endsWith(QLatin1String(".vtx"), Qt::CaseInsensitive) ? chosen : chosen + QStringLiteral(".vtx");
@@ -59,12 +63,11 @@ TImportFile ReadImportFile(const QString& file) {
     import.Notes = DecodeLineBreaks(ini.ReadString(kExport, QStringLiteral("Notes"), QString()));
     // A file made on Windows names "D:\Games\DOOM\DOOM.EXE": the name follows the last separator
     // of either kind, or a drive's colon.
-    const QString exe = ini.ReadString(kExtra, QStringLiteral("Exe"), QString());
+    const QString exe = RowText(ini, TOptionId::EditGameExe);
     const qsizetype cut = std::max(
         {exe.lastIndexOf(QLatin1Char('\\')), exe.lastIndexOf(QLatin1Char('/')), exe.lastIndexOf(QLatin1Char(':'))});
     import.ProgramFileName = exe.mid(cut + 1);
-    const QStringList autoexec =
-        SplitLines(DecodeLineBreaks(ini.ReadString(kExtra, QStringLiteral("autoexec"), QString())));
+    const QStringList autoexec = SplitLines(DecodeLineBreaks(RowText(ini, TOptionId::mAutoexec)));
     import.ProgramHere =
         DOSProgramOf(exe) ? MountReaches(ReadMountEntries(ini), autoexec, exe) : QFileInfo(exe).isFile();
     return import;

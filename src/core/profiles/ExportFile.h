@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+class TUseIni;
+
 // The export file of a profile (".vtx"): the profile file without what only makes sense on this
 // machine (mounts, capture folder, editor state), with the profile's name and notes for the
 // recipient in [Export].
@@ -10,6 +12,10 @@
 // Reads the profile file and writes the export file `target`; `name` is the profile's name made
 // file-safe. Throws EFileError when either cannot be done.
 void WriteExportFile(const QString& profileFile, const QString& target, const QString& name, const QString& notes);
+
+// The name an export file proposes for the profile made of it ([Export] profilename); empty in
+// any other file.
+QString ExportedProfileName(const TUseIni& file);
 
 // The chosen name with ".vtx" appended unless it already ends so (any letter case).
 QString ExportFileName(const QString& chosen);

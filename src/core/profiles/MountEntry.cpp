@@ -140,3 +140,12 @@ void PutMountEntries(TUseIni& ini, const std::vector<TMountEntry>& entries) {
     for (size_t i = 0; i < entries.size(); ++i)
         ini.PutString(kExtra, QString::number(i), entries[i].ToStored());
 }
+
+void RemoveMountKeys(TUseIni& ini, int count) {
+    QStringList keys{kNrOfMounts};
+    for (int i = 0; i < count; ++i)
+        keys << QString::number(i);
+    for (const QString& key : keys)
+        while (ini.ValueExists(kExtra, key))
+            ini.DeleteKey(kExtra, key);
+}

@@ -34,6 +34,8 @@ bool FolderHolds(const QString& outer, const QString& inner);
 std::vector<TMountEntry> ReadMountEntries(const TUseIni& ini);
 // Writes NrOfMounts and one key per entry, in memory.
 void PutMountEntries(TUseIni& ini, const std::vector<TMountEntry>& entries);
+// Deletes NrOfMounts and the entry keys 0 .. count-1, every copy of each, in memory.
+void RemoveMountKeys(TUseIni& ini, int count);
 
 // Adds a mount that lets DOS reach the program at `programPath`, unless an entry holds its folder
 // already: a "Drive" on the folder that holds the program's folder, so the game's folder is a

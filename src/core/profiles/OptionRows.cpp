@@ -1,5 +1,7 @@
 #include "core/profiles/OptionRows.h"
 
+#include "core/settings/IniFile.h"
+
 #include <QtGlobal>
 
 namespace {
@@ -97,3 +99,33 @@ int PriorityIndex(const QString& word, int defaultIndex) {
 }
 
 QString PriorityWord(int index) { return QString::fromLatin1(kPriorityWords[qBound(0, index, 3)]); }
+
+QString RowText(const TUseIni& ini, TOptionId id) {
+    const TOptionRow& row = OptionRow(id);
+    return ini.ReadString(row.Section(), row.Key(), row.Absent());
+}
+
+bool RowFlag(const TUseIni& ini, TOptionId id) {
+    const TOptionRow& row = OptionRow(id);
+    return ini.ReadBool(row.Section(), row.Key(), IniTextToBool(row.Absent(), false));
+}
+
+int RowInteger(const TUseIni& ini, TOptionId id) {
+    const TOptionRow& row = OptionRow(id);
+    return ini.ReadInteger(row.Section(), row.Key(), row.Absent().toInt());
+}
+
+void PutRowText(TUseIni& ini, TOptionId id, const QString& value) {
+    const TOptionRow& row = OptionRow(id);
+    ini.PutString(row.Section(), row.Key(), value);
+}
+
+void PutRowFlag(TUseIni& ini, TOptionId id, bool value) {
+    const TOptionRow& row = OptionRow(id);
+    ini.PutBool(row.Section(), row.Key(), value);
+}
+
+void PutRowInteger(TUseIni& ini, TOptionId id, int value) {
+    const TOptionRow& row = OptionRow(id);
+    ini.PutInteger(row.Section(), row.Key(), value);
+}

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+class TUseIni;
+
 // Every DOSBox option control of the option pages, one row each: how the control is built (its
 // name, caption, hint, kind and entries) and how it is stored (section, key, way, default and the
 // value put back when the box is left empty). Rows without a control store a key all the same.
@@ -332,6 +334,16 @@ struct TOptionRow {
 // Every row, in store order.
 const std::vector<TOptionRow>& OptionRows();
 const TOptionRow& OptionRow(TOptionId id);
+
+// A file's value of a row's key, the row's default when the key is absent: as text, as a flag
+// ("1"/"0", any other integer than 0 is on) and as an integer. Every key a table row defines is read
+// and written this way, so its name and default stand in the table alone.
+QString RowText(const TUseIni& ini, TOptionId id);
+bool RowFlag(const TUseIni& ini, TOptionId id);
+int RowInteger(const TUseIni& ini, TOptionId id);
+void PutRowText(TUseIni& ini, TOptionId id, const QString& value);
+void PutRowFlag(TUseIni& ini, TOptionId id, bool value);
+void PutRowInteger(TUseIni& ini, TOptionId id, int value);
 
 // "lowest" 0, "normal" 1, "higher" 2, "highest" 3 (exact words); any other word: the default.
 int PriorityIndex(const QString& word, int defaultIndex);

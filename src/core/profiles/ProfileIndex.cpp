@@ -11,8 +11,11 @@
 
 namespace {
 
+// The keys of an entry, named here only.
 const QString kProf = QStringLiteral("prof");
 const QString kConf = QStringLiteral("conf");
+const QString kFavorite = QStringLiteral("fav");
+const QString kIconFile = QStringLiteral("iconfile");
 
 // The program's own files in the profile folder, which no profile may take.
 bool isWorkingFileName(const QString& baseName) {
@@ -24,17 +27,109 @@ bool isWorkingFileName(const QString& baseName) {
 
 } // namespace
 
+TProfileIndex::TProfileIndex(const TStore& store) : m_store(store) {}
+
+std::vector<TIndexEntry> TProfileIndex::Entries() const {
+    const TUseIni index(m_store.ProfilesIndexFile);
+    std::vector<TIndexEntry> entries;
+    for (TUseIni::TSectionValues& section : index.ReadSectionTable({kProf, kConf, kIconFile, kFavorite})) {
+        if (section.Name.isEmpty())
+            continue;
+        entries.push_back({std::move(section.Name),
+                           {std::move(section.Values[0]), std::move(section.Values[1])},
+                           IniTextToBool(section.Values[3], false),
+                           std::move(section.Values[2])});
+    }
+    return entries;
+}
+
+std::optional<TIndexEntry> TProfileIndex::Entry(const QString& name) const {
+    const TUseIni index(m_store.ProfilesIndexFile);
+    if (name.isEmpty() || !index.SectionExists(name))
+        return std::nullopt;
+    return TIndexEntry{name,
+                       {index.ReadString(name, kProf, QString()), index.ReadString(name, kConf, QString())},
+                       index.ReadBool(name, kFavorite, false),
+                       index.ReadString(name, kIconFile, QString())};
+}
+
+QString TProfileIndex::IconFile(const QString& name) const {
+    return name.isEmpty() ? QString() : TUseIni(m_store.ProfilesIndexFile).ReadString(name, kIconFile, QString());
+}
+
+bool TProfileIndex::NameTaken(const QString& name, const QString& ownName) const {
+    if (!ownName.isEmpty() && name.compare(ownName, Qt::CaseInsensitive) == 0)
+        return false;
+    return TUseIni(m_store.ProfilesIndexFile).SectionExists(name);
+}
+
+void TProfileIndex::Register(const QString& name, const TProfileFiles& files, const std::optional<QString>& iconFile) {
+    TUseIni index(m_store.ProfilesIndexFile);
+    if (iconFile)
+        index.PutString(name, kIconFile, *iconFile);
+    index.PutString(name, kProf, files.ProfFile);
+    index.PutString(name, kConf, files.ConfFile);
+    index.PutBool(name, kFavorite, false);
+    index.UpdateFile();
+}
+
+bool TProfileIndex::Rename(const QString& oldName, const QString& newName) {
+    if (NameTaken(newName, oldName))
+        return false;
+    TUseIni index(m_store.ProfilesIndexFile);
+    index.RenameSection(oldName, newName, false);
+    index.UpdateFile();
+    return true;
+}
+
+void TProfileIndex::Update(const QString& oldName, const QString& newName, const QString& iconFile) {
+    TUseIni index(m_store.ProfilesIndexFile);
+    if (newName.compare(oldName, Qt::CaseInsensitive) == 0) {
+        index.RenameSection(oldName, newName, false); // letter case only, or nothing
+        index.PutString(newName, kIconFile, iconFile);
+    } else {
+        // The new entry starts with its icon, then takes the old one's other keys in their order.
+        index.PutString(newName, kIconFile, iconFile);
+        for (const QString& line : index.ReadSectionValues(oldName)) {
+            const qsizetype equals = line.indexOf(QLatin1Char('='));
+            if (equals > 0 && line.left(equals).compare(kIconFile, Qt::CaseInsensitive) != 0)
+                index.PutString(newName, line.left(equals), line.mid(equals + 1));
+        }
+        index.EraseSection(oldName);
+    }
+    index.UpdateFile();
+}
+
+void TProfileIndex::SetFavorites(const QStringList& names, const std::vector<bool>& marks) {
+    TUseIni index(m_store.ProfilesIndexFile);
+    for (qsizetype i = 0; i < names.size(); ++i)
+        index.PutBool(names[i], kFavorite, marks[static_cast<size_t>(i)]);
+    index.UpdateFile();
+}
+
+void TProfileIndex::SetFiles(const QString& name, const TProfileFiles& files) {
+    TUseIni index(m_store.ProfilesIndexFile);
+    index.PutString(name, kProf, files.ProfFile);
+    index.PutString(name, kConf, files.ConfFile);
+    index.UpdateFile();
+}
+
+void TProfileIndex::Remove(const QStringList& names) {
+    TUseIni index(m_store.ProfilesIndexFile);
+    index.EraseSections(names);
+    index.UpdateFile();
+}
+
 TProfileFiles ProfileFilesFor(const TStore& store, const QString& name) {
     const QString base = store.ConfsDir + MakeValidFileName(name);
     return {base + QStringLiteral(".prof"), base + QStringLiteral(".conf")};
 }
 
 TProfileFiles FreeProfileFiles(const TStore& store, const QString& name) {
-    const TUseIni index(store.ProfilesIndexFile);
     QSet<QString> named;
-    for (const QString& section : index.ReadSections())
-        for (const QString& key : {kProf, kConf})
-            if (const QString file = index.ReadString(section, key, QString()); !file.isEmpty())
+    for (const TIndexEntry& entry : TProfileIndex(store).Entries())
+        for (const QString& file : {entry.Files.ProfFile, entry.Files.ConfFile})
+            if (!file.isEmpty())
                 named.insert(QFileInfo(file).absoluteFilePath());
     const QString base = MakeValidFileName(name);
     for (int number = 1;; ++number) {
@@ -48,34 +143,6 @@ TProfileFiles FreeProfileFiles(const TStore& store, const QString& name) {
         if (!isWorkingFileName(candidate) && !taken(files.ProfFile) && !taken(files.ConfFile))
             return files;
     }
-}
-
-bool ProfileNameTaken(const TStore& store, const QString& name, const QString& ownName) {
-    if (!ownName.isEmpty() && name.compare(ownName, Qt::CaseInsensitive) == 0)
-        return false;
-    return TUseIni(store.ProfilesIndexFile).SectionExists(name);
-}
-
-void RegisterProfile(const TStore& store, const QString& name, const TProfileFiles& files) {
-    TUseIni index(store.ProfilesIndexFile);
-    index.PutString(name, kProf, files.ProfFile);
-    index.PutString(name, kConf, files.ConfFile);
-    index.PutBool(name, QStringLiteral("fav"), false);
-    index.UpdateFile();
-}
-
-void MoveProfileEntry(const TStore& store, const QString& oldName, const QString& newName, const QStringList& keep) {
-    TUseIni index(store.ProfilesIndexFile);
-    for (const QString& line : index.ReadSectionValues(oldName)) {
-        const qsizetype equals = line.indexOf(QLatin1Char('='));
-        if (equals <= 0)
-            continue;
-        const QString key = line.left(equals);
-        if (!keep.contains(key, Qt::CaseInsensitive))
-            index.PutString(newName, key, line.mid(equals + 1));
-    }
-    index.EraseSection(oldName);
-    index.UpdateFile();
 }
 
 QString ResolveProgramPath(const TStore& store, const QString& path) {

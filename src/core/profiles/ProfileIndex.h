@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+#include <vector>
+
 struct TStore;
 
 // The files of a profile and its entry in the profile index ("Profiles.dat").
@@ -10,6 +13,44 @@ struct TStore;
 struct TProfileFiles {
     QString ProfFile; // the profile file, ".prof"
     QString ConfFile; // its DOSBox configuration file, ".conf"
+};
+
+// One entry of the index: a section named after the profile.
+struct TIndexEntry {
+    QString Name;
+    TProfileFiles Files;
+    bool Favorite = false;
+    QString IconFile; // empty: the program's icon
+};
+
+// The profile index, the one place that reads and writes it. Every change is saved at once, in
+// one save however many profiles it touches; a save that fails leaves the file as it was.
+class TProfileIndex {
+public:
+    explicit TProfileIndex(const TStore& store);
+
+    // Every entry, in the order of the file; a section without a name names no profile.
+    std::vector<TIndexEntry> Entries() const;
+    std::optional<TIndexEntry> Entry(const QString& name) const;
+    QString IconFile(const QString& name) const;
+    // True when a profile other than `ownName` is called `name`, letter case ignored.
+    bool NameTaken(const QString& name, const QString& ownName = QString()) const;
+
+    // A new profile: its files, no favourite mark, and the icon the editor chose (the wizard chooses
+    // none: then the entry has no icon key).
+    void Register(const QString& name, const TProfileFiles& files, const std::optional<QString>& iconFile);
+    // Gives the entry `oldName` the name `newName`, keys and all; false when another profile has
+    // that name (letter case ignored). A change of letter case alone is a rename too.
+    bool Rename(const QString& oldName, const QString& newName);
+    // A profile saved in the editor: its new name (when it has one) and its icon.
+    void Update(const QString& oldName, const QString& newName, const QString& iconFile);
+    void SetFavorites(const QStringList& names, const std::vector<bool>& marks);
+    // The profile's files moved (into the store).
+    void SetFiles(const QString& name, const TProfileFiles& files);
+    void Remove(const QStringList& names);
+
+private:
+    const TStore& m_store;
 };
 
 // The files a profile of this name gets in the profile folder: the name with the characters a
@@ -20,16 +61,6 @@ TProfileFiles ProfileFilesFor(const TStore& store, const QString& name);
 // (the file exists, the index names it, or it is one of the program's working files), the same
 // with " (2)", " (3)" and so on added to the file name. Never another profile's files.
 TProfileFiles FreeProfileFiles(const TStore& store, const QString& name);
-
-// True when a profile other than `ownName` is called `name`, letter case ignored.
-bool ProfileNameTaken(const TStore& store, const QString& name, const QString& ownName = QString());
-
-// Adds the profile to the index with its two files and no favourite mark, saved at once.
-void RegisterProfile(const TStore& store, const QString& name, const TProfileFiles& files);
-
-// Moves every key of the profile's entry but those in `keep` to the entry of `newName` (which may
-// already hold some), and removes the old entry; saved at once.
-void MoveProfileEntry(const TStore& store, const QString& oldName, const QString& newName, const QStringList& keep);
 
 // A program's path as typed or browsed: a relative one names a file beside the store; a DOS path
 // ("D:\\KEEN\\KEEN.COM") stays as it is.

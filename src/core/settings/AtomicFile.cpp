@@ -90,7 +90,10 @@ void WriteFileAtomically(const QString& path, const QByteArray& data) {
     struct stat existing {};
     if (::stat(targetName.constData(), &existing) == 0 && !S_ISREG(existing.st_mode))
         throw EFileError(QStringLiteral("Cannot write file \"%1\". It is not a regular file").arg(path));
-    QByteArray tempName = targetName + ".XXXXXX";
+    // The rename would replace it all the same, even for the superuser: the user's protection holds.
+    if (::stat(targetName.constData(), &existing) == 0 && (existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        throw EFileError(QStringLiteral("Cannot write file \"%1\". It is write-protected").arg(path));
+    QByteArray tempName = targetName + kSaveMarker + "XXXXXX";
 
     const int fd = ::mkstemp(tempName.data());
     if (fd < 0)

@@ -44,6 +44,13 @@ QString DefaultStoreFolder(const QString& buildFolder) {
     return folder;
 }
 
+bool InStore(const TStore& store, const QString& path) {
+    const QString folder = QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath();
+    const QString storeFolder = QFileInfo(store.ProgramDir).canonicalFilePath();
+    return !folder.isEmpty() && !storeFolder.isEmpty() &&
+           IncludeTrailingSeparator(folder).startsWith(IncludeTrailingSeparator(storeFolder));
+}
+
 QString StoreWriteProblem(const TStore& store) {
     const auto refused = [](const QString& path) {
         return ::access(QFile::encodeName(path).constData(), W_OK) != 0 ? QString::fromLocal8Bit(std::strerror(errno))

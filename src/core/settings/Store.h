@@ -42,5 +42,9 @@ QString StoreFolderFor(const QString& executableFolder, const QString& buildFold
 // StoreFolderFor the running program and the user's data folder, which is made when it is chosen.
 QString DefaultStoreFolder(const QString& buildFolder);
 
+// True when `path` lies inside the store's folder, links followed: where the program may write and
+// delete. A path whose folder does not exist lies nowhere.
+bool InStore(const TStore& store, const QString& path);
+
 // Why the store cannot be written ("the folder is read-only", ...); empty when it can.
 QString StoreWriteProblem(const TStore& store);

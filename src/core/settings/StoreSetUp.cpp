@@ -1,5 +1,6 @@
 #include "core/settings/StoreSetUp.h"
 
+#include "core/settings/AtomicFile.h"
 #include "core/settings/Errors.h"
 #include "core/settings/OptionLists.h"
 #include "core/settings/ProgramSettings.h"
@@ -38,8 +39,11 @@ void EnsureOptionLists(const TStore& store, TProgramSettings& settings) {
 }
 
 void RemoveSaveLeftovers(const TStore& store) {
-    // A save writes "<file>.XXXXXX" beside the file, the six characters chosen by mkstemp.
-    static const QRegularExpression leftover(QStringLiteral("^.+\\.(ini|dat|prof|conf|tmpl|lang)\\.[A-Za-z0-9]{6}$"));
+    // A save writes "<file>.vortan-save-XXXXXX" beside the file, the six characters chosen by
+    // mkstemp: the user's own "Profiles.dat.backup" is no leftover.
+    static const QRegularExpression leftover(QStringLiteral("^.+\\.(ini|dat|prof|conf|tmpl|lang)") +
+                                             QRegularExpression::escape(QLatin1String(kSaveMarker)) +
+                                             QStringLiteral("[A-Za-z0-9]{6}$"));
     for (const QString& folder : {store.ProgramDir, store.ConfsDir, store.TemplatesDir, store.LangFolder}) {
         const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
         for (const QFileInfo& file : files)

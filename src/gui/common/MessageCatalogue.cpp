@@ -65,6 +65,11 @@ QString NoMountText(const QString& program) {
     return QStringLiteral("No mount of the profile holds \"%1\", so DOS cannot start it.").arg(program);
 }
 
+QString OutsideStoreText(const QStringList& profiles) {
+    return QStringLiteral("These profiles keep their files outside your library; Vortan leaves them as they are:\n") +
+           profiles.join(QLatin1Char('\n'));
+}
+
 QString UnreachableProgramText(const QString& program, const QString& part) {
     return QStringLiteral("DOS cannot reach \"%1\": the name \"%2\" on its way holds characters DOS cannot spell. "
                           "Rename it, or mount a folder below it.")

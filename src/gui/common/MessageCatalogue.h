@@ -79,6 +79,8 @@ TMisc& Misc();
 QString UnreachableProgramText(const QString& program, const QString& part);
 // Why DOS cannot start `program`: no mount holds its folder, or gives the drive of a DOS path.
 QString NoMountText(const QString& program);
+// Why the profiles named were not changed: their files lie outside the library.
+QString OutsideStoreText(const QStringList& profiles);
 
 // Shows a catalogue message in a box of the given kind and returns the button pressed.
 QMessageBox::StandardButton ShowMessage(TMsgKind kind, TMsg message,

@@ -58,13 +58,17 @@ private:
     std::array<QWidget*, static_cast<size_t>(TOptionId::Count)> m_controls{};
 };
 
-// A part of a window whose controls are option rows, loaded and stored by group.
+// A part of a window whose controls are the option rows of one group.
 class TOptionFrame : public QWidget {
     Q_OBJECT
 public:
-    using QWidget::QWidget;
+    TOptionFrame(TRowGroup group, QWidget* parent) : QWidget(parent), m_group(group) {}
+    TRowGroup Group() const { return m_group; }
     const TOptionControls& Options() const { return m_options; }
 
 protected:
     TOptionControls m_options;
+
+private:
+    TRowGroup m_group;
 };

@@ -10,7 +10,7 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-TFrameGameInfo::TFrameGameInfo(QWidget* parent) : TOptionFrame(parent) {
+TFrameGameInfo::TFrameGameInfo(QWidget* parent) : TOptionFrame(TRowGroup::GameInfo, parent) {
     setObjectName(QStringLiteral("FrameGameInfo"));
     auto* group = new QGroupBox(QStringLiteral("Game information"), this);
     group->setObjectName(QStringLiteral("gbGameInfo"));

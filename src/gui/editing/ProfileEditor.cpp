@@ -173,8 +173,7 @@ void TfrmProfileEditor::FormShow() {
     if (pcOptions->currentIndex() == 0)
         EditProfileName->setFocus();
     if (!EditProfileName->text().isEmpty())
-        IconFile = TUseIni(Store().ProfilesIndexFile)
-                       .ReadString(EditProfileName->text(), QStringLiteral("iconfile"), QString());
+        IconFile = TProfileIndex(Store()).IconFile(EditProfileName->text());
     showIcon();
 }
 
@@ -224,20 +223,16 @@ bool TfrmProfileEditor::CanAccept() {
             break;
         }
     }
-    if (ProfileNameTaken(Store(), ProfileName(), OriginalName))
+    if (TProfileIndex(Store()).NameTaken(ProfileName(), OriginalName))
         return refuse(TMsg::war_NameAlreadyExists);
 
     // Relative paths name files beside the store; the profile keeps where they really are.
     EditGameExe->setText(programs[0]);
     EditSetupEXE->setText(programs[1]);
-    writeCategoryValues();
-    TUseIni index(Store().ProfilesIndexFile);
-    index.PutString(ProfileName(), QStringLiteral("iconfile"), IconFile);
-    index.UpdateFile();
     return true;
 }
 
-void TfrmProfileEditor::writeCategoryValues() {
+void TfrmProfileEditor::WriteCategoryValues() const {
     for (const TCategory& category : Categories()) {
         const auto* box = qobject_cast<const QComboBox*>(FrameGameInfo1->Options().Control(category.box));
         QStringList values;
@@ -246,6 +241,6 @@ void TfrmProfileEditor::writeCategoryValues() {
         if (!box->currentText().isEmpty())
             values.append(box->currentText());
         RemoveDuplicateLines(values);
-        WriteCategoryValues(CategoryFile(Store(), category), values);
+        ::WriteCategoryValues(CategoryFile(Store(), category), values);
     }
 }

@@ -26,8 +26,11 @@ public:
 
     // The name as it will be stored: without blanks at its ends, like every section name.
     QString ProfileName() const;
-    // Adds a mount for the game's and then the setup's program when none uses drive C.
+    // Adds a mount for the game's and then the setup's program when none reaches it.
     void AutoCreate();
+    // The category values typed on the Game Info page join their lists; called once the profile
+    // is kept.
+    void WriteCategoryValues() const;
 
     QWidget* tsProfileSettings;
     QWidget* tsGameInfo;
@@ -68,5 +71,4 @@ private:
     void showIcon();
     void changeIcon();
     QStringList programPaths() const;
-    void writeCategoryValues();
 };

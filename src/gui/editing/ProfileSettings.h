@@ -7,8 +7,9 @@
 class TFrameGameInfo;
 struct TGameEntry;
 
-// A profile file: adds the profile editor's own pages, writing its DOSBox configuration file, and
-// the flows that make a new profile or edit one.
+// A profile file bound to the windows that show it: the option pages and the profile editor's own
+// pages load from it and store into it (in memory; the profile maker saves). The flows that make
+// a new profile or edit one are its operations too; they live in ProfileFlows.cpp.
 class TProfile : public TBaseClassMount {
 public:
     using TBaseClassMount::TBaseClassMount;
@@ -31,12 +32,6 @@ public:
     // A new profile made in the wizard from a template (empty: the default template).
     bool AddWithWizard(const QString& templateFile, const QString& templateName);
     // Edits the profile of `entry` (this object's file) in the profile editor; true when OK
-    // closed it. A new name moves its index entry, and `entry` gets it.
+    // closed it and the profile was saved. A new name moves its index entry, and `entry` gets it.
     bool EditWithEditor(TGameEntry& entry);
-
-private:
-    // Opens the working file "WorkProf.prof" as a copy of `source` without the program's settings.
-    void openWorkingCopy(const QString& source);
-    // Gives the working file the free name for `name`, writes its configuration and lists it.
-    void registerWorkingCopy(const QString& name);
 };

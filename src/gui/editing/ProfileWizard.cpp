@@ -1,5 +1,6 @@
 #include "gui/editing/ProfileWizard.h"
 
+#include "core/profiles/ExportFile.h"
 #include "core/profiles/ProfileIndex.h"
 #include "core/settings/IniFile.h"
 #include "gui/common/DialogHelpers.h"
@@ -262,8 +263,12 @@ bool TfrmWiz::Execute() {
     return m_accepted;
 }
 
+QList<TOptionFrame*> TfrmWiz::SoundFrames() const {
+    return {FrameSoundBlaster1, FrameGUS1, FrameMIDI1, FrameSpeakers1};
+}
+
 void TfrmWiz::LoadQuestions(const TUseIni& profile) {
-    EditProfileName->setText(profile.ReadString(QStringLiteral("Export"), QStringLiteral("profilename"), QString()));
+    EditProfileName->setText(ExportedProfileName(profile));
     m_options.Load(TRowGroup::WizardStart, profile, m_store);
     m_options.Load(TRowGroup::WizardMemory, profile, m_store);
 }
@@ -309,7 +314,7 @@ void TfrmWiz::setTitle() {
 }
 
 bool TfrmWiz::nameFree() {
-    if (!ProfileNameTaken(m_store, ProfileName()))
+    if (!TProfileIndex(m_store).NameTaken(ProfileName()))
         return true;
     ShowMessage(TMsgKind::Information, TMsg::war_NameAlreadyExists);
     EditProfileName->setFocus();
@@ -329,7 +334,7 @@ bool TfrmWiz::programsReachable() {
 void TfrmWiz::btTwoClick() {
     if (!nameFree())
         return;
-    if (btTwo->text() == QLatin1String("Finish")) {
+    if (pcWiz->currentIndex() == kPageCount - 1) {
         if (!programsReachable())
             return;
         m_accepted = true;

@@ -36,6 +36,9 @@ public:
     void StoreStartQuestions(TUseIni& profile);
     void StoreMemoryQuestions(TUseIni& profile) const;
 
+    // The four sound frames, each of its own option group.
+    QList<TOptionFrame*> SoundFrames() const;
+
     // The name as it will be stored: without blanks at its ends.
     QString ProfileName() const;
     // The programs as host paths; a relative one names a file beside the store.

@@ -1,6 +1,8 @@
 #include "gui/exchange/ProfileExchange.h"
 
 #include "core/profiles/ExportFile.h"
+#include "core/profiles/OptionRows.h"
+#include "core/profiles/ProfileIndex.h"
 #include "core/settings/AtomicFile.h"
 #include "core/settings/FileTools.h"
 #include "core/settings/IniFile.h"
@@ -82,10 +84,9 @@ TfrmExport::TfrmExport(const TStore& store, const QString& selectedGame, QWidget
     layout->addLayout(buttons);
     resize(320, 400);
 
-    const TUseIni index(m_store.ProfilesIndexFile);
-    for (const TUseIni::TSectionValues& entry : index.ReadSectionTable({QStringLiteral("prof")})) {
+    for (const TIndexEntry& entry : TProfileIndex(m_store).Entries()) {
         auto* item = new QTreeWidgetItem(lvGamesExport, {entry.Name});
-        item->setData(0, kProfileFileRole, entry.Values[0]);
+        item->setData(0, kProfileFileRole, entry.Files.ProfFile);
     }
     lvGamesExport->sortItems(0, Qt::AscendingOrder);
     for (int row = 0; row < lvGamesExport->topLevelItemCount(); ++row) {
@@ -149,8 +150,8 @@ bool ImportProfile(const TStore& store) {
         ShowText(TMsgKind::Confirmation, QStringLiteral("Would you like Vortan to search for the game's exe file?"),
                  QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok) {
         TUseIni copy(temp);
-        copy.WriteString(QStringLiteral("Extra"), QStringLiteral("Exe"),
-                         searchForProgram(store, import.ProgramFileName));
+        PutRowText(copy, TOptionId::EditGameExe, searchForProgram(store, import.ProgramFileName));
+        copy.UpdateFile();
     }
     return TProfile(store.SettingsFile, store).AddWithEditor(temp, true);
 }

@@ -4,6 +4,7 @@
 #include "core/launch/ShellLink.h"
 #include "core/library/Categories.h"
 #include "core/library/GameList.h"
+#include "core/profiles/ProfileIndex.h"
 #include "core/settings/IniFile.h"
 #include "core/settings/ProgramSettings.h"
 #include "core/settings/Store.h"
@@ -20,6 +21,7 @@
 #include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -29,10 +31,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString iconFileOf(const TUseIni& index, const QString& name) {
-    return index.ReadString(name, QStringLiteral("iconfile"), QString());
-}
 
 // DOSBox runs in the store's folder, as when the window starts it.
 TShellLink dosboxLink(const TStore& store, const QString& name, const QString& confFile, bool hideConsole,
@@ -61,15 +59,18 @@ QString LauncherIcon(const QString& iconFile) {
 }
 
 void CreateQuickShortcuts(const TStore& store, const QList<TGameEntry>& games) {
-    const TUseIni index(store.ProfilesIndexFile);
+    // The index read once for every game: names are matched without regard to case, as sections are.
+    QHash<QString, QString> icons;
+    for (const TIndexEntry& entry : TProfileIndex(store).Entries())
+        icons.insert(entry.Name.toCaseFolded(), entry.IconFile);
     for (const TGameEntry& game : games)
-        CreateShellLink(dosboxLink(store, game.Name, game.ConfFile, true, iconFileOf(index, game.Name)),
+        CreateShellLink(dosboxLink(store, game.Name, game.ConfFile, true, icons.value(game.Name.toCaseFolded())),
                         TLinkPlace::Desktop, QString());
 }
 
 TfrmShortcut::TfrmShortcut(const TStore& store, const TGameEntry& game, QWidget* parent)
     : QDialog(parent), m_store(store), m_profileFile(game.ProfFile), m_confFile(game.ConfFile),
-      m_iconFile(iconFileOf(TUseIni(store.ProfilesIndexFile), game.Name)) {
+      m_iconFile(TProfileIndex(store).IconFile(game.Name)) {
     using namespace FormBuilder;
     setObjectName(QStringLiteral("frmShortcut"));
     setWindowTitle(QStringLiteral("Create Shortcut"));

@@ -8,6 +8,7 @@
 #include "core/profiles/OptionRows.h"
 #include "core/profiles/ProfileIndex.h"
 #include "core/settings/AtomicFile.h"
+#include "core/settings/Errors.h"
 #include "core/settings/FileTools.h"
 #include "core/settings/IniFile.h"
 #include "core/settings/ProgramSettings.h"
@@ -25,9 +26,7 @@
 
 namespace {
 
-bool fullscreenIn(const TUseIni& file) {
-    return TextToBool(file.ReadString(QStringLiteral("sdl"), QStringLiteral("fullscreen"), QStringLiteral("false")));
-}
+bool fullscreenIn(const TUseIni& file) { return TextToBool(RowText(file, TOptionId::cbFullscreen)); }
 
 bool dosboxConfigured(const TStore& store) {
     if (!store.DOSBoxDir.isEmpty())
@@ -45,14 +44,12 @@ bool startable(const TUseIni& profile, bool forSetup) {
             QStringLiteral("The profile file \"%1\" is gone; the game cannot be started.").arg(profile.FileName()));
         return false;
     }
-    const QString program = profile.ReadString(QStringLiteral("Extra"),
-                                               forSetup ? QStringLiteral("Setup") : QStringLiteral("Exe"), QString());
+    const QString program = RowText(profile, forSetup ? TOptionId::EditSetupEXE : TOptionId::EditGameExe);
     // Without a program, or with the profile's own lines starting it, there is nothing to look for.
-    if (program.isEmpty() || profile.ReadBool(QStringLiteral("Extra"), QStringLiteral("Overridegamestart"), false))
+    if (program.isEmpty() || RowFlag(profile, TOptionId::cbOverrideGameStart))
         return true;
     const std::vector<TMountEntry> mounts = ReadMountEntries(profile);
-    const QStringList autoexec = SplitLines(
-        DecodeLineBreaks(profile.ReadString(QStringLiteral("Extra"), QStringLiteral("autoexec"), QString())));
+    const QStringList autoexec = SplitLines(DecodeLineBreaks(RowText(profile, TOptionId::mAutoexec)));
     if (!MountReaches(mounts, autoexec, program)) {
         ShowText(TMsgKind::Information,
                  NoMountText(program) + QStringLiteral(" Give it a mount on the profile's Mounting page (Auto "
@@ -69,8 +66,7 @@ bool startable(const TUseIni& profile, bool forSetup) {
 // The capture folder a configuration names, made when it is missing: DOSBox makes only the last
 // level of it.
 void makeCaptureFolder(const TUseIni& conf) {
-    const TOptionRow& captures = OptionRow(TOptionId::EditCaptionFolder);
-    const QString folder = conf.ReadString(captures.Section(), captures.Key(), QString());
+    const QString folder = RowText(conf, TOptionId::EditCaptionFolder);
     if (!folder.isEmpty() && !QFileInfo(folder).isDir())
         ForceFolder(folder);
 }
@@ -78,39 +74,77 @@ void makeCaptureFolder(const TUseIni& conf) {
 // A configuration that is gone, or one written before every configuration named its capture
 // folder, is written again from the profile.
 bool confUpToDate(const TUseIni& conf) {
-    const TOptionRow& captures = OptionRow(TOptionId::EditCaptionFolder);
-    return QFileInfo(conf.FileName()).isFile() &&
-           QFileInfo(conf.ReadString(captures.Section(), captures.Key(), QString())).isAbsolute();
+    return QFileInfo(conf.FileName()).isFile() && QFileInfo(RowText(conf, TOptionId::EditCaptionFolder)).isAbsolute();
+}
+
+// The game's configuration, ready to start DOSBox on. Where the program may write it, one that is
+// gone or older than absolute capture folders is written again; elsewhere (a read-only library, a
+// profile outside it) DOSBox gets the one there is. False, and the user hears why, when there is
+// none.
+bool prepareConf(const TStore& store, const TUseIni& profile, const QString& confFile) {
+    if (confUpToDate(TUseIni(confFile)))
+        return true;
+    const bool there = QFileInfo(confFile).isFile();
+    if (!store.ReadOnly && InStore(store, confFile)) {
+        try {
+            WriteConfFile(profile, false, store);
+            return true;
+        } catch (const EFileError&) {
+            if (!there)
+                throw;
+            return true; // the configuration there still starts the game
+        }
+    }
+    if (!there)
+        ShowText(
+            TMsgKind::Information,
+            QStringLiteral("The DOSBox configuration \"%1\" is gone, and Vortan cannot write it here.").arg(confFile));
+    return there;
+}
+
+// The start goes in the run log once DOSBox runs; a log that cannot be written never keeps a game
+// from starting. A library that cannot be written keeps no log, as the start-up said.
+void logStart(const TStore& store, const QString& game) {
+    if (store.ReadOnly)
+        return;
+    try {
+        AppendRunLog(store.HistoryFile, game, QDateTime::currentDateTime());
+    } catch (const EFileError& error) {
+        ShowText(TMsgKind::Warning,
+                 QStringLiteral("\"%1\" was started, but its start could not be written into the run log. %2")
+                     .arg(game, error.message()));
+    }
 }
 
 } // namespace
 
 void Launcher::RunGame(const TStore& store, const TGameEntry& game, QWidget* window) {
-    TUseIni profile(game.ProfFile);
-    if (!startable(profile, false))
+    const TUseIni profile(game.ProfFile);
+    if (!startable(profile, false) || !prepareConf(store, profile, game.ConfFile))
         return;
-    if (!confUpToDate(TUseIni(game.ConfFile)))
-        WriteConf(profile, false, store);
     const TUseIni conf(game.ConfFile);
     makeCaptureFolder(conf);
-    const bool fullscreen = fullscreenIn(conf);
     const TProgramSettings settings(store.SettingsFile);
-    AppendRunLog(store.HistoryFile, game.Name, QDateTime::currentDateTime());
-    StartDOSBox(store, game.ConfFile, settings.HideConsoleOnStart(), fullscreen);
+    if (!StartDOSBox(store, game.ConfFile, settings.HideConsoleOnStart(), fullscreenIn(conf)))
+        return;
+    logStart(store, game.Name);
     if (settings.Minimize() && window)
         window->showMinimized();
 }
 
 void Launcher::RunSetup(const TStore& store, const TGameEntry& game) {
-    TUseIni profile(game.ProfFile);
-    const bool fullscreen = fullscreenIn(profile);
+    const TUseIni profile(game.ProfFile);
     const bool hide = TProgramSettings(store.SettingsFile).HideConsoleOnStart();
     if (!startable(profile, true))
         return;
-    WriteConf(profile, true, store);
-    const QString conf = ConfFileFor(game.ProfFile, true);
+    // "setup.conf" goes beside the profile; for a profile outside the library, into its profile folder.
+    const QString beside =
+        InStore(store, game.ProfFile) ? game.ProfFile : store.ConfsDir + QFileInfo(game.ProfFile).fileName();
+    const TUseIni setup(beside, profile.ToBytes());
+    WriteConfFile(setup, true, store);
+    const QString conf = ConfFileFor(beside, true);
     makeCaptureFolder(TUseIni(conf));
-    StartDOSBox(store, conf, hide, fullscreen);
+    StartDOSBox(store, conf, hide, fullscreenIn(profile));
 }
 
 void Launcher::RunDBWithDefConfig(const TStore& store) {

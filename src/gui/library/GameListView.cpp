@@ -159,11 +159,11 @@ std::optional<QIcon> iconFrom(const QString& file) {
 
 } // namespace
 
-void FillGameList(TGameListView* view, const QString& indexFile, TFilterKind kind, const QString& value) {
+void FillGameList(TGameListView* view, const TStore& store, TFilterKind kind, const QString& value) {
     const QList<int> selected = view->SelectedRows();
     const QString remembered = selected.isEmpty() ? QString() : view->Model()->Row(selected.first()).Caption;
 
-    std::vector<TGameRecord> records = ReadGameList(indexFile, kind, value);
+    std::vector<TGameRecord> records = ReadGameList(store, kind, value);
     QList<QIcon> icons{Icons::Application()};
     QHash<QString, int> imageOf; // many profiles share an icon: each file is read once
     std::vector<TGameRow> rows;

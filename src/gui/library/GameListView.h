@@ -57,4 +57,4 @@ private:
 
 // Rebuilds the rows of the list from the profile index `indexFile` for the filter, with the profiles' icons;
 // the row selected before (the first, by caption) is selected again when it is still listed.
-void FillGameList(TGameListView* view, const QString& indexFile, TFilterKind kind, const QString& value);
+void FillGameList(TGameListView* view, const TStore& store, TFilterKind kind, const QString& value);

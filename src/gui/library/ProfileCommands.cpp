@@ -2,6 +2,8 @@
 
 #include "core/library/Categories.h"
 #include "core/library/GameListExport.h"
+#include "core/profiles/OptionRows.h"
+#include "core/profiles/ProfileIndex.h"
 #include "core/settings/AtomicFile.h"
 #include "core/settings/IniFile.h"
 #include "core/settings/Store.h"
@@ -61,12 +63,10 @@ void TProfileCommands::aRenameProfileExecute() {
     const QString newName = sectionNameOf(Ui().InputBox(Misc().Text(TMsg::Title_RenameProfile), QString(), oldName));
     if (newName.isEmpty() || newName == oldName)
         return; // nothing to name the profile: as if cancelled
-    TUseIni index(m_store.ProfilesIndexFile);
-    if (!index.RenameSection(oldName, newName, true)) {
+    if (!TProfileIndex(m_store).Rename(oldName, newName)) {
         ShowMessage(TMsgKind::Warning, TMsg::war_NameAlreadyExists);
         return;
     }
-    index.UpdateFile();
     m_games->SelectOnly(m_games->Model()->Rename(rows.first(), newName));
 }
 
@@ -82,18 +82,31 @@ bool insideFolder(const QString& file, const QString& canonicalFolder) {
 
 } // namespace
 
+void TProfileCommands::writeCategoryValue(const QList<int>& rows, const TCategory& category, const QString& value) {
+    QStringList outside;
+    for (int row : rows) {
+        const TGameRow& game = m_games->Model()->Row(row);
+        if (game.Data.ProfFile.isEmpty())
+            continue;
+        if (InStore(m_store, game.Data.ProfFile))
+            WriteCategoryValue(game.Data.ProfFile, category, value);
+        else
+            outside.append(game.Caption);
+    }
+    if (!outside.isEmpty())
+        ShowText(TMsgKind::Information, OutsideStoreText(outside));
+}
+
 void TProfileCommands::aRemoveProfileExecute() {
     if (ShowMessage(TMsgKind::Information, TMsg::con_ProfRemovalConfirm, QMessageBox::Ok | QMessageBox::Cancel) !=
         QMessageBox::Ok)
         return;
     const QList<int> rows = m_games->SelectedRows();
     const TPaintPause pause(m_games);
-    TUseIni index(m_store.ProfilesIndexFile);
     QStringList names;
     for (int row : rows)
         names.append(m_games->Model()->Row(row).Caption);
-    index.EraseSections(names);
-    index.UpdateFile();
+    TProfileIndex(m_store).Remove(names);
     QStringList kept;
     const QString profileFolder = QFileInfo(m_store.ConfsDir).canonicalFilePath();
     for (int row : rows) {
@@ -113,20 +126,24 @@ void TProfileCommands::aRemoveProfileExecute() {
 
 void TProfileCommands::aMarkAsFavExecute() {
     const QList<int> rows = m_games->SelectedRows();
-    TUseIni index(m_store.ProfilesIndexFile);
+    markFavorites(rows, [this](int row) { return !m_games->Model()->Row(row).Data.Favorite; });
+}
+
+// One save of the index for all rows; the rows show the marks once they are saved.
+void TProfileCommands::markFavorites(const QList<int>& rows, const std::function<bool(int)>& mark) {
+    QStringList names;
+    std::vector<bool> marks;
     for (auto row = rows.crbegin(); row != rows.crend(); ++row) {
-        const TGameRow& game = m_games->Model()->Row(*row);
-        index.PutBool(game.Caption, QStringLiteral("fav"), !game.Data.Favorite);
+        names.append(m_games->Model()->Row(*row).Caption);
+        marks.push_back(mark(*row));
     }
-    index.UpdateFile();
-    for (int row : rows)
-        m_games->Model()->SetFavorite(row, !m_games->Model()->Row(row).Data.Favorite);
+    TProfileIndex(m_store).SetFavorites(names, marks);
+    for (int i = 0; i < rows.size(); ++i)
+        m_games->Model()->SetFavorite(rows[rows.size() - 1 - i], marks[static_cast<size_t>(i)]);
 }
 
 void TProfileCommands::aExportGameListExecute() {
-    if (!QFileInfo::exists(m_store.ProfilesIndexFile))
-        return;
-    const TGameListText list = GameListText(m_store.ProfilesIndexFile);
+    const TGameListText list = GameListText(m_store);
     if (!list.HasSections)
         return;
     // "*" is every file here: "*.*" would hide the names without a dot.
@@ -141,9 +158,9 @@ void TProfileCommands::aExploreGameFolderExecute() {
     if (game.ProfFile.isEmpty())
         return;
     const TUseIni profile(game.ProfFile);
-    QString folder = folderOf(profile.ReadString(QStringLiteral("Extra"), QStringLiteral("Exe"), QString()));
+    QString folder = folderOf(RowText(profile, TOptionId::EditGameExe));
     if (folder.isEmpty())
-        folder = folderOf(profile.ReadString(QStringLiteral("Extra"), QStringLiteral("Setup"), QString()));
+        folder = folderOf(RowText(profile, TOptionId::EditSetupEXE));
     if (!folder.isEmpty())
         OpenThroughDesktop(QUrl::fromLocalFile(folder));
 }
@@ -170,29 +187,15 @@ void TProfileCommands::FillSendToMenus(const QList<QMenu*>& menus) {
 }
 
 void TProfileCommands::CategoryMenuClick(const QString& key, const QString& value) {
-    for (int row : m_games->SelectedRows()) {
-        const QString file = m_games->Model()->Row(row).Data.ProfFile;
-        if (!file.isEmpty())
-            WriteCategoryValue(file, *CategoryNamed(key), value);
-    }
+    writeCategoryValue(m_games->SelectedRows(), *CategoryNamed(key), value);
     m_refresh();
 }
 
 void TProfileCommands::DropOn(const QTreeWidgetItem* target) {
     const QList<int> rows = m_games->SelectedRows();
-    if (TFilterTree::IsFavoritesNode(target)) {
-        TUseIni index(m_store.ProfilesIndexFile); // one load and one save for every game dropped
-        for (int row : rows) {
-            index.PutBool(m_games->Model()->Row(row).Caption, QStringLiteral("Fav"), true);
-            m_games->Model()->SetFavorite(row, true);
-        }
-        index.UpdateFile();
-    } else if (TFilterTree::IsValueNode(target)) {
-        for (int row : rows) {
-            const TGameRow& game = m_games->Model()->Row(row);
-            if (!game.Data.ProfFile.isEmpty())
-                WriteCategoryValue(game.Data.ProfFile, *TFilterTree::CategoryOf(target), target->text(0));
-        }
-    }
+    if (TFilterTree::IsFavoritesNode(target))
+        markFavorites(rows, [](int) { return true; });
+    else if (TFilterTree::IsValueNode(target))
+        writeCategoryValue(rows, *TFilterTree::CategoryOf(target), target->text(0));
     m_refresh();
 }

@@ -7,6 +7,7 @@
 #include <functional>
 
 class QMenu;
+struct TCategory;
 class QTreeWidgetItem;
 class TGameListView;
 
@@ -41,6 +42,9 @@ public:
 
 private:
     void FillCategoryMenu(const QStringList& values, QMenu* menu, const QString& key);
+    // Into the profile files of the rows that lie in the store; the others are named.
+    void writeCategoryValue(const QList<int>& rows, const TCategory& category, const QString& value);
+    void markFavorites(const QList<int>& rows, const std::function<bool(int)>& mark);
 
     TStore m_store;
     TGameListView* m_games;

@@ -3,6 +3,7 @@
 #include "core/launch/DOSBoxStart.h"
 #include "core/library/Categories.h"
 #include "core/profiles/CaptureFolder.h"
+#include "core/profiles/ProfileMaker.h"
 #include "core/settings/AppInfo.h"
 #include "core/settings/Errors.h"
 #include "core/settings/IniFile.h"
@@ -225,7 +226,7 @@ void TfrmMain::FillGameList(TFilterKind kind, const QString& value) {
     m_games->show();
     m_filterKind = kind;
     m_filterValue = value;
-    ::FillGameList(m_games, m_store.ProfilesIndexFile, kind, value);
+    ::FillGameList(m_games, m_store, kind, value);
     UpdateActions();
 }
 
@@ -314,10 +315,33 @@ void TfrmMain::aEditProfileExecute() {
     TGameEntry game = m_commands->SelectedGame();
     if (game.ProfFile.isEmpty())
         return;
-    if (!TProfile(game.ProfFile, m_store).EditWithEditor(game))
+    const QString file = game.ProfFile;
+    if (!editableInStore(game))
         return;
-    Refresh();
+    const bool edited = TProfile(game.ProfFile, m_store).EditWithEditor(game);
+    if (!edited && game.ProfFile == file)
+        return;
+    Refresh(); // also when only the copy was made
     m_filterTree->BuildFilterTree();
+}
+
+// A profile whose files lie outside the library is edited as a copy in it, when the user wants one.
+bool TfrmMain::editableInStore(TGameEntry& game) {
+    if (InStore(m_store, game.ProfFile))
+        return true;
+    if (ShowText(TMsgKind::Confirmation,
+                 QStringLiteral("The files of \"%1\" lie outside your library (%2); Vortan does not change them. "
+                                "Copy the profile into your library and edit the copy?")
+                     .arg(game.Name, QDir::toNativeSeparators(game.ProfFile)),
+                 QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return false;
+    const std::optional<TIndexEntry> entry = TProfileIndex(m_store).Entry(game.Name);
+    if (!entry)
+        return false;
+    const TProfileFiles copies = CopyIntoStore(m_store, *entry);
+    game.ProfFile = copies.ProfFile;
+    game.ConfFile = copies.ConfFile;
+    return true;
 }
 
 void TfrmMain::UpdateActions() {

@@ -88,6 +88,7 @@ private:
     void aVisitForumExecute();
     void aManageFiltersExecute();
     void aEditProfileExecute();
+    bool editableInStore(TGameEntry& game);
     void profileAdded();
     void miCreateLangFileClick();
 

@@ -370,3 +370,7 @@ bool TfrmBaseOptions::Execute() {
     Ui().Execute(*this);
     return m_accepted;
 }
+
+QList<TOptionFrame*> TfrmBaseOptions::SoundFrames() const {
+    return {FrameSoundBlaster1, FrameGUS1, FrameMIDI1, FrameSpeakers1};
+}

@@ -93,6 +93,8 @@ public:
     TFrameGUS* FrameGUS1;
     TFrameMIDI* FrameMIDI1;
     TFrameSpeakers* FrameSpeakers1;
+    // The four sound frames, each of its own option group.
+    QList<TOptionFrame*> SoundFrames() const;
 
     QCheckBox* cbEnableModem;
     QGroupBox* gbModem;

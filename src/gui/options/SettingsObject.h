@@ -3,14 +3,12 @@
 #include "core/settings/IniFile.h"
 #include "core/settings/Store.h"
 
+#include <QList>
 #include <QString>
 #include <memory>
 
-class TFrameGUS;
-class TFrameMIDI;
 class TFrameMount;
-class TFrameSoundBlaster;
-class TFrameSpeakers;
+class TOptionFrame;
 class TfrmBaseOptions;
 
 // One settings file (profile, template or the settings file) opened for one task: it moves the
@@ -37,15 +35,11 @@ public:
     void LoadMounts(TFrameMount& frame) const;
     void StoreMounts(const TFrameMount& frame);
 
-    // The sound frames, each to and from its section.
-    void LoadSoundBlaster(TFrameSoundBlaster& frame) const;
-    void LoadGUS(TFrameGUS& frame) const;
-    void LoadMIDI(TFrameMIDI& frame) const;
-    void LoadSpeakers(TFrameSpeakers& frame) const;
-    void StoreSoundBlaster(TFrameSoundBlaster& frame);
-    void StoreGUS(TFrameGUS& frame);
-    void StoreMIDI(TFrameMIDI& frame);
-    void StoreSpeakers(TFrameSpeakers& frame);
+    // A window's frames of their own option groups (the sound frames, in any order) and its mount
+    // list, walked in the order their keys are stored, which is where a new file's sections first
+    // appear: the sound groups as the option table orders them, then the mounts.
+    void LoadFrames(const QList<TOptionFrame*>& frames, TFrameMount& mounts) const;
+    void StoreFrames(const QList<TOptionFrame*>& frames, const TFrameMount& mounts);
 
     // Merges this file's custom settings into the file at `targetFile` and saves it.
     void ApplyCustomSettings(const QString& targetFile) const;

@@ -25,7 +25,7 @@ QWidget* pair(QWidget* parent, QWidget* first, QWidget* second) {
 
 } // namespace
 
-TFrameGUS::TFrameGUS(QWidget* parent) : TOptionFrame(parent) {
+TFrameGUS::TFrameGUS(QWidget* parent) : TOptionFrame(TRowGroup::GUS, parent) {
     setObjectName(QStringLiteral("FrameGUS"));
     cbEnableGus = m_options.Check(TOptionId::cbEnableGus, this);
     cbGUSAddress = m_options.Combo(TOptionId::cbGUSAddress, this);

@@ -5,7 +5,7 @@
 #include <QFormLayout>
 #include <QLineEdit>
 
-TFrameMIDI::TFrameMIDI(QWidget* parent) : TOptionFrame(parent) {
+TFrameMIDI::TFrameMIDI(QWidget* parent) : TOptionFrame(TRowGroup::MIDI, parent) {
     setObjectName(QStringLiteral("FrameMIDI"));
     cbEnableMPU = m_options.Check(TOptionId::cbEnableMPU, this);
     cbInteligent = m_options.Check(TOptionId::cbInteligent, this);

@@ -4,7 +4,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 
-TFrameSoundBlaster::TFrameSoundBlaster(QWidget* parent) : TOptionFrame(parent) {
+TFrameSoundBlaster::TFrameSoundBlaster(QWidget* parent) : TOptionFrame(TRowGroup::SoundBlaster, parent) {
     setObjectName(QStringLiteral("FrameSoundBlaster"));
     cbSBType = m_options.Combo(TOptionId::cbSBType, this);
     cbSBAddress = m_options.Combo(TOptionId::cbSBAddress, this);

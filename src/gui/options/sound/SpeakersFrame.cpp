@@ -4,7 +4,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 
-TFrameSpeakers::TFrameSpeakers(QWidget* parent) : TOptionFrame(parent) {
+TFrameSpeakers::TFrameSpeakers(QWidget* parent) : TOptionFrame(TRowGroup::Speakers, parent) {
     setObjectName(QStringLiteral("FrameSpeakers"));
     cbEnablePCS = m_options.Check(TOptionId::cbEnablePCS, this);
     cbPCSRate = m_options.Combo(TOptionId::cbPCSRate, this);

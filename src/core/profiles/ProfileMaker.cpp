@@ -1,0 +1,124 @@
+#include "core/profiles/ProfileMaker.h"
+
+#include "core/profiles/CaptureFolder.h"
+#include "core/profiles/ConfWriter.h"
+#include "core/profiles/OptionRows.h"
+#include "core/settings/AtomicFile.h"
+#include "core/settings/Errors.h"
+#include "core/settings/IniFile.h"
+#include "core/settings/ProgramSettings.h"
+#include "core/settings/Store.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+// What a step wrote, taken back when a later step fails.
+class TUndo {
+public:
+    ~TUndo() {
+        if (m_done)
+            return;
+        for (auto it = m_steps.rbegin(); it != m_steps.rend(); ++it) {
+            try {
+                (*it)();
+            } catch (const EVortanError&) {
+                // the first failure is what the user hears of
+            }
+        }
+    }
+    // A file the step made: it goes again.
+    void Made(const QString& file) {
+        m_steps.push_back([file] { QFile::remove(file); });
+    }
+    // A file the step replaced: it gets its old bytes back, or goes when it had none.
+    void Replaced(const QString& file) {
+        QByteArray old;
+        if (ReadWholeFile(file, old))
+            m_steps.push_back([file, old] { WriteFileAtomically(file, old); });
+        else
+            Made(file);
+    }
+    void Done() { m_done = true; }
+
+private:
+    std::vector<std::function<void()>> m_steps;
+    bool m_done = false;
+};
+
+void requireInStore(const TStore& store, const QString& file) {
+    if (!InStore(store, file))
+        throw EFileError(QStringLiteral("\"%1\" lies outside your library in \"%2\"; Vortan does not change it.")
+                             .arg(file, store.ProgramDir));
+}
+
+} // namespace
+
+TWorkingCopy::TWorkingCopy(const TStore& store, const QString& source) : m_file(WorkProfileFile(store)) {
+    QByteArray bytes;
+    try {
+        ReadWholeFile(source, bytes);
+    } catch (const EFileError&) {
+        bytes.clear(); // an unreadable source: every value takes its default
+    }
+    TUseIni copy(m_file, bytes);
+    copy.EraseSection(ProgramSets);
+    const TOptionRow& captures = OptionRow(TOptionId::EditCaptionFolder);
+    if (NamesNoOwnCaptureFolder(store, copy.ReadString(captures.Section(), captures.Key(), QString())))
+        copy.DeleteKey(captures.Section(), captures.Key());
+    copy.UpdateFile();
+}
+
+TWorkingCopy::~TWorkingCopy() { QFile::remove(m_file); }
+
+TProfileFiles MakeProfile(const TStore& store, const TUseIni& profile, const QString& name,
+                          const std::optional<QString>& iconFile) {
+    const TProfileFiles files = FreeProfileFiles(store, name);
+    TUndo undo;
+    TUseIni made(files.ProfFile, profile.ToBytes());
+    GiveOwnCaptureFolder(store, made);
+    undo.Made(files.ProfFile);
+    made.UpdateFile();
+    undo.Made(files.ConfFile);
+    WriteConfFile(made, false, store);
+    TProfileIndex(store).Register(name, files, iconFile);
+    undo.Done();
+    MakeCaptureFolder(store, made);
+    return files;
+}
+
+void SaveProfile(const TStore& store, TUseIni& profile, const QString& oldName, const QString& newName,
+                 const QString& iconFile) {
+    const QString confFile = ConfFileFor(profile.FileName(), false);
+    requireInStore(store, profile.FileName());
+    requireInStore(store, confFile);
+    TUndo undo;
+    GiveOwnCaptureFolder(store, profile);
+    undo.Replaced(profile.FileName());
+    profile.UpdateFile();
+    undo.Replaced(confFile);
+    WriteConfFile(profile, false, store);
+    TProfileIndex(store).Update(oldName, newName, iconFile);
+    undo.Done();
+    MakeCaptureFolder(store, profile);
+}
+
+TProfileFiles CopyIntoStore(const TStore& store, const TIndexEntry& entry) {
+    QByteArray bytes;
+    if (!ReadWholeFile(entry.Files.ProfFile, bytes))
+        throw EFileError(
+            QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(entry.Files.ProfFile));
+    const TProfileFiles files = FreeProfileFiles(store, entry.Name);
+    TUndo undo;
+    undo.Made(files.ProfFile);
+    WriteFileAtomically(files.ProfFile, bytes); // byte for byte
+    undo.Made(files.ConfFile);
+    WriteConfFile(TUseIni(files.ProfFile, bytes), false, store);
+    TProfileIndex(store).SetFiles(entry.Name, files);
+    undo.Done();
+    return files;
+}

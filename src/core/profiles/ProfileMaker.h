@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/profiles/ProfileIndex.h"
+
+#include <QString>
+
+#include <optional>
+
+class TUseIni;
+struct TStore;
+
+// Making and saving the profiles of the store. Each step completes, or takes back what it wrote
+// and throws EFileError naming what failed: the index never names files that do not exist, no
+// working file stays, and a profile never holds half of an edit.
+
+// A new profile while it is being made: "WorkProf.prof" in the profile folder, a copy of its source
+// without the program's settings and without the capture folder every template names (the new
+// profile gets one of its own). The file goes with the object, made into a profile or not.
+class TWorkingCopy {
+public:
+    TWorkingCopy(const TStore& store, const QString& source);
+    ~TWorkingCopy();
+    TWorkingCopy(const TWorkingCopy&) = delete;
+    TWorkingCopy& operator=(const TWorkingCopy&) = delete;
+
+    const QString& FileName() const { return m_file; }
+
+private:
+    QString m_file;
+};
+
+// Makes the profile `name` of the settings `profile` holds (in memory): the free files for the
+// name, with its own capture folder when it names none, its configuration, and its index entry
+// (with the icon the editor chose, when it is given). Returns its files.
+TProfileFiles MakeProfile(const TStore& store, const TUseIni& profile, const QString& name,
+                          const std::optional<QString>& iconFile);
+
+// Saves the edited profile `profile` (in memory, bound to its file) and its configuration, then
+// its index entry's new name and icon. A profile whose files lie outside the store is not saved.
+void SaveProfile(const TStore& store, TUseIni& profile, const QString& oldName, const QString& newName,
+                 const QString& iconFile);
+
+// Copies a profile whose files lie outside the store into it: new files in the profile folder, and
+// the entry names them. Returns the copies.
+TProfileFiles CopyIntoStore(const TStore& store, const TIndexEntry& entry);

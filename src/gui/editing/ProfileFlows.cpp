@@ -1,0 +1,87 @@
+// The flows that make a new profile in the editor or the wizard, and edit one in the editor: the
+// windows ask, the profile maker keeps what they answered.
+#include "core/library/GameList.h"
+#include "core/profiles/ExportFile.h"
+#include "core/profiles/OptionRows.h"
+#include "core/profiles/ProfileMaker.h"
+#include "core/settings/ProgramSettings.h"
+#include "core/settings/Store.h"
+#include "gui/editing/ProfileEditor.h"
+#include "gui/editing/ProfileSettings.h"
+#include "gui/editing/ProfileWizard.h"
+#include "gui/options/mounts/MountFrame.h"
+
+#include <QLineEdit>
+#include <QTabWidget>
+
+namespace {
+
+// What a new profile starts from when no source is given: the default template, else the
+// default configuration in the settings file; and the name the wizard shows for it.
+struct TTemplateChoice {
+    QString file;
+    QString name;
+};
+
+TTemplateChoice defaultTemplate(const TStore& store) {
+    const TProgramSettings settings(store.SettingsFile);
+    const QString file = settings.DefaultTemplate();
+    if (file.isEmpty())
+        return {store.SettingsFile, QStringLiteral("Default")};
+    return {file, settings.DefaultTemplateName()};
+}
+
+} // namespace
+
+bool TProfile::AddWithEditor(const QString& source, bool autoCreate) {
+    const TWorkingCopy work(Store(), source.isEmpty() ? defaultTemplate(Store()).file : source);
+    Rebind(work.FileName());
+    TfrmProfileEditor editor(Store());
+    LoadForm(editor);
+    editor.EditProfileName->setText(ExportedProfileName(Ini()));
+    editor.pcOptions->setCurrentIndex(0);
+    if (autoCreate)
+        editor.AutoCreate();
+    if (!editor.Execute())
+        return false;
+    StoreForm(editor, false);
+    MakeProfile(Store(), Ini(), editor.ProfileName(), editor.IconFile);
+    editor.WriteCategoryValues();
+    return true;
+}
+
+bool TProfile::AddWithWizard(const QString& templateFile, const QString& templateName) {
+    const TTemplateChoice chosen =
+        templateFile.isEmpty() ? defaultTemplate(Store()) : TTemplateChoice{templateFile, templateName};
+    const TWorkingCopy work(Store(), chosen.file);
+    Rebind(work.FileName());
+    TfrmWiz wizard(Store());
+    wizard.TemplateName = chosen.file == Store().SettingsFile ? QStringLiteral("Default") : chosen.name;
+    wizard.LoadQuestions(Ini());
+    LoadFrames(wizard.SoundFrames(), *wizard.FrameMount1);
+    if (!wizard.Execute())
+        return false;
+    wizard.StoreStartQuestions(Ini());
+    StoreFrames(wizard.SoundFrames(), *wizard.FrameMount1);
+    wizard.StoreMemoryQuestions(Ini());
+    MakeProfile(Store(), Ini(), wizard.ProfileName(), std::nullopt);
+    return true;
+}
+
+bool TProfile::EditWithEditor(TGameEntry& entry) {
+    TfrmProfileEditor editor(Store());
+    LoadForm(editor);
+    editor.EditProfileName->setText(entry.Name);
+    editor.OriginalName = entry.Name;
+    editor.ProfileFile = FileName();
+    const int lastPage =
+        TProgramSettings(Store().SettingsFile).ShowLastTabInEditor() ? RowInteger(Ini(), TOptionId::pcOptions) : 0;
+    editor.pcOptions->setCurrentIndex(lastPage >= 0 && lastPage < editor.pcOptions->count() ? lastPage : 0);
+    if (!editor.Execute())
+        return false;
+    StoreForm(editor, false);
+    SaveProfile(Store(), Ini(), entry.Name, editor.ProfileName(), editor.IconFile);
+    editor.WriteCategoryValues();
+    entry.Name = editor.ProfileName();
+    return true;
+}
