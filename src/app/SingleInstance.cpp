@@ -3,9 +3,11 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QStandardPaths>
 #include <QThread>
 
 #include <unistd.h>
@@ -16,27 +18,33 @@ constexpr char kActivate[] = "activate\n";
 constexpr char kDone[] = "done\n";
 constexpr int kTimeoutMs = 3000;
 
-// Where the lock and the socket live: the user's runtime folder, the same for every start of the
-// user whatever its temporary folder. Without one, the user's own folder under /run, then the
-// temporary folder.
-QString instanceFolder() {
+} // namespace
+
+QString InstanceFolder(const QString& storeFolder) {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty() && QFileInfo(runtime).isDir())
         return runtime;
     const QString run = QStringLiteral("/run/user/%1").arg(::getuid());
-    return QFileInfo(run).isDir() ? run : QDir::tempPath();
+    if (QFileInfo(run).isDir())
+        return run;
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (!cache.isEmpty()) {
+        const QString own = cache + QStringLiteral("/vortan-instances");
+        if (QDir().mkpath(own) && QFile::setPermissions(own, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+            return own;
+    }
+    return storeFolder;
 }
-
-} // namespace
 
 QString InstanceKeyOf(const QString& folder) {
     const QByteArray hash = QCryptographicHash::hash(QDir(folder).absolutePath().toUtf8(), QCryptographicHash::Sha1);
     return QStringLiteral("vortan-%1-%2").arg(::getuid()).arg(QString::fromLatin1(hash.toHex().left(16)));
 }
 
-TSingleInstance::TSingleInstance(const QString& key, QObject* parent)
-    : QObject(parent), m_serverName(QDir(instanceFolder()).filePath(key + QStringLiteral(".socket"))),
-      m_lock(QDir(instanceFolder()).filePath(key + QStringLiteral(".lock"))) {
+TSingleInstance::TSingleInstance(const QString& storeFolder, QObject* parent)
+    : QObject(parent),
+      m_serverName(QDir(InstanceFolder(storeFolder)).filePath(InstanceKeyOf(storeFolder) + QStringLiteral(".socket"))),
+      m_lock(QDir(InstanceFolder(storeFolder)).filePath(InstanceKeyOf(storeFolder) + QStringLiteral(".lock"))) {
     m_lock.setStaleLockTime(0); // a lock is stale only when its owner is gone
 }
 

@@ -12,8 +12,9 @@ class QLocalServer;
 class TSingleInstance : public QObject {
     Q_OBJECT
 public:
-    // `key` names the store; the same user starting on the same store meets the same instance.
-    explicit TSingleInstance(const QString& key, QObject* parent = nullptr);
+    // `storeFolder` is the store's: the same user starting on the same store meets the same
+    // instance, whatever his temporary folder.
+    explicit TSingleInstance(const QString& storeFolder, QObject* parent = nullptr);
     ~TSingleInstance() override;
 
     // True when this process is the first instance; it then listens for later starts.
@@ -34,3 +35,7 @@ private:
 
 // The key of the store in `folder`.
 QString InstanceKeyOf(const QString& folder);
+// Where the lock and the socket of a store's instance live: the user's runtime folder, else his own
+// folder under /run, else a folder of his own in his cache (under his home), else the store's
+// folder. Never the temporary folder, which differs from one start to the next.
+QString InstanceFolder(const QString& storeFolder);

@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     TVortanApplication app(argc, argv);
     TStore store = TStore::In(DefaultStoreFolder(QStringLiteral(VORTAN_BUILD_FOLDER)));
 
-    TSingleInstance instance(InstanceKeyOf(store.ProgramDir));
+    TSingleInstance instance(store.ProgramDir);
     if (!instance.BecomeFirst())
         return instance.ActivateFirst() ? 0 : 1;
 

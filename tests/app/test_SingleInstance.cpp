@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -29,12 +31,14 @@ protected:
         }
     }
 
-    QProcess* Launch(const QString& temporaryFolder = QString()) {
+    QProcess* Launch(const QString& temporaryFolder = QString(), bool runtimeFolder = true) {
         auto* process = new QProcess;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
         if (!temporaryFolder.isEmpty())
             env.insert("TMPDIR", temporaryFolder);
+        if (!runtimeFolder)
+            env.remove("XDG_RUNTIME_DIR"); // as in a root shell or some containers
         process->setProcessEnvironment(env);
         process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process->start(m_exe, {});
@@ -81,6 +85,23 @@ TEST_F(SingleInstance, ASecondStartWithAnotherTemporaryFolderIsStillTheSecond) {
     ASSERT_TRUE(second->waitForFinished(15000)) << "the second start must end by itself";
     EXPECT_EQ(second->exitCode(), 0);
     EXPECT_EQ(first->state(), QProcess::Running);
+}
+
+// Without a runtime folder (and, as on many such machines, no /run/user folder either) the lock
+// lives under the user's home: two starts with other temporary folders still meet.
+TEST_F(SingleInstance, WithoutARuntimeFolderAnotherTemporaryFolderIsStillTheSecond) {
+    QTemporaryDir firstTemp;
+    QTemporaryDir otherTemp;
+    QProcess* first = Launch(firstTemp.path(), false);
+    ASSERT_TRUE(first->waitForStarted());
+    ASSERT_TRUE(WaitUntilStarted());
+    QProcess* second = Launch(otherTemp.path(), false);
+    ASSERT_TRUE(second->waitForFinished(15000)) << "the second start must end by itself";
+    EXPECT_EQ(second->exitCode(), 0);
+    EXPECT_EQ(first->state(), QProcess::Running);
+    QDirIterator inTemp(firstTemp.path(), {"vortan-*"}, QDir::AllEntries | QDir::System | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+    EXPECT_FALSE(inTemp.hasNext()) << "the lock is not in the temporary folder: " << inTemp.next().toStdString();
 }
 
 TEST_F(SingleInstance, ACrashedFirstInstanceDoesNotBlockTheNextStart) {

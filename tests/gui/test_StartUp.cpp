@@ -1,4 +1,5 @@
 #include "core/settings/IniFile.h"
+#include "gui/library/FilterTree.h"
 #include "gui/library/GameListModel.h"
 #include "gui/library/GameListView.h"
 #include "gui/main/WindowGeometry.h"
@@ -293,9 +294,12 @@ TEST(WindowPlace, AWindowComesBackOntoAScreen) {
         EXPECT_EQ(PlaceOnScreens(c.client, screens, 25), c.placed) << c.name;
 }
 
+// A store folder that cannot be made stops the store's preparation with the file error; the
+// library is shown all the same.
 TEST_F(StartUp, AnUnwritableStoreShowsTheFileErrorAndStopsTheSequence) {
     ConfigureDOSBox();
     WriteBytes(Path("Confs"), "a file where the folder should be");
+    WriteBytes(Path("Profiles.dat"), "[Doom]\r\nprof=/games/Doom.prof\r\n");
     TScriptedInteraction ui;
     ui.AnswerMessage(QMessageBox::Ok);
     TfrmMain& window = Start();
@@ -304,6 +308,33 @@ TEST_F(StartUp, AnUnwritableStoreShowsTheFileErrorAndStopsTheSequence) {
     EXPECT_TRUE(ui.Last().text.contains("Confs"));
     EXPECT_FALSE(QFileInfo::exists(Path("ConfOpt.dat"))) << "the steps after the failure do not run";
     EXPECT_TRUE(window.isVisible()) << "the program goes on";
+    EXPECT_EQ(window.GameList()->Model()->rowCount(), 1) << "and shows the library";
+}
+
+// On a full disk the first start after an upgrade cannot save its settings (the old option lists
+// it deletes leave room for the new ones): the user hears it, and the window shows the library
+// with its filter tree.
+TEST_F(StartUp, AFullDiskStillShowsTheLibrary) {
+    TTinyMount mount("1m");
+    if (!mount.Mounted())
+        GTEST_SKIP() << "mounting a small file system needs root";
+    TStore store = TStore::In(mount.Path(""));
+    for (const char* folder : {"Confs", "Templates", "Lang", "IconLibrary", "CustomConfigs"})
+        QDir(store.ProgramDir).mkpath(folder);
+    WriteBytes(store.ConfOptFile, "[cycles]\r\nvalue=1\r\n"); // an older release's, no mark: reset now
+    WriteBytes(store.SettingsFile, "[ProgramSets]\r\nLocation=" + DOSBoxFolder().toUtf8() + "\r\n");
+    WriteBytes(store.ConfsDir + "Doom.prof", "[ExtraInfo]\r\nGenre=Action\r\n");
+    WriteBytes(store.ProfilesIndexFile, "[Doom]\r\nprof=" + store.ConfsDir.toUtf8() + "Doom.prof\r\n");
+    mount.Fill();
+    TScriptedInteraction ui;
+    ui.AnswerMessage(QMessageBox::Ok);
+    TfrmMain window(store);
+    window.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ui.Last().messageKind, TMsgKind::Error);
+    EXPECT_TRUE(ui.Last().text.contains("vortan.ini")) << ui.Last().text.toStdString();
+    EXPECT_EQ(window.GameList()->Model()->rowCount(), 1);
+    EXPECT_GT(window.FilterTreeWidget()->topLevelItemCount(), 2);
 }
 
 TEST_F(StartUp, AStoredLocationThatIsGoneIsAFileError) {

@@ -5,6 +5,7 @@ struct TStore;
 
 // Learns which DOSBox the store's DOSBox folder holds (asked only when its executable changed) and
 // keeps it in the store and the settings, which the caller saves. When it differs from the one
-// known before, every profile's configuration file is written again in its dialect; profiles
-// whose file cannot be written are named in a message.
+// known before, every profile's configuration file in the library is written again in its dialect,
+// away from the window's thread, with a progress bar; profiles whose file cannot be written are
+// named in a message.
 void UseDOSBoxOfStore(TStore& store, TProgramSettings& settings);

@@ -391,23 +391,25 @@ void TfrmMain::FormShow() {
                                 "start them, but nothing you change is saved.")
                      .arg(QDir::toNativeSeparators(m_store.ProgramDir), problem));
     }
-    // Start-up reads the settings once and saves what it changed once.
+    // Start-up reads the settings once and saves what it changed once. What fails on the way (a
+    // folder that cannot be made, a full disk) is reported; the library is shown all the same.
     TProgramSettings settings(m_store.SettingsFile);
-    if (!m_store.ReadOnly) {
-        RunUpgradeStep(m_store, settings);
-        CreateStoreFolders(m_store);
-        RemoveSaveLeftovers(m_store);
-        EnsureOptionLists(m_store, settings);
-    }
+    if (!m_store.ReadOnly)
+        RunGuarded([this, &settings] {
+            RunUpgradeStep(m_store, settings);
+            CreateStoreFolders(m_store);
+            RemoveSaveLeftovers(m_store);
+            EnsureOptionLists(m_store, settings);
+        });
     applyStoredViews(settings);
-    UseDOSBoxOfStore(m_store, settings);
-    saveSettings(settings);
+    RunGuarded([this, &settings] { UseDOSBoxOfStore(m_store, settings); });
     m_actions.Action(QStringLiteral("miCreateLangFile"))->setVisible(m_store.DebugMode);
     RestoreMainGeometry(settings, {this, m_games, m_split});
     // A tree that cannot be built (an unreadable category file) does not keep the games away.
     RunGuarded([this] { m_filterTree->BuildFilterTree(); });
     FillGameList(fkAll, QString());
     m_tree->setCurrentItem(m_tree->topLevelItem(0)); // "All Games" is what the list shows
+    RunGuarded([this, &settings] { saveSettings(settings); });
     // Asked once the window is on the screen, so the question has the window behind it.
     QMetaObject::invokeMethod(
         this,
