@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPixmap>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace IcoBuilder;
@@ -70,7 +71,7 @@ TEST(IconXP, EveryDepthGivesItsColoursAndTheMaskGivesTransparency) {
         b.colour = [&](int x, int) { return x < 4 ? (bits <= 8 ? qRgb(1, 0, 0) : red) : qRgb(0, 0, 0); };
         b.masked = [](int, int y) { return y == 0; };
         const TIconXP icon = loaded(Ico({b}));
-        const QImage& pixels = icon.Formats().front().Pixels;
+        const QImage& pixels = icon.Formats().front().Pixels();
         EXPECT_EQ(pixels.pixel(1, 5), qRgba(255, 0, 0, 255)) << bits;
         EXPECT_EQ(pixels.pixel(6, 5), qRgba(0, 0, 0, 255)) << bits;
         if (bits != 32) { // a 32-bit image carries its own alpha
@@ -83,7 +84,7 @@ TEST(IconXP, ThirtyTwoBitImagesKeepTheirAlphaAndBlendOverTheBackground) {
     TBitmap b = bitmap(4, 32);
     b.colour = [](int x, int) { return x == 0 ? qRgba(200, 100, 0, 128) : qRgba(1, 2, 3, 0); };
     const TIconXP icon = loaded(Ico({b}));
-    EXPECT_EQ(icon.Formats().front().Pixels.pixel(0, 0), qRgba(200, 100, 0, 128));
+    EXPECT_EQ(icon.Formats().front().Pixels().pixel(0, 0), qRgba(200, 100, 0, 128));
 
     QImage canvas(6, 6, QImage::Format_ARGB32);
     canvas.fill(qRgb(0, 0, 255));
@@ -103,7 +104,7 @@ TEST(IconXP, PngImagesOfCurrentIconFilesAreShown) {
     icon.SetHeight(256);
     EXPECT_EQ(icon.Width(), 256);
     EXPECT_EQ(icon.PixelFormat(), 32);
-    EXPECT_EQ(icon.Formats().front().Pixels.pixel(100, 100), qRgba(0, 128, 0, 255));
+    EXPECT_EQ(icon.Formats().front().Pixels().pixel(100, 100), qRgba(0, 128, 0, 255));
 }
 
 TEST(IconXP, SavingGivesBackTheBytesAsRead) {
@@ -162,6 +163,49 @@ TEST(IconXP, WhatIsNoIconIsRefused) {
             EXPECT_EQ(error.message(), "Invalid icon format!") << c.name;
         }
     }
+}
+
+// Only the image shown is decoded: 400 directory entries pointing at one large PNG cost one
+// decoding, not 400 (seen: 19.7 s and 1.67 GB on the window's thread).
+TEST(IconXP, AFileOfManyLargeImagesDecodesOnlyTheOneShown) {
+    const QByteArray png = Png(1024, 1024, qRgba(0, 0, 255, 255));
+    QByteArray ico("\0\0\1\0", 4);
+    constexpr int kCount = 400;
+    put16(ico, kCount);
+    const quint32 offset = 6 + 16 * kCount;
+    for (int i = 0; i < kCount; ++i) {
+        ico += QByteArray("\0\0\0\0\1\0\x20\0", 8);
+        put32(ico, quint32(png.size()));
+        put32(ico, offset);
+    }
+    ico += png;
+    TIconXP icon = loaded(ico);
+    ASSERT_EQ(icon.Formats().size(), size_t(kCount));
+    EXPECT_EQ(std::count_if(icon.Formats().begin(), icon.Formats().end(),
+                            [](const TIconXPFormat& format) { return format.Decoded(); }),
+              1);
+    EXPECT_EQ(icon.ToPixmap().size(), QSize(1024, 1024));
+}
+
+// A 32-bit image carries its alpha; one that leaves its mask out (as many tools write it) shows.
+TEST(IconXP, AThirtyTwoBitImageWithoutMaskIsShown) {
+    TBitmap b = bitmap(16, 32);
+    b.colour = [](int x, int) { return x < 8 ? qRgba(250, 10, 10, 255) : qRgba(0, 0, 0, 0); };
+    const QByteArray withMask = b.Bytes();
+    const QByteArray withoutMask = withMask.chopped((16 + 31) / 32 * 4 * 16);
+    const TIconXP icon = loaded(Ico({TEntry{withoutMask}}));
+    EXPECT_EQ(icon.Formats().front().Pixels().pixel(2, 2), qRgba(250, 10, 10, 255));
+    EXPECT_EQ(qAlpha(icon.Formats().front().Pixels().pixel(12, 2)), 0);
+}
+
+// An image that cannot be read does not take the readable ones with it.
+TEST(IconXP, AnUnreadableImageLeavesTheReadableOnes) {
+    TBitmap good = bitmap(32, 8);
+    TIconXP icon = loaded(Ico({TEntry{Png(32, 32, 0xff00ff00).left(40), 32, 32, 32}, TEntry{good.Bytes()}}));
+    EXPECT_EQ(icon.PixelFormat(), 8) << "the cut PNG was the one wished for: the next best shows";
+    EXPECT_FALSE(icon.ToPixmap().isNull());
+    icon.SetWidth(16);
+    EXPECT_FALSE(icon.ToPixmap().isNull());
 }
 
 TEST(IconXP, ADirectoryThatDisagreesWithItsImageShowsTheImage) {

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QImage>
 #include <QString>
+#include <optional>
 #include <vector>
 
 class QIcon;
@@ -18,27 +19,41 @@ public:
     EIconInvalid();
 };
 
-// One image of an icon file.
+// One image of an icon file, as its header describes it; its pixels are decoded when they are
+// first wanted, and only then.
 struct TIconXPFormat {
+    TIconXPFormat(int width, int height, int bitCount, QByteArray data)
+        : Width(width), Height(height), BitCount(bitCount), Data(std::move(data)) {}
+
     int Width = 0;
     int Height = 0;
     int BitCount = 0; // bits per pixel of the stored image; 32 for a PNG-compressed one
-    QImage Pixels;    // Format_ARGB32: blue, green, red, alpha in memory
+    QByteArray Data;  // the image's bytes in the file
 
+    // Format_ARGB32: blue, green, red, alpha in memory; null when the image cannot be decoded.
+    const QImage& Pixels() const;
+    // Whether the pixels were decoded yet, and whether that failed.
+    bool Decoded() const { return m_pixels.has_value(); }
+    bool Unreadable() const { return m_pixels && m_pixels->isNull(); }
     // Blends the image, at its own size, over the canvas with its top left at `at`.
     void Draw(QImage& canvas, const QPoint& at) const;
     // The image over a bitmap of its size filled with `background`.
     QImage OnBackground(const QColor& background) const;
+
+private:
+    mutable std::optional<QImage> m_pixels;
 };
 
 using TIconXPFormats = std::vector<TIconXPFormat>;
 
 // An ICO file as a picture: its images, and the one drawn, chosen by a wished width, height and
-// pixel format (32 by 32 at 32 bits per pixel unless told otherwise). The file's bytes are kept
-// as read, so saving gives them back unchanged.
+// pixel format (32 by 32 at 32 bits per pixel unless told otherwise). Only the image drawn is
+// decoded: a file of hundreds of large images costs one. An image that cannot be read is left out;
+// the readable ones stay. The file's bytes are kept as read, so saving gives them back unchanged.
 class TIconXP {
 public:
-    // Throws EIconInvalid when the bytes are not an icon file (a cursor file is not one).
+    // Throws EIconInvalid when the bytes are not an icon file (a cursor file is not one), or no
+    // image of it can be read.
     void LoadFromData(const QByteArray& bytes);
     // Throws EFileError when the file cannot be read, EIconInvalid when it is no icon.
     void LoadFromFile(const QString& fileName);
@@ -57,7 +72,8 @@ public:
     void SetHeight(int height) { m_wantedHeight = height; }
     void SetPixelFormat(int bitCount) { m_wantedBitCount = bitCount; }
 
-    // The index of the image drawn; -1 for an empty picture.
+    // The index of the image drawn; -1 for an empty picture (or one none of whose images could be
+    // decoded).
     int ChosenIndex() const;
     // Blends the chosen image, at its own size, over the canvas with its top left at `at`.
     void Draw(QImage& canvas, const QPoint& at) const;
@@ -65,6 +81,11 @@ public:
     QPixmap ToPixmap() const;
 
 private:
+    // Leaves out chosen images that cannot be decoded until the one chosen can be, within a budget
+    // of decoded pixels; true when one can.
+    bool settle();
+    const TIconXPFormat* chosen() const;
+
     QByteArray m_bytes;
     TIconXPFormats m_formats;
     int m_wantedWidth = 32;
