@@ -9,6 +9,7 @@
 #include "core/settings/StoreSetUp.h"
 #include "support/FileUtil.h"
 #include "support/TempStore.h"
+#include "support/TinyMount.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -28,9 +29,10 @@ protected:
     }
 
     // Every file below the store with its bytes: what a failed step must leave as it was.
-    QMap<QString, QByteArray> Files() const {
+    QMap<QString, QByteArray> Files() const { return Files(m_store); }
+    static QMap<QString, QByteArray> Files(const TStore& store) {
         QMap<QString, QByteArray> files;
-        for (QDirIterator it(m_store.ProgramDir, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        for (QDirIterator it(store.ProgramDir, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
              it.hasNext();) {
             const QString file = it.next();
             files.insert(file, ReadBytes(file));
@@ -131,17 +133,40 @@ TEST_F(ProfileStore, AMakeThatFailsLeavesTheStoreAsItWas) {
     }
 }
 
-// Saving an edit: the profile, its configuration and its entry change together or not at all.
+// A full disk in the middle: the profile file fits, its configuration does not.
+TEST_F(ProfileStore, AMakeOnAFullDiskLeavesTheStoreAsItWas) {
+    TTinyMount mount("1m", 64);
+    if (!mount.Mounted())
+        GTEST_SKIP() << "mounting a small file system needs root";
+    const TStore store = TStore::In(mount.Path("library"));
+    QDir().mkpath(store.ProgramDir);
+    CreateStoreFolders(store);
+    TProfileIndex(store).Register("Other", ProfileFilesFor(store, "Other"), std::nullopt);
+    const TWorkingCopy work(store, store.SettingsFile);
+    mount.UseUpFilesBut(1);
+    const QMap<QString, QByteArray> before = Files(store);
+
+    EXPECT_THROW(MakeProfile(store, TUseIni(QString(), Settings()), "Keen", std::nullopt), EFileError);
+    EXPECT_EQ(Files(store), before);
+}
+
+// Saving an edit: the profile, its configuration and its entry change together or not at all,
+// whichever of them cannot be written.
 TEST_F(ProfileStore, AnEditThatCannotBeSavedChangesNothing) {
     const TProfileFiles files = MakeProfile(m_store, TUseIni(QString(), Settings()), "Keen", QStringLiteral(""));
-    const QMap<QString, QByteArray> before = Files();
+    for (const QString& protectedFile : {files.ProfFile, files.ConfFile, m_store.ProfilesIndexFile}) {
+        const QMap<QString, QByteArray> before = Files();
+        TUseIni edited(files.ProfFile);
+        edited.PutString("sdl", "fullscreen", "true");
+        ::chmod(QFile::encodeName(protectedFile), 0444);
+        EXPECT_THROW(SaveProfile(m_store, edited, "Keen", "Commander Keen", QString()), EFileError)
+            << protectedFile.toStdString();
+        ::chmod(QFile::encodeName(protectedFile), 0644);
+        EXPECT_EQ(Files(), before) << protectedFile.toStdString();
+    }
+
     TUseIni edited(files.ProfFile);
     edited.PutString("sdl", "fullscreen", "true");
-    ::chmod(QFile::encodeName(m_store.ProfilesIndexFile), 0444);
-    EXPECT_THROW(SaveProfile(m_store, edited, "Keen", "Commander Keen", QString()), EFileError);
-    ::chmod(QFile::encodeName(m_store.ProfilesIndexFile), 0644);
-    EXPECT_EQ(Files(), before);
-
     SaveProfile(m_store, edited, "Keen", "Commander Keen", QString());
     EXPECT_EQ(TUseIni(files.ConfFile).ReadString("sdl", "fullscreen", ""), "true");
     EXPECT_TRUE(TProfileIndex(m_store).Entry("Commander Keen"));

@@ -5,6 +5,8 @@
 #include <QMenu>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 namespace {
 
 class ProfileCommands : public TLibraryTest {
@@ -121,6 +123,23 @@ TEST_F(ProfileCommands, MarkAsFavoriteFlipsEachRow) {
     const TGameListModel* model = window.GameList()->Model();
     EXPECT_TRUE(model->Row(model->RowOf("Doom")).Data.Favorite);
     EXPECT_FALSE(model->Row(model->RowOf("Keen")).Data.Favorite);
+}
+
+// A write-protected index is the user's word that it stays as it is.
+TEST_F(ProfileCommands, AWriteProtectedIndexIsNeverReplaced) {
+    AddThree();
+    TfrmMain& window = StartLibrary();
+    ::chmod(QFile::encodeName(m_store.ProfilesIndexFile), 0444);
+    const QByteArray before = ReadBytes(m_store.ProfilesIndexFile);
+    Select({"Doom"});
+    TScriptedInteraction ui;
+    ui.AnswerMessage(QMessageBox::Ok);
+    Trigger("aMarkAsFav");
+    ::chmod(QFile::encodeName(m_store.ProfilesIndexFile), 0644);
+    EXPECT_EQ(ui.Last().text, "Cannot write file \"" + m_store.ProfilesIndexFile + "\". It is write-protected");
+    EXPECT_EQ(ReadBytes(m_store.ProfilesIndexFile), before);
+    const TGameListModel* model = window.GameList()->Model();
+    EXPECT_FALSE(model->Row(model->RowOf("Doom")).Data.Favorite) << "the list shows what is stored";
 }
 
 TEST_F(ProfileCommands, GotoGameFolderOpensTheProgramsFolder) {
