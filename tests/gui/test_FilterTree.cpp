@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -66,6 +67,29 @@ TEST_F(FilterTree, ClicksFillTheGameListOrShowTheValueList) {
     EXPECT_TRUE(Captions().isEmpty());
     tree->tvFilterClick(Node("All Games"));
     EXPECT_EQ(Captions().size(), 3);
+}
+
+// Moving through the tree with keys filters as clicking does.
+TEST_F(FilterTree, KeyMovesFilterAsClicksDo) {
+    TfrmMain& window = StartLibrary();
+    QTreeWidget* tree = window.FilterTreeWidget();
+    tree->setFocus();
+    tree->setCurrentItem(Node("All Games"));
+    QTest::keyClick(tree, Qt::Key_Down);
+    EXPECT_EQ(tree->currentItem(), Node("Favorites"));
+    EXPECT_EQ(window.FilterKind(), fkFavorites);
+    EXPECT_TRUE(Captions().isEmpty());
+    QTest::keyClick(tree, Qt::Key_Down);
+    EXPECT_TRUE(window.ValueList()->isVisibleTo(&window)) << "Genre lists its values";
+    QTest::keyClick(tree, Qt::Key_Right); // opens Genre
+    QTest::keyClick(tree, Qt::Key_End);
+    EXPECT_EQ(tree->currentItem(), Node("Year"));
+    QTest::keyClick(tree, Qt::Key_Home);
+    EXPECT_EQ(window.FilterKind(), fkAll);
+    EXPECT_EQ(Captions().size(), 3);
+    QTest::keyClicks(tree, "pl"); // typing a value's first letters; "Platform" is under the open Genre
+    EXPECT_EQ(window.FilterKind(), fkGenre);
+    EXPECT_EQ(Captions(), QStringList{"Keen"});
 }
 
 TEST_F(FilterTree, OpenFromTheValueList) {

@@ -8,6 +8,10 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QListView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSet>
+#include <QTest>
 
 namespace {
 
@@ -191,6 +195,50 @@ TEST_F(GameList, KeysReachTheCommandsOfTheFocusedList) {
     EXPECT_TRUE(window.GameList()->isVisibleTo(&window));
     EXPECT_EQ(window.FilterKind(), fkGenre);
     EXPECT_EQ(Captions(), QStringList{"Keen"});
+}
+
+// The entries of the menu bar that show a key, in all its menus.
+QList<QAction*> entriesWithKeys(const QMenuBar* bar) {
+    QList<QAction*> found;
+    QList<QAction*> pending = bar->actions();
+    while (!pending.isEmpty()) {
+        QAction* action = pending.takeFirst();
+        if (action->menu())
+            pending += action->menu()->actions();
+        else if (!action->shortcut().isEmpty())
+            found << action;
+    }
+    return found;
+}
+
+// A key shown in a menu does what that entry says, whether the tree or the list has the focus;
+// no two entries show the same key.
+TEST_F(GameList, EveryKeyInTheMenusRunsItsEntryWhereverTheFocusIs) {
+    AddSample();
+    TfrmMain& window = StartLibrary();
+    Select({"Keen"}); // every entry enabled: one game, with a setup
+    const QList<QAction*> entries = entriesWithKeys(window.menuBar());
+    ASSERT_GE(entries.size(), 8);
+    QStringList ran;
+    QSet<QKeySequence> shown;
+    for (QAction* entry : entries) {
+        EXPECT_FALSE(shown.contains(entry->shortcut())) << entry->shortcut().toString().toStdString();
+        shown.insert(entry->shortcut());
+        QObject::disconnect(entry, &QAction::triggered, nullptr, nullptr); // only the key's way is tested
+        QObject::connect(entry, &QAction::triggered, &window, [&ran, entry] { ran << entry->objectName(); });
+    }
+    for (QWidget* focus :
+         {static_cast<QWidget*>(window.FilterTreeWidget()), static_cast<QWidget*>(window.GameList()->DetailsView())}) {
+        for (QAction* entry : entries) {
+            focus->setFocus();
+            Select({"Keen"});
+            ran.clear();
+            const QKeyCombination key = entry->shortcut()[0];
+            QTest::keyClick(focus, key.key(), key.keyboardModifiers());
+            EXPECT_EQ(ran, QStringList{entry->objectName()})
+                << entry->shortcut().toString().toStdString() << " in " << focus->objectName().toStdString();
+        }
+    }
 }
 
 TEST_F(GameList, DoubleClickRunsTheGameAndViewStylesKeepTheRows) {

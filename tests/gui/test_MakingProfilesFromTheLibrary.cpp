@@ -50,21 +50,44 @@ TEST_F(MakingProfiles, F3AddsWithTheEditorAndTheListShowsEveryGame) {
     QTest::keyClick(&window, Qt::Key_F3);
     EXPECT_TRUE(m_ui.AllAnswered());
     EXPECT_EQ(Captions(), QStringList({"Doom", "Space Game"}));
+    EXPECT_EQ(SelectedCaptions(), QStringList{"Space Game"});
     EXPECT_EQ(window.FilterKind(), fkAll);
     EXPECT_NE(Node("Arcade"), nullptr) << "the new genre is in the tree";
 }
 
-TEST_F(MakingProfiles, F2OutsideTheListStartsTheWizard) {
+// The new game is selected and scrolled to, wherever it lands in a long list.
+TEST_F(MakingProfiles, CtrlNStartsTheWizardAndTheNewGameIsSelected) {
+    for (int i = 0; i < 60; ++i)
+        AddGame(Game(QStringLiteral("Zork %1").arg(i, 2, 10, QLatin1Char('0'))));
     TfrmMain& window = StartLibrary();
+    Select({"Zork 00"});
     window.FilterTreeWidget()->setFocus();
     m_ui.AnswerExecute<TfrmWiz>([&](TfrmWiz& wizard) {
-        wizard.EditProfileName->setText("Space Game");
+        wizard.EditProfileName->setText("Zork 59b");
         wizard.EditEXE->setText(m_exe);
         wizard.btAccept->click();
     });
-    QTest::keyClick(window.FilterTreeWidget(), Qt::Key_F2);
+    QTest::keyClick(window.FilterTreeWidget(), Qt::Key_N, Qt::ControlModifier);
     EXPECT_TRUE(m_ui.AllAnswered());
-    EXPECT_EQ(Captions(), QStringList{"Space Game"});
+    EXPECT_EQ(SelectedCaptions(), QStringList{"Zork 59b"});
+    const QTreeView* details = window.GameList()->DetailsView();
+    const QModelIndex made = window.GameList()->Model()->index(window.GameList()->Model()->RowOf("Zork 59b"), 0);
+    EXPECT_TRUE(details->viewport()->rect().contains(details->visualRect(made))) << "scrolled to";
+}
+
+TEST_F(MakingProfiles, AnEditedGameStaysSelectedUnderItsNewName) {
+    AddGame(Game("Doom").Genre("Shooter"));
+    AddGame(Game("Keen").Genre("Platform"));
+    TfrmMain& window = StartLibrary();
+    Select({"Keen"});
+    m_ui.AnswerExecute<TfrmProfileEditor>([&](TfrmProfileEditor& editor) {
+        editor.EditProfileName->setText("Commander Keen");
+        editor.EditGameExe->setText(m_exe);
+        editor.FrameMount1->btAutoCreate->click();
+        editor.btOK->click();
+    });
+    QTest::keyClick(window.GameList()->DetailsView(), Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(SelectedCaptions(), QStringList{"Commander Keen"});
 }
 
 TEST_F(MakingProfiles, CtrlEnterEditsTheSelectedProfile) {

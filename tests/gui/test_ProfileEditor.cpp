@@ -38,7 +38,7 @@ protected:
         };
     }
 
-    bool AddWithEditor(TFill fill, const QString& source = QString(), bool autoCreate = false) {
+    std::optional<QString> AddWithEditor(TFill fill, const QString& source = QString(), bool autoCreate = false) {
         m_ui.AnswerExecute<TfrmProfileEditor>(std::move(fill));
         return TProfile(m_store.SettingsFile, m_store).AddWithEditor(source, autoCreate);
     }
@@ -91,7 +91,7 @@ TEST_F(ProfileEditor, OkChecksInOrderAndKeepsTheEditorOpen) {
          "A profile with this name already exists", "tsProfileSettings"},
     };
     for (const TCase& c : cases) {
-        const bool added = AddWithEditor([&](TfrmProfileEditor& editor) {
+        const std::optional<QString> added = AddWithEditor([&](TfrmProfileEditor& editor) {
             editor.pcOptions->setCurrentWidget(editor.tsAutoexec);
             editor.EditProfileName->setText(c.profileName);
             editor.EditGameExe->setText(c.game);
@@ -273,7 +273,7 @@ TEST_F(ProfileEditor, AGameOnADriveOfTheProfile) {
          TMsgKind::Information, "tsMount"},
     };
     for (const auto& c : cases) {
-        const bool added = AddWithEditor([&](TfrmProfileEditor& editor) {
+        const std::optional<QString> added = AddWithEditor([&](TfrmProfileEditor& editor) {
             QTest::keyClicks(editor.EditProfileName, c.name);
             QTest::keyClicks(editor.EditGameExe, c.program);
             editor.FrameMount1->SetEntries({{c.image, "Image", "D", "false", ""}});
@@ -289,7 +289,7 @@ TEST_F(ProfileEditor, AGameOnADriveOfTheProfile) {
                 editor.btCancel->click();
             }
         });
-        EXPECT_EQ(added, c.page == nullptr) << c.name;
+        EXPECT_EQ(added.has_value(), c.page == nullptr) << c.name;
     }
     const QByteArray conf = ReadBytes(Conf("Keen"));
     EXPECT_EQ(conf.mid(conf.indexOf("[autoexec]")), "[autoexec]\r\nIMGMOUNT D \"" + iso.toUtf8() +
@@ -348,7 +348,7 @@ TEST_F(ProfileEditor, AGameFolderDOSCannotSpellIsNamedBeforeSaving) {
     QDir(m_games).mkpath("Café Games/Doom");
     const QString exe = m_games + "Café Games/Doom/DOOM.EXE";
     WriteBytes(exe, "MZ");
-    const bool added = AddWithEditor([&](TfrmProfileEditor& editor) {
+    const std::optional<QString> added = AddWithEditor([&](TfrmProfileEditor& editor) {
         editor.EditProfileName->setText("Doom");
         editor.EditGameExe->setText(exe);
         editor.FrameMount1->SetEntries({{m_games, "Drive", "C", "false", ""}});

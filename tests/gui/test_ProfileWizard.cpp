@@ -21,7 +21,8 @@ class ProfileWizard : public TProfileFlowTest {
 protected:
     using TFill = std::function<void(TfrmWiz&)>;
 
-    bool AddWithWizard(TFill fill, const QString& templateFile = QString(), const QString& templateName = QString()) {
+    std::optional<QString> AddWithWizard(TFill fill, const QString& templateFile = QString(),
+                                         const QString& templateName = QString()) {
         m_ui.AnswerExecute<TfrmWiz>(std::move(fill));
         return TProfile(m_store.SettingsFile, m_store).AddWithWizard(templateFile, templateName);
     }
@@ -144,7 +145,7 @@ TEST_F(ProfileWizard, CyclesTakeDigitsOnlyAndAnEmptyBoxStopsTheWizard) {
 
 TEST_F(ProfileWizard, CancellingOnAnyPageLeavesNothing) {
     for (int page = 0; page < 9; ++page) {
-        const bool added = AddWithWizard([&](TfrmWiz& wizard) {
+        const std::optional<QString> added = AddWithWizard([&](TfrmWiz& wizard) {
             answerFirstPage(wizard, "Doom", GameExe());
             for (int i = 0; i < page; ++i) {
                 if (wizard.pcWiz->currentIndex() == 2)
@@ -198,7 +199,7 @@ TEST_F(ProfileWizard, AcceptAllDefaultsMountsTheGameAndKeepsTheTemplatesValues) 
 // A game on a drive of the profile, typed as a DOS path, lets the wizard go on; Auto Create has no
 // folder to mount for it, so finishing names the drive and goes to the mounts.
 TEST_F(ProfileWizard, AGameOnADriveWithoutAMountIsNamedAtTheEnd) {
-    const bool added = AddWithWizard([&](TfrmWiz& wizard) {
+    const std::optional<QString> added = AddWithWizard([&](TfrmWiz& wizard) {
         answerFirstPage(wizard, "Keen", "D:\\KEEN\\KEEN.COM");
         EXPECT_TRUE(wizard.btAccept->isEnabled());
         m_ui.AnswerMessage(QMessageBox::Ok);
@@ -217,7 +218,7 @@ TEST_F(ProfileWizard, ANameTakenIsRefusedByEveryWayOut) {
     AddProfile("Doom");
     const QByteArray before = ReadBytes(Prof("Doom"));
     for (const char* way : {">>", "Accept all defaults"}) {
-        const bool added = AddWithWizard([&](TfrmWiz& wizard) {
+        const std::optional<QString> added = AddWithWizard([&](TfrmWiz& wizard) {
             answerFirstPage(wizard, "DOOM", GameExe());
             m_ui.AnswerMessage(QMessageBox::Ok);
             (QByteArray(way) == ">>" ? wizard.btTwo : wizard.btAccept)->click();

@@ -37,7 +37,7 @@ protected:
 
     // Opens the dialog as the main window does: shown, its list filled.
     TfrmTemplates& Open() {
-        m_dialog = std::make_unique<TfrmTemplates>(m_store, [this] { ++m_added; });
+        m_dialog = std::make_unique<TfrmTemplates>(m_store, [this](const QString&) { ++m_added; });
         m_dialog->show();
         QCoreApplication::processEvents();
         return *m_dialog;

@@ -243,4 +243,17 @@ TEST_F(Thumbnails, WhichGameAndWhenTheStripLoads) {
     EXPECT_TRUE(Strip()->Thumbnails().isEmpty());
 }
 
+// A filter that leaves the selected game out leaves nothing selected, and no pictures of it.
+TEST_F(Thumbnails, TheStripFollowsTheSelectionThroughAFilter) {
+    AddGameWithScreenshots("Doom", 2);
+    StartLibrary();
+    SelectRow(0);
+    ASSERT_EQ(Strip()->Thumbnails().size(), 2);
+    m_window->FillGameList(fkFavorites, QString());
+    EXPECT_TRUE(Strip()->Thumbnails().isEmpty());
+    m_window->FillGameList(fkAll, QString());
+    EXPECT_TRUE(m_window->GameList()->SelectedRows().isEmpty());
+    EXPECT_TRUE(Strip()->Thumbnails().isEmpty());
+}
+
 } // namespace

@@ -33,7 +33,7 @@ TTemplateChoice defaultTemplate(const TStore& store) {
 
 } // namespace
 
-bool TProfile::AddWithEditor(const QString& source, bool autoCreate) {
+std::optional<QString> TProfile::AddWithEditor(const QString& source, bool autoCreate) {
     const TWorkingCopy work(Store(), source.isEmpty() ? defaultTemplate(Store()).file : source);
     Rebind(work.FileName());
     TfrmProfileEditor editor(Store());
@@ -43,14 +43,14 @@ bool TProfile::AddWithEditor(const QString& source, bool autoCreate) {
     if (autoCreate)
         editor.AutoCreate();
     if (!editor.Execute())
-        return false;
+        return std::nullopt;
     StoreForm(editor, false);
     MakeProfile(Store(), Ini(), editor.ProfileName(), editor.IconFile);
     editor.WriteCategoryValues();
-    return true;
+    return editor.ProfileName();
 }
 
-bool TProfile::AddWithWizard(const QString& templateFile, const QString& templateName) {
+std::optional<QString> TProfile::AddWithWizard(const QString& templateFile, const QString& templateName) {
     const TTemplateChoice chosen =
         templateFile.isEmpty() ? defaultTemplate(Store()) : TTemplateChoice{templateFile, templateName};
     const TWorkingCopy work(Store(), chosen.file);
@@ -60,12 +60,12 @@ bool TProfile::AddWithWizard(const QString& templateFile, const QString& templat
     wizard.LoadQuestions(Ini());
     LoadFrames(wizard.SoundFrames(), *wizard.FrameMount1);
     if (!wizard.Execute())
-        return false;
+        return std::nullopt;
     wizard.StoreStartQuestions(Ini());
     StoreFrames(wizard.SoundFrames(), *wizard.FrameMount1);
     wizard.StoreMemoryQuestions(Ini());
     MakeProfile(Store(), Ini(), wizard.ProfileName(), std::nullopt);
-    return true;
+    return wizard.ProfileName();
 }
 
 bool TProfile::EditWithEditor(TGameEntry& entry) {

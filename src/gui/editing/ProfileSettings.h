@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 class TFrameGameInfo;
 struct TGameEntry;
 
@@ -26,11 +28,11 @@ public:
     void BuildAutoexec(QStringList& lines, bool forSetup) const;
 
     // A new profile made in the profile editor from `source` (empty: the default template, else
-    // the default configuration); `autoCreate` adds the mounts for its programs first. True when
-    // the profile was made: its files, configuration and index entry exist.
-    bool AddWithEditor(const QString& source, bool autoCreate);
+    // the default configuration); `autoCreate` adds the mounts for its programs first. The new
+    // profile's name once it was made (its files, configuration and index entry exist).
+    std::optional<QString> AddWithEditor(const QString& source, bool autoCreate);
     // A new profile made in the wizard from a template (empty: the default template).
-    bool AddWithWizard(const QString& templateFile, const QString& templateName);
+    std::optional<QString> AddWithWizard(const QString& templateFile, const QString& templateName);
     // Edits the profile of `entry` (this object's file) in the profile editor; true when OK
     // closed it and the profile was saved. A new name moves its index entry, and `entry` gets it.
     bool EditWithEditor(TGameEntry& entry);

@@ -33,7 +33,7 @@ const QString kTemplateFile = QStringLiteral("file");
 
 } // namespace
 
-TfrmTemplates::TfrmTemplates(const TStore& store, std::function<void()> profileAdded, QWidget* parent)
+TfrmTemplates::TfrmTemplates(const TStore& store, std::function<void(const QString&)> profileAdded, QWidget* parent)
     : QDialog(parent), m_store(store), m_profileAdded(std::move(profileAdded)) {
     setObjectName(QStringLiteral("frmTemplates"));
     setWindowTitle(QStringLiteral("Template Management"));
@@ -187,15 +187,18 @@ QString TfrmTemplates::selectedFile() const { return selected() ? selected()->te
 void TfrmTemplates::aSelectForWizardExecute() {
     if (!selected())
         return;
-    if (TProfile(m_store.SettingsFile, m_store).AddWithWizard(selectedFile(), selectedName()) && m_profileAdded)
-        m_profileAdded();
+    const std::optional<QString> made =
+        TProfile(m_store.SettingsFile, m_store).AddWithWizard(selectedFile(), selectedName());
+    if (made && m_profileAdded)
+        m_profileAdded(*made);
 }
 
 void TfrmTemplates::aSelectForEditorExecute() {
     if (!selected())
         return;
-    if (TProfile(m_store.SettingsFile, m_store).AddWithEditor(selectedFile(), false) && m_profileAdded)
-        m_profileAdded();
+    const std::optional<QString> made = TProfile(m_store.SettingsFile, m_store).AddWithEditor(selectedFile(), false);
+    if (made && m_profileAdded)
+        m_profileAdded(*made);
 }
 
 void TfrmTemplates::aDefaultExecute() {

@@ -17,8 +17,8 @@ class QTreeWidgetItem;
 class TfrmTemplates : public QDialog {
     Q_OBJECT
 public:
-    // `profileAdded` runs after a profile was made from a template.
-    TfrmTemplates(const TStore& store, std::function<void()> profileAdded, QWidget* parent = nullptr);
+    // `profileAdded` runs with the new profile's name after a profile was made from a template.
+    TfrmTemplates(const TStore& store, std::function<void(const QString&)> profileAdded, QWidget* parent = nullptr);
 
     // Shows the dialog modally.
     void Execute();
@@ -67,5 +67,5 @@ private:
     void eraseEntry(QTreeWidgetItem* row);
 
     TStore m_store;
-    std::function<void()> m_profileAdded;
+    std::function<void(const QString&)> m_profileAdded;
 };

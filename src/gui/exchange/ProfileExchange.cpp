@@ -128,13 +128,13 @@ void ExportProfile(const QString& name, const QString& profileFile) {
     WriteExportFile(profileFile, ExportFileName(chosen), safeName, notes);
 }
 
-bool ImportProfile(const TStore& store) {
+std::optional<QString> ImportProfile(const TStore& store) {
     const QString chosen = Ui().OpenFileName({Misc().Text(TMsg::Title_SelectImportFile),
                                               QStringLiteral("Vortan Export files, Config files, Profiles "
                                                              "(*.vtx *.conf *.prof)"),
                                               QStringLiteral("vtx"), QString(), QString()});
     if (chosen.isEmpty() || !QFileInfo(chosen).isFile())
-        return false;
+        return std::nullopt;
     const TImportFile import = ReadImportFile(chosen);
     if (!import.Notes.isEmpty()) {
         TfrmNotes dialog;

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class QPushButton;
 class QTreeWidget;
 struct TStore;
@@ -27,6 +29,6 @@ private:
 // Exports the profile `name` (profile file `profileFile`): asks for the file and for notes.
 void ExportProfile(const QString& name, const QString& profileFile);
 
-// Imports an export, configuration or profile file as a new profile through the editor; true when
-// the editor was accepted. "temp.vtx" is gone afterwards, however the import ends.
-bool ImportProfile(const TStore& store);
+// Imports an export, configuration or profile file as a new profile through the editor; the new
+// profile's name when the editor was accepted. "temp.vtx" is gone afterwards, however the import ends.
+std::optional<QString> ImportProfile(const TStore& store);

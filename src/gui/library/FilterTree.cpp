@@ -1,12 +1,14 @@
 #include "gui/library/FilterTree.h"
 
 #include "core/settings/TextTools.h"
+#include "gui/common/ErrorBox.h"
 #include "gui/common/Interaction.h"
 #include "gui/common/WidgetTools.h"
 
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 
 namespace {
 
@@ -38,6 +40,13 @@ TFilterTreeWidget::TFilterTreeWidget(QWidget* parent) : QTreeWidget(parent) {
     viewport()->setAcceptDrops(true);
 }
 
+void TFilterTreeWidget::keyPressEvent(QKeyEvent* event) {
+    const QTreeWidgetItem* before = currentItem();
+    QTreeWidget::keyPressEvent(event);
+    if (currentItem() && currentItem() != before)
+        emit movedByKey(currentItem());
+}
+
 // Whether the drop is taken is decided node by node while the drag moves.
 void TFilterTreeWidget::dragEnterEvent(QDragEnterEvent* event) { event->acceptProposedAction(); }
 
@@ -63,7 +72,9 @@ TFilterTree::TFilterTree(const TStore& store, TFilterTreeWidget* tree, QTreeWidg
     : QObject(parent), m_store(store), m_tree(tree), m_values(values), m_nodeCaption(std::move(nodeCaption)),
       m_favoritesIcon(std::move(favoritesIcon)) {
     m_tree->acceptsDrop = [this](QObject* source, QTreeWidgetItem* target) { return AcceptsDrop(source, target); };
-    connect(m_tree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { tvFilterClick(item); });
+    ConnectGuarded(m_tree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { tvFilterClick(item); });
+    ConnectGuarded(m_tree, &TFilterTreeWidget::movedByKey, this,
+                   [this](QTreeWidgetItem* item) { tvFilterClick(item); });
 }
 
 void TFilterTree::BuildFilterTree() {

@@ -19,7 +19,12 @@ public:
     std::function<bool(QObject* source, QTreeWidgetItem* target)> acceptsDrop;
     std::function<void(QTreeWidgetItem* target)> dropped;
 
+signals:
+    // The current node moved by a key (arrows, Home, End, typing its first letters).
+    void movedByKey(QTreeWidgetItem* item);
+
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;

@@ -159,9 +159,11 @@ std::optional<QIcon> iconFrom(const QString& file) {
 
 } // namespace
 
-void FillGameList(TGameListView* view, const TStore& store, TFilterKind kind, const QString& value) {
+void FillGameList(TGameListView* view, const TStore& store, TFilterKind kind, const QString& value,
+                  const QString& selectName) {
     const QList<int> selected = view->SelectedRows();
-    const QString remembered = selected.isEmpty() ? QString() : view->Model()->Row(selected.first()).Caption;
+    const QString remembered =
+        !selectName.isEmpty() || selected.isEmpty() ? selectName : view->Model()->Row(selected.first()).Caption;
 
     std::vector<TGameRecord> records = ReadGameList(store, kind, value);
     QList<QIcon> icons{Icons::Application()};

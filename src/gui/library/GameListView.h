@@ -55,6 +55,8 @@ private:
     QListView* m_icons;
 };
 
-// Rebuilds the rows of the list from the profile index `indexFile` for the filter, with the profiles' icons;
-// the row selected before (the first, by caption) is selected again when it is still listed.
-void FillGameList(TGameListView* view, const TStore& store, TFilterKind kind, const QString& value);
+// Rebuilds the rows of the list from the store's profile index for the filter, with the profiles' icons;
+// `selectName` is selected and shown, or else the row selected before (the first, by caption), when
+// it is listed.
+void FillGameList(TGameListView* view, const TStore& store, TFilterKind kind, const QString& value,
+                  const QString& selectName = QString());

@@ -18,7 +18,7 @@ struct TActionSpec {
 };
 
 const TActionSpec kActions[] = {
-    {"aCreateProfileWiz", "Add with Wizard", "Add a profile using the Profile Wizard", "F2", TEnableRule::Always,
+    {"aCreateProfileWiz", "Add with Wizard", "Add a profile using the Profile Wizard", "Ctrl+N", TEnableRule::Always,
      false},
     {"aAddProfileExpress", "Add with Editor", "Add a profile using the Profile Editor", "F3", TEnableRule::Always,
      false},

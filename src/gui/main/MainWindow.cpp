@@ -169,7 +169,7 @@ void TfrmMain::connectLists() {
                                      Action(QStringLiteral("aNewFilter")), Action(QStringLiteral("aRemoveFilter"))},
                                     this);
     // Keys that other commands use too reach these only from their list.
-    for (const char* local : {"aRenameProfile", "aSelectFilterInList", "aRemoveFilter"})
+    for (const char* local : {"aSelectFilterInList", "aRemoveFilter"})
         Action(QString::fromLatin1(local))->setShortcutContext(Qt::WidgetShortcut);
     for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(m_games->DetailsView()),
                                     static_cast<QAbstractItemView*>(m_games->IconView())}) {
@@ -221,12 +221,14 @@ QString TfrmMain::NodeCaption(const QString& label) const {
     return node ? node->text() : QString();
 }
 
-void TfrmMain::FillGameList(TFilterKind kind, const QString& value) {
+void TfrmMain::FillGameList(TFilterKind kind, const QString& value, const QString& selectName) {
     m_values->hide();
     m_games->show();
     m_filterKind = kind;
     m_filterValue = value;
-    ::FillGameList(m_games, m_store, kind, value);
+    ::FillGameList(m_games, m_store, kind, value, selectName);
+    if (m_games->SelectedRows().isEmpty())
+        m_preview->ClearThumbnails(); // a new list selects silently, or nothing
     UpdateActions();
 }
 
@@ -275,26 +277,20 @@ void TfrmMain::bindCommands() {
     m_actions.Bind(QStringLiteral("miConfigureDefaults"), [this] { TConfig(m_store).EditDefaults(); });
     m_actions.Bind(QStringLiteral("aConfigOptions"), [this] { TfrmConfOpt::ShowConfOpt(m_store.ConfOptFile, this); });
     m_actions.Bind(QStringLiteral("aCreateProfileWiz"), [this] {
-        if (TProfile(m_store.SettingsFile, m_store).AddWithWizard(QString(), QString()))
-            profileAdded();
+        profileAdded(TProfile(m_store.SettingsFile, m_store).AddWithWizard(QString(), QString()));
     });
-    m_actions.Bind(QStringLiteral("aAddProfileExpress"), [this] {
-        if (TProfile(m_store.SettingsFile, m_store).AddWithEditor(QString(), false))
-            profileAdded();
-    });
+    m_actions.Bind(QStringLiteral("aAddProfileExpress"),
+                   [this] { profileAdded(TProfile(m_store.SettingsFile, m_store).AddWithEditor(QString(), false)); });
     m_actions.Bind(QStringLiteral("aAddUseTemplate"), [this] {
         TfrmTemplates templates(
-            m_store, [this] { profileAdded(); }, this);
+            m_store, [this](const QString& name) { profileAdded(name); }, this);
         templates.Execute();
     });
     m_actions.Bind(QStringLiteral("aEditProfile"), [this] { aEditProfileExecute(); });
     m_actions.Bind(QStringLiteral("aManageIcons"), [this] { TfrmIcons(m_store, this).Execute(); });
     m_actions.Bind(QStringLiteral("aExportProfile"),
                    [this] { TfrmExport(m_store, m_commands->SelectedGame().Name, this).Execute(); });
-    m_actions.Bind(QStringLiteral("aImportProfile"), [this] {
-        if (ImportProfile(m_store))
-            profileAdded();
-    });
+    m_actions.Bind(QStringLiteral("aImportProfile"), [this] { profileAdded(ImportProfile(m_store)); });
     m_actions.MarkUsable(QStringLiteral("aViewStyle"));
     m_actions.MarkUsable(QStringLiteral("aSendTo"));
     m_actions.MarkUsable(QStringLiteral("aShortCutAllowed"));
@@ -304,10 +300,13 @@ void TfrmMain::bindCommands() {
                    [this] { TfrmShortcut(m_store, m_commands->SelectedGame(), this).Execute(); });
 }
 
-// A new profile may bring new category values: the tree shows them, the list shows every game.
-void TfrmMain::profileAdded() {
+// A new profile may bring new category values: the tree shows them, the list shows every game
+// with the new one selected.
+void TfrmMain::profileAdded(const std::optional<QString>& name) {
+    if (!name)
+        return;
     m_filterTree->BuildFilterTree();
-    FillGameList(fkAll, QString());
+    FillGameList(fkAll, QString(), *name);
     m_tree->setCurrentItem(m_tree->topLevelItem(0));
 }
 
@@ -321,8 +320,8 @@ void TfrmMain::aEditProfileExecute() {
     const bool edited = TProfile(game.ProfFile, m_store).EditWithEditor(game);
     if (!edited && game.ProfFile == file)
         return;
-    Refresh(); // also when only the copy was made
     m_filterTree->BuildFilterTree();
+    FillGameList(m_filterKind, m_filterValue, game.Name); // also when only the copy was made
 }
 
 // A profile whose files lie outside the library is edited as a copy in it, when the user wants one.

@@ -7,6 +7,8 @@
 
 #include <QMainWindow>
 
+#include <optional>
+
 class QScrollArea;
 class QSplitter;
 class QTreeWidget;
@@ -39,7 +41,9 @@ public:
     TfrmPreview* PreviewWindow() const { return m_previewWindow; }
 
     // Fills the game list with a filter and shows it; the filter becomes the current one.
-    void FillGameList(TFilterKind kind, const QString& value);
+    // Shows the games of the filter; `selectName` is selected when it is among them, else the
+    // game selected before.
+    void FillGameList(TFilterKind kind, const QString& value, const QString& selectName = QString());
     // Fills the game list again with the current filter.
     void Refresh();
     TFilterKind FilterKind() const { return m_filterKind; }
@@ -89,7 +93,7 @@ private:
     void aManageFiltersExecute();
     void aEditProfileExecute();
     bool editableInStore(TGameEntry& game);
-    void profileAdded();
+    void profileAdded(const std::optional<QString>& name);
     void miCreateLangFileClick();
 
     TStore& m_store;
