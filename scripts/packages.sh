@@ -6,7 +6,8 @@ VORTAN_BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libgl-dev)
 # What the program starts: without DOSBox it has nothing to do.
 VORTAN_RUN_PACKAGES=(dosbox)
 VORTAN_TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
-    genisoimage desktop-file-utils libglib2.0-bin appstream file xvfb xdotool)
+    genisoimage desktop-file-utils libglib2.0-bin appstream file xvfb xdotool
+    python3-xdg gvfs dbus-daemon)
 
 vortan_install_missing() {
     local missing=()

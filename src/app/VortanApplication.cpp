@@ -8,6 +8,8 @@ TVortanApplication::TVortanApplication(int& argc, char** argv) : QApplication(ar
     setApplicationName(QStringLiteral("Vortan"));
     setApplicationDisplayName(AppTitle);
     setApplicationVersion(VersionNumber());
+    // Wayland shells find the window's icon and launcher through this name (data/*.desktop).
+    setDesktopFileName(QStringLiteral("org.vortan.Vortan"));
 }
 
 bool TVortanApplication::notify(QObject* receiver, QEvent* event) {

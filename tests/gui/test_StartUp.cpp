@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
@@ -48,8 +49,8 @@ TEST_F(StartUp, FirstStartOnAnEmptyFolder) {
         EXPECT_TRUE(QFileInfo(Path(folder)).isDir()) << folder;
     EXPECT_EQ(ReadBytes(Path("ConfOpt.dat")), kBuiltInOptionLists);
     EXPECT_TRUE(ui.Asked().empty());
-    EXPECT_EQ(window.statusBar()->currentMessage(), "Vortan uses the DOSBox in " + DOSBoxFolder() +
-                                                        " (unknown version). Another one can be chosen under Options.");
+    EXPECT_EQ(window.Report()->text(), "Vortan uses the DOSBox in " + DOSBoxFolder() +
+                                           " (unknown version). Another one can be chosen under Options.");
 
     const TUseIni settings(m_store.SettingsFile);
     EXPECT_EQ(settings.ReadString("ProgramSets", "Location", ""), DOSBoxFolder());

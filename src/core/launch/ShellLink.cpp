@@ -4,10 +4,14 @@
 #include "core/settings/Errors.h"
 #include "core/settings/TextTools.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QStandardPaths>
+
+#include <utility>
 
 namespace {
 
@@ -22,7 +26,40 @@ QString quotedArgument(const QString& argument) {
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
+// The desktops that guard launchers on the desktop (GNOME's and Xfce's) start one without asking
+// when its metadata says it is trusted. That metadata lives in gvfs, reached through gio; without
+// them the launcher is still written, and the desktop asks once.
+void markTrusted(const QString& path, const QByteArray& contents) {
+    const QString gio = QStandardPaths::findExecutable(QStringLiteral("gio"));
+    if (gio.isEmpty())
+        return;
+    const QString checksum =
+        QString::fromLatin1(QCryptographicHash::hash(contents, QCryptographicHash::Sha256).toHex());
+    for (const auto& [attribute, value] : {std::pair{QStringLiteral("metadata::trusted"), QStringLiteral("true")},
+                                           std::pair{QStringLiteral("metadata::xfce-exe-checksum"), checksum}}) {
+        QProcess process;
+        process.setStandardInputFile(QProcess::nullDevice());
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.setStandardErrorFile(QProcess::nullDevice());
+        process.start(gio,
+                      {QStringLiteral("set"), QStringLiteral("-t"), QStringLiteral("string"), path, attribute, value});
+        if (!process.waitForFinished(3000)) {
+            process.kill();
+            process.waitForFinished(1000);
+            return;
+        }
+    }
+}
+
 } // namespace
+
+QString LauncherFileName(const QString& name) {
+    QString safe = MakeValidFileName(name).trimmed();
+    while (safe.startsWith(QLatin1Char('.')))
+        safe.remove(0, 1);
+    safe = safe.trimmed();
+    return safe.isEmpty() ? QStringLiteral("DOS game") : safe;
+}
 
 QString DesktopEntryValue(const QString& value) {
     QString escaped;
@@ -72,7 +109,7 @@ QString CreateShellLink(const TShellLink& link, TLinkPlace place, const QString&
     // A fresh account may have no desktop folder yet; the desktop makes it the same way.
     if (place == TLinkPlace::Desktop)
         QDir().mkpath(into);
-    const QString path = IncludeTrailingSeparator(into) + MakeValidFileName(link.Name) + QStringLiteral(".desktop");
+    const QString path = IncludeTrailingSeparator(into) + LauncherFileName(link.Name) + QStringLiteral(".desktop");
     const QString workingFolder =
         link.WorkingFolder.isEmpty() ? QFileInfo(link.Target).absolutePath() : link.WorkingFolder;
 
@@ -84,9 +121,15 @@ QString CreateShellLink(const TShellLink& link, TLinkPlace place, const QString&
     text += QStringLiteral("Path=") + DesktopEntryValue(workingFolder) + QLatin1Char('\n');
     if (!link.IconFile.isEmpty())
         text += QStringLiteral("Icon=") + DesktopEntryValue(link.IconFile) + QLatin1Char('\n');
-    text += QStringLiteral("Terminal=false\nCategories=Game;Emulator;\n");
-    WriteFileAtomically(path, text.toUtf8());
+    text += QStringLiteral("Terminal=") + (link.InTerminal ? QLatin1String("true") : QLatin1String("false")) +
+            QLatin1Char('\n');
+    text += QStringLiteral("Categories=") +
+            (link.Categories.isEmpty() ? QStringLiteral("Game;Emulator;") : link.Categories) + QLatin1Char('\n');
+    const QByteArray contents = text.toUtf8();
+    WriteFileAtomically(path, contents);
     // Desktops start only launchers that are executable.
     QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner | QFile::ExeUser);
+    if (place == TLinkPlace::Desktop)
+        markTrusted(path, contents);
     return path;
 }

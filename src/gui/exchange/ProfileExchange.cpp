@@ -14,6 +14,7 @@
 #include "gui/common/Interaction.h"
 #include "gui/common/MessageCatalogue.h"
 #include "gui/common/NotesDialog.h"
+#include "gui/common/StatusReport.h"
 #include "gui/common/WidgetTools.h"
 #include "gui/editing/ProfileSettings.h"
 
@@ -125,7 +126,9 @@ void ExportProfile(const QString& name, const QString& profileFile) {
         if (dialog.Execute())
             notes = dialog.mNotes->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     }
-    WriteExportFile(profileFile, ExportFileName(chosen), safeName, notes);
+    const QString target = ExportFileName(chosen);
+    WriteExportFile(profileFile, target, safeName, notes);
+    ReportStatus(QStringLiteral("\"%1\" was exported to %2").arg(name, target));
 }
 
 std::optional<QString> ImportProfile(const TStore& store) {

@@ -1,10 +1,12 @@
 #include "gui/exchange/Shortcuts.h"
 
 #include "core/launch/DOSBoxStart.h"
+#include "core/launch/MenuFolders.h"
 #include "core/launch/ShellLink.h"
 #include "core/library/Categories.h"
 #include "core/library/GameList.h"
 #include "core/profiles/ProfileIndex.h"
+#include "core/settings/Errors.h"
 #include "core/settings/IniFile.h"
 #include "core/settings/ProgramSettings.h"
 #include "core/settings/Store.h"
@@ -13,6 +15,7 @@
 #include "gui/common/FormBuilder.h"
 #include "gui/common/Icons.h"
 #include "gui/common/Interaction.h"
+#include "gui/common/StatusReport.h"
 #include "gui/icons/IconManager.h"
 
 #include <QCheckBox>
@@ -32,15 +35,18 @@
 
 namespace {
 
-// DOSBox runs in the store's folder, as when the window starts it.
+// DOSBox runs in the store's folder, as when the window starts it. Its console on Linux is the
+// terminal it was started from: a launcher that shows it opens one.
 TShellLink dosboxLink(const TStore& store, const QString& name, const QString& confFile, bool hideConsole,
                       const QString& iconFile) {
-    return {name,
-            DOSBoxExecutable(store.DOSBoxDir),
-            DOSBoxArguments(confFile, hideConsole, false),
-            store.ProgramDir,
-            QString(),
-            LauncherIcon(iconFile)};
+    TShellLink link;
+    link.Name = name;
+    link.Target = DOSBoxExecutable(store.DOSBoxDir);
+    link.Arguments = DOSBoxArguments(confFile, hideConsole, false);
+    link.WorkingFolder = store.ProgramDir;
+    link.IconFile = LauncherIcon(iconFile);
+    link.InTerminal = !hideConsole;
+    return link;
 }
 
 } // namespace
@@ -63,9 +69,24 @@ void CreateQuickShortcuts(const TStore& store, const QList<TGameEntry>& games) {
     QHash<QString, QString> icons;
     for (const TIndexEntry& entry : TProfileIndex(store).Entries())
         icons.insert(entry.Name.toCaseFolded(), entry.IconFile);
-    for (const TGameEntry& game : games)
-        CreateShellLink(dosboxLink(store, game.Name, game.ConfFile, true, icons.value(game.Name.toCaseFolded())),
-                        TLinkPlace::Desktop, QString());
+    // One launcher that cannot be written does not cost the others theirs.
+    QStringList failed;
+    int made = 0;
+    for (const TGameEntry& game : games) {
+        try {
+            CreateShellLink(dosboxLink(store, game.Name, game.ConfFile, true, icons.value(game.Name.toCaseFolded())),
+                            TLinkPlace::Desktop, QString());
+            ++made;
+        } catch (const EFileError& error) {
+            failed << game.Name + QStringLiteral(": ") + error.message();
+        }
+    }
+    const QString desktop = LinkPlaceFolder(TLinkPlace::Desktop);
+    if (made > 0)
+        ReportStatus(made == 1 ? QStringLiteral("A launcher was made in %1").arg(desktop)
+                               : QStringLiteral("%1 launchers were made in %2").arg(made).arg(desktop));
+    if (!failed.isEmpty())
+        throw EFileError(QStringLiteral("These launchers could not be made:\n") + failed.join(QLatin1Char('\n')));
 }
 
 TfrmShortcut::TfrmShortcut(const TStore& store, const TGameEntry& game, QWidget* parent)
@@ -175,9 +196,10 @@ void TfrmShortcut::btCreateClick() {
         EditStartMenuLocation->setFocus();
         return;
     }
-    const TShellLink link = dosboxLink(m_store, EditName->text(), m_confFile, cbHideConsole->isChecked(), m_iconFile);
+    TShellLink link = dosboxLink(m_store, EditName->text(), m_confFile, cbHideConsole->isChecked(), m_iconFile);
     if (!startMenu) {
-        CreateShellLink(link, TLinkPlace::Desktop, QString());
+        ReportStatus(
+            QStringLiteral("The launcher was made as %1").arg(CreateShellLink(link, TLinkPlace::Desktop, QString())));
         accept();
         return;
     }
@@ -191,7 +213,11 @@ void TfrmShortcut::btCreateClick() {
     const QString folder =
         IncludeTrailingSeparator(LinkPlaceFolder(TLinkPlace::StartMenu)) + parts.join(QLatin1Char('/'));
     QDir().mkpath(folder);
-    CreateShellLink(link, TLinkPlace::GivenFolder, folder);
+    if (!parts.isEmpty())
+        link.Categories = MenuFolderCategories(parts);
+    const QString made = CreateShellLink(link, TLinkPlace::GivenFolder, folder);
+    RegisterMenuFolder(parts);
+    ReportStatus(QStringLiteral("The launcher was made as %1").arg(made));
     TProgramSettings settings(m_store.SettingsFile);
     settings.SetMainStartMenuFolder(folderText.section(QLatin1Char('\\'), 0, 0));
     settings.Save();

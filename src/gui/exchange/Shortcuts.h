@@ -16,7 +16,8 @@ struct TGameEntry;
 // folder; the program's own icon when `iconFile` is empty; none when it cannot be read.
 QString LauncherIcon(const QString& iconFile);
 
-// A launcher on the desktop for each game, named after it, with the console hidden.
+// A launcher on the desktop for each game, named after it, with the console hidden. One that
+// cannot be made does not stop the others; the error names each that failed.
 void CreateQuickShortcuts(const TStore& store, const QList<TGameEntry>& games);
 
 // "Create Shortcut": one launcher for one profile, on the desktop or in a folder of the

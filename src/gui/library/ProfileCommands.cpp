@@ -10,6 +10,7 @@
 #include "gui/common/DialogHelpers.h"
 #include "gui/common/Interaction.h"
 #include "gui/common/MessageCatalogue.h"
+#include "gui/common/StatusReport.h"
 #include "gui/common/WidgetTools.h"
 #include "gui/library/FilterTree.h"
 #include "gui/library/GameListView.h"
@@ -149,8 +150,11 @@ void TProfileCommands::aExportGameListExecute() {
     // "*" is every file here: "*.*" would hide the names without a dot.
     const QString chosen = Ui().SaveFileName({QStringLiteral("Game list"), QStringLiteral("*"), QStringLiteral("txt"),
                                               QString(), QStringLiteral("Vortan Game list")});
-    if (!chosen.isEmpty())
-        WriteFileAtomically(GameListFileName(chosen), list.Text);
+    if (chosen.isEmpty())
+        return;
+    const QString file = GameListFileName(chosen);
+    WriteFileAtomically(file, list.Text);
+    ReportStatus(QStringLiteral("The game list was saved as %1").arg(file));
 }
 
 void TProfileCommands::aExploreGameFolderExecute() {

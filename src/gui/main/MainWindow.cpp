@@ -19,6 +19,7 @@
 #include "gui/common/LangFileWriter.h"
 #include "gui/common/ListKeys.h"
 #include "gui/common/MessageCatalogue.h"
+#include "gui/common/StatusReport.h"
 #include "gui/common/WidgetTools.h"
 #include "gui/editing/ProfileSettings.h"
 #include "gui/editing/TemplatesDialog.h"
@@ -128,6 +129,17 @@ void TfrmMain::buildLayout() {
     m_split->addWidget(m_mainPanel);
     m_split->setStretchFactor(1, 1);
     setCentralWidget(m_split);
+
+    // A normal widget of the status bar: a menu's hint covers it for a moment, then it is back. Its
+    // width never widens the window; the whole text is its tooltip.
+    m_report = new QLabel(this);
+    m_report->setObjectName(QStringLiteral("lblReport"));
+    m_report->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    statusBar()->addWidget(m_report, 1);
+    connect(&TStatusReport::Instance(), &TStatusReport::Reported, m_report, [this](const QString& text) {
+        m_report->setText(text);
+        m_report->setToolTip(text);
+    });
 }
 
 // The filter tree, the value list and the game list: their clicks, menus, keys and drops.
@@ -453,9 +465,8 @@ void TfrmMain::configureDOSBoxFolder() {
     // The DOSBox the system offers is the one the user means: asking would only make him look for it.
     if (const QString onPath = QStandardPaths::findExecutable(DOSBoxExeName); !onPath.isEmpty()) {
         useDOSBoxFolder(IncludeTrailingSeparator(QFileInfo(onPath).absolutePath()));
-        statusBar()->showMessage(QStringLiteral("Vortan uses the DOSBox in %1 (%2). Another one can be chosen under "
-                                                "Options.")
-                                     .arg(QDir::toNativeSeparators(m_store.DOSBoxDir), m_store.DOSBox.Text()));
+        ReportStatus(QStringLiteral("Vortan uses the DOSBox in %1 (%2). Another one can be chosen under Options.")
+                         .arg(QDir::toNativeSeparators(m_store.DOSBoxDir), m_store.DOSBox.Text()));
         return;
     }
     const auto quit = [this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); };
@@ -591,6 +602,7 @@ void TfrmMain::aSendEmailExecute() {
 void TfrmMain::aVisitForumExecute() { OpenThroughDesktop(QUrl(ForumAddress)); }
 
 void TfrmMain::miCreateLangFileClick() {
-    CreateLangFile(m_store.LangFolder + QStringLiteral("English.lang"),
-                   m_languageForms.isEmpty() ? QList<QWidget*>{this} : m_languageForms, this);
+    const QString file = m_store.LangFolder + QStringLiteral("English.lang");
+    CreateLangFile(file, m_languageForms.isEmpty() ? QList<QWidget*>{this} : m_languageForms, this);
+    ReportStatus(QStringLiteral("The language file was saved as %1").arg(file));
 }

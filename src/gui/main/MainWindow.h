@@ -9,6 +9,7 @@
 
 #include <optional>
 
+class QLabel;
 class QScrollArea;
 class QSplitter;
 class QTreeWidget;
@@ -39,6 +40,8 @@ public:
     const TContextMenus& ContextMenus() const { return m_contextMenus; }
     TThumbnailStrip* Thumbnails() const { return m_preview; }
     TfrmPreview* PreviewWindow() const { return m_previewWindow; }
+    // The status bar's line that says what the last command made, and where.
+    QLabel* Report() const { return m_report; }
 
     // Fills the game list with a filter and shows it; the filter becomes the current one.
     // Shows the games of the filter; `selectName` is selected when it is among them, else the
@@ -107,6 +110,7 @@ private:
     TGameListView* m_games = nullptr;
     QTreeWidget* m_values = nullptr;
     TThumbnailStrip* m_preview = nullptr;
+    QLabel* m_report = nullptr; // what the last command made
     TfrmPreview* m_previewWindow = nullptr;
     TFilterTree* m_filterTree = nullptr;
     TProfileCommands* m_commands = nullptr;
