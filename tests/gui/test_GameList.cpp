@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
@@ -371,6 +372,7 @@ TEST_F(GameList, ExportGameListAsksForTheFileAndAddsTxt) {
     EXPECT_EQ(ReadBytes(Path("games.lst.txt")),
               QByteArray("Doom\r\nGenre            : Action\r\nDeveloper        : id\r\nPub              : GT\r\n"
                          "Publication Year : 1993\r\nNotes:\r\n\r\n \r\n"));
+    EXPECT_EQ(window.Report()->text(), "The game list was saved as " + Path("games.lst.txt"));
     window.Action("aExportGameList")->trigger(); // cancelled: nothing written
     EXPECT_FALSE(QFile::exists(Path(".txt")));
 }

@@ -9,6 +9,7 @@
 #include "support/Screenshots.h"
 
 #include <QDirIterator>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -88,6 +89,7 @@ TEST_F(ProfileExchange, ExportAndImportRoundTrip) {
     EXPECT_EQ(save.file.defaultSuffix, "vtx");
     EXPECT_EQ(m_ui.Asked().at(2).text, "Add notes to export?");
     EXPECT_EQ(ReadBytes(target + ".vtx"), kExported);
+    EXPECT_EQ(window.Report()->text(), "\"A:B\" was exported to " + target + ".vtx");
 
     // Import: the notes shown read-only, the Windows path's program found in the games folder,
     // the editor with the name and mounts only for the program's drive.

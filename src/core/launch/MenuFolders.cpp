@@ -26,7 +26,9 @@ QString folderId(const QStringList& folders) {
 
 QString category(const QStringList& folders) { return QStringLiteral("X-Vortan-") + folderId(folders); }
 
-QString directoryFileName(const QStringList& folders) { return kPrefix + folderId(folders) + QStringLiteral(".directory"); }
+QString directoryFileName(const QStringList& folders) {
+    return kPrefix + folderId(folders) + QStringLiteral(".directory");
+}
 
 QString configMenus() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/menus/");
