@@ -183,7 +183,7 @@ TEST_F(GameList, KeysReachTheCommandsOfTheFocusedList) {
     SendKey(details, Qt::Key_F2);
     EXPECT_EQ(ui.Asked()[0].title, "Rename Profile") << "F2 in the list renames";
     SendKey(details, Qt::Key_Delete);
-    EXPECT_EQ(ui.Last().text, "Remove Profile(s)");
+    EXPECT_EQ(ui.Last().text, "Remove Profile(s)\n\nDoom");
     SendKey(details, Qt::Key_M, Qt::ControlModifier);
     EXPECT_TRUE(window.GameList()->Model()->Row(window.GameList()->Model()->RowOf("Doom")).Data.Favorite);
 

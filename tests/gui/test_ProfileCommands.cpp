@@ -73,6 +73,20 @@ TEST_F(ProfileCommands, RenameToTheSameNameInOtherLetterCase) {
     EXPECT_EQ(SelectedCaptions(), QStringList{"DOOM"});
 }
 
+TEST(RemovalQuestion, NamesTheFirstFiveAndCountsTheRest) {
+    const struct {
+        QStringList names;
+        const char* question;
+    } cases[] = {
+        {{"Doom"}, "Remove Profile(s)\n\nDoom"},
+        {{"A", "B", "C", "D", "E"}, "Remove Profile(s)\n\nA\nB\nC\nD\nE"},
+        {{"A", "B", "C", "D", "E", "F"}, "Remove Profile(s)\n\nA\nB\nC\nD\nE\nand 1 more (6 in all)"},
+        {{"A", "B", "C", "D", "E", "F", "G", "H"}, "Remove Profile(s)\n\nA\nB\nC\nD\nE\nand 3 more (8 in all)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RemovalQuestion(c.names), c.question);
+}
+
 TEST_F(ProfileCommands, RemoveThreeRowsAsksOnce) {
     AddThree();
     AddGame(Game("Zork").Genre("Adventure"));
@@ -84,7 +98,8 @@ TEST_F(ProfileCommands, RemoveThreeRowsAsksOnce) {
     EXPECT_EQ(Captions().size(), 4);
     ui.AnswerMessage(QMessageBox::Ok);
     Trigger("aRemoveProfile");
-    EXPECT_EQ(ui.Last().text, "Remove Profile(s)");
+    EXPECT_EQ(ui.Last().text, "Remove Profile(s)\n\nDoom\nKeen\nZork");
+    EXPECT_EQ(ui.Last().messageKind, TMsgKind::Confirmation);
     EXPECT_EQ(ui.Last().buttons, QMessageBox::Ok | QMessageBox::Cancel);
     EXPECT_EQ(Captions(), QStringList{"Wolf"});
     EXPECT_EQ(TUseIni(m_store.ProfilesIndexFile).ReadSections(), QStringList{"Wolf"});

@@ -99,14 +99,14 @@ void TProfileCommands::writeCategoryValue(const QList<int>& rows, const TCategor
 }
 
 void TProfileCommands::aRemoveProfileExecute() {
-    if (ShowMessage(TMsgKind::Information, TMsg::con_ProfRemovalConfirm, QMessageBox::Ok | QMessageBox::Cancel) !=
-        QMessageBox::Ok)
-        return;
     const QList<int> rows = m_games->SelectedRows();
-    const TPaintPause pause(m_games);
     QStringList names;
     for (int row : rows)
         names.append(m_games->Model()->Row(row).Caption);
+    if (ShowText(TMsgKind::Confirmation, RemovalQuestion(names), QMessageBox::Ok | QMessageBox::Cancel) !=
+        QMessageBox::Ok)
+        return;
+    const TPaintPause pause(m_games);
     TProfileIndex(m_store).Remove(names);
     QStringList kept;
     const QString profileFolder = QFileInfo(m_store.ConfsDir).canonicalFilePath();
@@ -123,6 +123,16 @@ void TProfileCommands::aRemoveProfileExecute() {
     if (!kept.isEmpty())
         ShowText(TMsgKind::Information, QStringLiteral("These files lie outside the profile folder and were kept:\n") +
                                             kept.join(QLatin1Char('\n')));
+}
+
+QString RemovalQuestion(const QStringList& names) {
+    // Enough names to recognise what is selected; a long selection is counted, not listed.
+    constexpr int kNamesShown = 5;
+    QString text = Misc().Text(TMsg::con_ProfRemovalConfirm) + QStringLiteral("\n\n") +
+                   names.mid(0, kNamesShown).join(QLatin1Char('\n'));
+    if (names.size() > kNamesShown)
+        text += QStringLiteral("\nand %1 more (%2 in all)").arg(names.size() - kNamesShown).arg(names.size());
+    return text;
 }
 
 void TProfileCommands::aMarkAsFavExecute() {

@@ -11,6 +11,9 @@ struct TCategory;
 class QTreeWidgetItem;
 class TGameListView;
 
+// The question before the profiles `names` are removed: the first few names and how many there are.
+QString RemovalQuestion(const QStringList& names);
+
 // The commands on the selected rows of the game list that need no editor: rename, remove, mark as
 // favourite, open the game's folder, and giving profiles a category value (Send To, drag and drop).
 class TProfileCommands : public QObject {
