@@ -5,6 +5,7 @@
 #include "support/ProfileFlowFixture.h"
 #include "support/Screenshots.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -125,8 +126,11 @@ TEST_F(ProfileWizard, ThePageZeroRuleWantsANameAGameAndAnExistingSetup) {
     });
 }
 
+// Typed into the shown wizard, where a list's completion would have its say.
 TEST_F(ProfileWizard, CyclesTakeDigitsOnlyAndAnEmptyBoxStopsTheWizard) {
     AddWithWizard([&](TfrmWiz& wizard) {
+        wizard.show();
+        QApplication::setActiveWindow(&wizard);
         answerFirstPage(wizard, "Doom", GameExe());
         wizard.btTwo->click();
         wizard.cbCycles->setFocus();
@@ -141,6 +145,17 @@ TEST_F(ProfileWizard, CyclesTakeDigitsOnlyAndAnEmptyBoxStopsTheWizard) {
         EXPECT_TRUE(wizard.btTwo->isEnabled());
         wizard.btClose->click();
     });
+}
+
+// "Accept all defaults" leaves the pages unvisited, an emptied box among them: the profile gets the
+// default, not a key without a value.
+TEST_F(ProfileWizard, AnEmptiedCyclesBoxGivesTheDefault) {
+    ASSERT_TRUE(AddWithWizard([&](TfrmWiz& wizard) {
+        answerFirstPage(wizard, "Doom", GameExe());
+        wizard.cbCycles->setEditText("");
+        wizard.btAccept->click();
+    }));
+    EXPECT_EQ(TUseIni(Prof("Doom")).ReadString("cpu", "cycles", "(none)"), "3000");
 }
 
 TEST_F(ProfileWizard, CancellingOnAnyPageLeavesNothing) {

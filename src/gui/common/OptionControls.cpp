@@ -49,6 +49,9 @@ void watchNumber(const TOptionRow& row, QWidget* box, QLineEdit* editor) {
     if (!row.digitsOnly)
         return;
     editor->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), editor));
+    // A list's completion would finish "45" as "4500", and a refused letter as its first entry.
+    if (auto* combo = qobject_cast<QComboBox*>(box))
+        combo->setCompleter(nullptr);
     if (row.whenEmpty) {
         box->setProperty(kEmptyDefault, QString::fromLatin1(row.whenEmpty));
         box->installEventFilter(&TEmptyBoxFilter::Instance());
@@ -229,7 +232,11 @@ void TOptionControls::Store(TRowGroup group, TUseIni& ini, const TStore& store) 
         case TWay::Text:
         case TWay::Select:
         case TWay::Entered:
-            ini.PutString(section, key, boxText(Control(row.id)));
+            // An empty number box means the default, never a key without a value.
+            if (row.digitsOnly && boxText(Control(row.id)).isEmpty())
+                ini.PutString(section, key, row.Absent());
+            else
+                ini.PutString(section, key, boxText(Control(row.id)));
             break;
         case TWay::PageIndex:
             ini.PutInteger(section, key, qobject_cast<QTabWidget*>(Control(row.id))->currentIndex());
