@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -64,6 +65,26 @@ TEST_F(Mounts, LoadAndStoreKeepTheStoredForm) {
     EXPECT_FALSE(empty.btClear->isEnabled());
     EXPECT_TRUE(empty.btAdd->isEnabled());
     EXPECT_FALSE(empty.btAutoCreate->isVisibleTo(&empty));
+}
+
+// Every column shows its caption and values in full, however narrow the frame is placed (the
+// wizard's page); the folder column gives way.
+TEST_F(Mounts, TheShortColumnsShowTheirCaptionsInFull) {
+    WriteBytes(Path("Doom.prof"), "[Extra]\r\nNrOfMounts=1\r\n0=/a/cd;CDROM;D;true;GAMECD;\r\n");
+    TFrameMount frame;
+    TProfile(Path("Doom.prof"), m_store).LoadMounts(frame);
+    frame.resize(300, 200);
+    frame.show();
+    QHeaderView* header = frame.lvMounts->header();
+    for (int column = 0; column < header->count(); ++column) {
+        if (column == TFrameMount::colFolder)
+            continue;
+        const std::string caption = frame.lvMounts->headerItem()->text(column).toStdString();
+        EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column)) << caption;
+        EXPECT_GE(header->sectionSize(column),
+                  static_cast<QAbstractItemView*>(frame.lvMounts)->sizeHintForColumn(column))
+            << caption;
+    }
 }
 
 TEST_F(Mounts, AddingOffersTheThirdFreeLetter) {

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -270,13 +271,14 @@ TEST_F(ProfileWizard, TheDefaultTemplateNamesItselfInTheTitle) {
 }
 
 TEST_F(ProfileWizard, EveryPageExplainsItselfBesideItsQuestions) {
+    const bool comicSans = QFontDatabase::families().contains("Comic Sans MS", Qt::CaseInsensitive);
     AddWithWizard([&](TfrmWiz& wizard) {
         for (int page = 0; page < wizard.pcWiz->count(); ++page) {
             const auto* explanation = wizard.pcWiz->widget(page)->findChild<QPlainTextEdit*>();
             ASSERT_TRUE(explanation) << page;
-            EXPECT_FALSE(explanation->isEnabled());
+            EXPECT_TRUE(explanation->isEnabled()) << "drawn in the theme's text colour, not greyed out";
             EXPECT_TRUE(explanation->isReadOnly());
-            EXPECT_EQ(explanation->font().family(), "Comic Sans MS");
+            EXPECT_EQ(explanation->font().family(), comicSans ? "Comic Sans MS" : QApplication::font().family());
             EXPECT_EQ(explanation->font().pixelSize(), 16);
             EXPECT_TRUE(wizard.PageTitles[page]->isHidden());
         }
@@ -284,6 +286,59 @@ TEST_F(ProfileWizard, EveryPageExplainsItselfBesideItsQuestions) {
                   "\nAll done!\n\nYour profile is now available for use.\n\nPress Finish to close wizard.");
         wizard.btClose->click();
     });
+}
+
+// The page's title stands above it in full, also where the window manager would cut the title bar.
+TEST_F(ProfileWizard, EachPageHasItsTitleAsAHeading) {
+    AddWithWizard([&](TfrmWiz& wizard) {
+        wizard.show();
+        answerFirstPage(wizard, "Doom", GameExe());
+        EXPECT_EQ(wizard.lblPageHeading->text(), "Enter Profile Information");
+        wizard.btTwo->click();
+        EXPECT_EQ(wizard.lblPageHeading->text(), "Enter the amount of Cycles and select a video card");
+        EXPECT_LE(wizard.lblPageHeading->sizeHint().width(), wizard.lblPageHeading->width());
+        wizard.btClose->click();
+    });
+}
+
+// The wizard walked with the keyboard: Enter goes on where ">>" may, and where it may not, Enter
+// does nothing and a line says why; it never cancels.
+TEST_F(ProfileWizard, EnterGoesOnOrSaysWhyNotAndNeverCancels) {
+    const std::optional<QString> added = AddWithWizard([&](TfrmWiz& wizard) {
+        wizard.show();
+        QApplication::setActiveWindow(&wizard);
+        const auto enter = [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); };
+        EXPECT_EQ(wizard.lblNextHint->text(), "Enter a name for the profile.");
+        QTest::keyClicks(wizard.EditProfileName, "Doom");
+        EXPECT_EQ(wizard.lblNextHint->text(), "Choose the game's program: type its path or press Browse.");
+        EXPECT_EQ(wizard.btTwo->toolTip(), wizard.lblNextHint->text());
+        wizard.EditEXE->setFocus();
+        QTest::keyClicks(wizard.EditEXE, "/nowhere/GAME.EXE");
+        EXPECT_EQ(wizard.lblNextHint->text(), "The game's program was not found.");
+        enter();
+        EXPECT_TRUE(wizard.isVisible());
+        EXPECT_EQ(wizard.pcWiz->currentIndex(), 0);
+        wizard.EditEXE->setText(GameExe());
+        EXPECT_EQ(wizard.lblNextHint->text(), "");
+        QTest::mouseClick(wizard.btTwo, Qt::LeftButton);
+        enter();
+        EXPECT_EQ(wizard.pcWiz->currentIndex(), 2);
+        EXPECT_EQ(wizard.lblNextHint->text(), "Add a mount, or press Auto Create to mount the game's folder.");
+        for (int i = 0; i < 3; ++i)
+            enter();
+        EXPECT_TRUE(wizard.isVisible()) << "Enter never cancels";
+        EXPECT_EQ(wizard.pcWiz->currentIndex(), 2);
+        QTest::mouseClick(wizard.FrameMount1->btAutoCreate, Qt::LeftButton);
+        EXPECT_EQ(QApplication::focusWidget(), wizard.FrameMount1->btAutoCreate);
+        enter();
+        EXPECT_EQ(wizard.FrameMount1->Entries().size(), 1u) << "Enter pressed \">>\", not Auto Create again";
+        EXPECT_EQ(wizard.pcWiz->currentIndex(), 3);
+        while (wizard.pcWiz->currentIndex() < 8)
+            enter();
+        EXPECT_EQ(wizard.btTwo->text(), "Finish");
+        enter();
+    });
+    EXPECT_EQ(added, std::optional<QString>("Doom"));
 }
 
 } // namespace

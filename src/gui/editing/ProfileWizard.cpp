@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -105,7 +106,22 @@ TfrmWiz::TfrmWiz(const TStore& store, QWidget* parent) : QDialog(parent), m_stor
     btClose = Button(this, "btClose", "Cancel");
     btAccept->setEnabled(false);
     btOne->setEnabled(false);
+    // Enter presses ">>" (or "Finish") and nothing else: a button that had the focus, or the one
+    // the focus falls to when ">>" is disabled, never becomes the default.
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setAutoDefault(false);
     btTwo->setDefault(true);
+    lblNextHint = new QLabel(this);
+    lblNextHint->setObjectName(QStringLiteral("lblNextHint"));
+    lblNextHint->setWordWrap(true);
+    lblNextHint->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblPageHeading = new QLabel(this);
+    lblPageHeading->setObjectName(QStringLiteral("lblPageHeading"));
+    lblPageHeading->setWordWrap(true);
+    QFont heading = lblPageHeading->font();
+    heading.setBold(true);
+    heading.setPointSizeF(heading.pointSizeF() * 1.2);
+    lblPageHeading->setFont(heading);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(btAccept);
     buttons->addStretch();
@@ -113,7 +129,9 @@ TfrmWiz::TfrmWiz(const TStore& store, QWidget* parent) : QDialog(parent), m_stor
     buttons->addWidget(btTwo);
     buttons->addWidget(btClose);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblPageHeading);
     layout->addWidget(pcWiz, 1);
+    layout->addWidget(lblNextHint);
     layout->addLayout(buttons);
     resize(QSize(560, 400).expandedTo(sizeHint()));
 
@@ -132,11 +150,15 @@ QWidget* TfrmWiz::addPage(int index, QWidget*& group) {
     pcWiz->addTab(page, QString::fromUtf8(spec.title));
     PageTitles.append(hiddenLabel(this, spec.titleLabel, spec.title));
 
+    // The wizard's only guidance: read-only, in the theme's colours, in its own font where the
+    // system has it (a missing one would be replaced by whatever matches, a script font on Debian).
     auto* explanation = new QPlainTextEdit(QString::fromUtf8(spec.explanation), page);
     explanation->setObjectName(QStringLiteral("mExplanation%1").arg(index));
     explanation->setReadOnly(true);
-    explanation->setEnabled(false);
-    QFont font(QStringLiteral("Comic Sans MS"));
+    explanation->setFocusPolicy(Qt::NoFocus);
+    QFont font = explanation->font();
+    if (QFontDatabase::families().contains(QStringLiteral("Comic Sans MS"), Qt::CaseInsensitive))
+        font.setFamily(QStringLiteral("Comic Sans MS"));
     font.setPixelSize(16);
     explanation->setFont(font);
     explanation->setFixedWidth(210);
@@ -219,10 +241,14 @@ void TfrmWiz::buildMemoryPage() {
         m_options.AddRow(layout, row);
 }
 
+// The last page has nothing to ask: its words take the whole page.
 void TfrmWiz::buildDonePage() {
     QWidget* box = nullptr;
-    addPage(8, box);
+    QWidget* page = addPage(8, box);
     box->hide();
+    auto* explanation = page->findChild<QPlainTextEdit*>();
+    explanation->setMinimumWidth(0);
+    explanation->setMaximumWidth(QWIDGETSIZE_MAX);
 }
 
 void TfrmWiz::connectButtons() {
@@ -230,9 +256,12 @@ void TfrmWiz::connectButtons() {
         connect(edit, &QLineEdit::textChanged, this, &TfrmWiz::pageZeroRule);
     ConnectGuarded(btBrowseExe, &QPushButton::clicked, this, [this] { BrowseGameExe(m_store, EditEXE, EditSetup); });
     ConnectGuarded(btBrowseSetup, &QPushButton::clicked, this, [this] { BrowseSetupExe(m_store, EditSetup, EditEXE); });
-    for (QComboBox* box : {cbCycles, cbMemory})
-        connect(box, &QComboBox::editTextChanged, this,
-                [this](const QString& text) { btTwo->setEnabled(!text.isEmpty()); });
+    connect(cbCycles, &QComboBox::editTextChanged, this, [this](const QString& text) {
+        setNext(text.isEmpty() ? QStringLiteral("Enter the number of cycles.") : QString(), false);
+    });
+    connect(cbMemory, &QComboBox::editTextChanged, this, [this](const QString& text) {
+        setNext(text.isEmpty() ? QStringLiteral("Enter the amount of memory.") : QString(), false);
+    });
     connect(pcWiz, &QTabWidget::currentChanged, this, [this](int page) {
         if (page == kMountsPage)
             mountsRule();
@@ -292,16 +321,32 @@ QString TfrmWiz::SetupPath() const { return ResolveProgramPath(m_store, EditSetu
 // The buttons that leave the first page wait for a name and programs that exist (or DOS paths, whose
 // drives the mounts page gives).
 void TfrmWiz::pageZeroRule() {
-    const bool setupFine = EditSetup->text().isEmpty() || NamesAProgram(SetupPath());
-    const bool ready = !ProfileName().isEmpty() && NamesAProgram(GamePath()) && setupFine;
-    btTwo->setEnabled(ready);
-    btAccept->setEnabled(ready);
+    QString whyNot;
+    if (ProfileName().isEmpty())
+        whyNot = QStringLiteral("Enter a name for the profile.");
+    else if (EditEXE->text().isEmpty())
+        whyNot = QStringLiteral("Choose the game's program: type its path or press Browse.");
+    else if (!NamesAProgram(GamePath()))
+        whyNot = QStringLiteral("The game's program was not found.");
+    else if (!EditSetup->text().isEmpty() && !NamesAProgram(SetupPath()))
+        whyNot = QStringLiteral("The setup program was not found.");
+    setNext(whyNot, true);
 }
 
 void TfrmWiz::mountsRule() {
-    const bool mounted = !FrameMount1->Entries().empty();
-    btTwo->setEnabled(mounted);
-    btAccept->setEnabled(mounted);
+    setNext(FrameMount1->Entries().empty() ? QStringLiteral("Add a mount, or press Auto Create to mount the game's "
+                                                            "folder.")
+                                           : QString(),
+            true);
+}
+
+// ">>" (and, where it may finish, "Accept all defaults") is enabled, or says why it is not.
+void TfrmWiz::setNext(const QString& whyNot, bool alsoAccept) {
+    btTwo->setEnabled(whyNot.isEmpty());
+    if (alsoAccept)
+        btAccept->setEnabled(whyNot.isEmpty());
+    lblNextHint->setText(whyNot);
+    btTwo->setToolTip(whyNot);
 }
 
 void TfrmWiz::setTitle() {
@@ -311,6 +356,8 @@ void TfrmWiz::setTitle() {
                                                   : QStringLiteral(" [") + lblTemplate->text() + QStringLiteral(" : ") +
                                                         TemplateName + QStringLiteral("] : ");
     setWindowTitle(prefix + PageTitles.value(pcWiz->currentIndex())->text());
+    // A window manager cuts a long title; the page's own heading is never cut.
+    lblPageHeading->setText(PageTitles.value(pcWiz->currentIndex())->text());
 }
 
 bool TfrmWiz::nameFree() {
@@ -352,7 +399,7 @@ void TfrmWiz::btOneClick() {
     pcWiz->setCurrentIndex(qMax(0, pcWiz->currentIndex() - 1));
     setTitle();
     btOne->setEnabled(pcWiz->currentIndex() > 0);
-    btTwo->setEnabled(true);
+    setNext(QString(), false);
 }
 
 // Finishes at once: the template answers every question not yet asked. The name is checked as

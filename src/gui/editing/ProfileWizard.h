@@ -75,6 +75,8 @@ public:
     QPushButton* btOne;
     QPushButton* btTwo;
     QPushButton* btClose;
+    QLabel* lblNextHint;    // why ">>" is disabled
+    QLabel* lblPageHeading; // the page's title
 
 private:
     QWidget* addPage(int index, QWidget*& group);
@@ -88,6 +90,7 @@ private:
 
     void pageZeroRule();
     void mountsRule();
+    void setNext(const QString& whyNot, bool alsoAccept);
     void setTitle();
     void btTwoClick();
     void btOneClick();

@@ -25,9 +25,12 @@ TFrameMount::TFrameMount(QWidget* parent) : QWidget(parent) {
     lvMounts->setSortingEnabled(true);
     lvMounts->sortByColumn(colFolder, Qt::AscendingOrder);
     lvMounts->header()->setSectionsClickable(false);
-    lvMounts->header()->resizeSection(colFolder, 150);
-    lvMounts->header()->resizeSection(colLetter, 40);
-    lvMounts->header()->resizeSection(colLabel, 60);
+    // The short columns as wide as their captions and values, whatever the font; the folder takes the rest.
+    lvMounts->header()->setStretchLastSection(false);
+    lvMounts->header()->setMinimumSectionSize(40);
+    for (int column = 0; column < lvMounts->columnCount(); ++column)
+        lvMounts->header()->setSectionResizeMode(column, column == colFolder ? QHeaderView::Stretch
+                                                                             : QHeaderView::ResizeToContents);
     lvMounts->installEventFilter(this);
 
     btAutoCreate = FormBuilder::Button(this, "btAutoCreate", "Auto Create",
