@@ -209,9 +209,11 @@ TEST_F(UseIniTest, RenameSection) {
     WriteBytes(File(), "[Doom]\r\nprof=a\r\nconf=b\r\nfav=1\r\n[Other]\r\nk=v\r\n");
     TUseIni ini(File());
     EXPECT_TRUE(ini.RenameSection("Doom", "Doom", true));
-    EXPECT_FALSE(ini.RenameSection("Doom", "DOOM", true));
     EXPECT_FALSE(ini.RenameSection("Doom", "other", true));
     EXPECT_EQ(ini.ReadSections(), (QStringList{"Doom", "Other"}));
+    EXPECT_TRUE(ini.RenameSection("Doom", "DOOM", true)) << "its own name in other letters";
+    EXPECT_EQ(ini.ReadSections(), (QStringList{"DOOM", "Other"}));
+    EXPECT_EQ(ini.ReadString("DOOM", "fav", ""), "1");
     EXPECT_TRUE(ini.RenameSection("Doom", "Doom II", true));
     EXPECT_EQ(ini.ReadSections(), (QStringList{"Other", "Doom II"}));
     EXPECT_EQ(ini.ReadSectionValues("doom ii"), (QStringList{"prof=a", "conf=b", "fav=1"}));

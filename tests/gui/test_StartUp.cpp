@@ -1,4 +1,5 @@
 #include "core/settings/IniFile.h"
+#include "gui/common/WindowPlace.h"
 #include "gui/library/FilterTree.h"
 #include "gui/library/GameListModel.h"
 #include "gui/library/GameListView.h"

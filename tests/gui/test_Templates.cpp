@@ -1,4 +1,5 @@
 #include "core/settings/IniFile.h"
+#include "core/settings/ProgramSettings.h"
 #include "gui/editing/TemplateEditor.h"
 #include "gui/editing/TemplateSettings.h"
 #include "support/FileUtil.h"
@@ -102,11 +103,25 @@ TEST_F(Templates, EditingStoresThePagesAndRenames) {
         edit.EditTemplateName->setText("DOOM"); // its own name in other letters is fine
         edit.btOK->click();
     });
+    TProgramSettings settings(m_store.SettingsFile);
+    settings.SetDefaultTemplate(m_store.TemplatesDir + "Doom.tmpl", "Doom");
+    settings.Save();
     TTemplate doom(m_store.TemplatesDir + "Doom.tmpl", m_store);
     EXPECT_TRUE(doom.EditTemplate("Doom"));
     EXPECT_EQ(TUseIni(m_store.TemplatesDir + "Doom.tmpl").ReadString("sdl", "fullscreen", ""), "true");
-    EXPECT_EQ(TUseIni(m_store.TemplatesIndexFile).ReadSections(), QStringList{"Doom"})
-        << "a change of case only moves nothing";
+    EXPECT_EQ(TUseIni(m_store.TemplatesIndexFile).ReadSections(), QStringList{"DOOM"})
+        << "a new letter case is a new name";
+    EXPECT_EQ(TUseIni(m_store.TemplatesIndexFile).ReadString("DOOM", "file", ""), m_store.TemplatesDir + "Doom.tmpl");
+
+    // The default template is known by its name too (the wizard's title shows it): it follows.
+    EXPECT_EQ(TUseIni(m_store.SettingsFile).ReadString("ProgramSets", "DefaultTemplateName", ""), "DOOM");
+    ui.AnswerExecute<TfrmTemplateEdit>([](TfrmTemplateEdit& edit) {
+        edit.EditTemplateName->setText("Turbo");
+        edit.btOK->click();
+    });
+    EXPECT_TRUE(TTemplate(m_store.TemplatesDir + "Doom.tmpl", m_store).EditTemplate("DOOM"));
+    EXPECT_EQ(TUseIni(m_store.TemplatesIndexFile).ReadSections(), QStringList{"Turbo"});
+    EXPECT_EQ(TUseIni(m_store.SettingsFile).ReadString("ProgramSets", "DefaultTemplateName", ""), "Turbo");
 }
 
 TEST_F(Templates, Screenshots) {

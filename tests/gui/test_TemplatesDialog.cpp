@@ -82,20 +82,23 @@ TEST_F(TemplatesDialog, ListsTheTemplatesSortedAndNeedsASelection) {
     EXPECT_EQ(dialog.btAdd->menu()->actions(), QList<QAction*>({dialog.aBaseOnDefault, dialog.aBaseOnSelected}));
 }
 
-TEST_F(TemplatesDialog, FirstOpeningIsCentredAndNeverNarrowerThanItsMinimum) {
+// The place kept is the window's inside: a window manager puts the frame around it, so the window
+// comes back where it was however often it opens.
+TEST_F(TemplatesDialog, FirstOpeningIsCentredThenComesBackWhereItWas) {
     TfrmTemplates& dialog = Open();
     const QSize screen = QGuiApplication::primaryScreen()->size();
-    EXPECT_EQ(dialog.size(), QSize(385, 240));
-    EXPECT_EQ(dialog.pos(), QPoint(screen.width() / 2 - 195, screen.height() / 2 - 173));
-    dialog.resize(500, 300);
-    dialog.move(40, 50);
+    EXPECT_EQ(dialog.geometry(), QRect(screen.width() / 2 - 195, screen.height() / 2 - 173, 385, 240))
+        << "centred, never narrower than its minimum";
+    dialog.setGeometry(40, 50, 500, 300);
     dialog.hide();
     EXPECT_EQ(Setting("tempWidth"), "500");
     EXPECT_EQ(Setting("tempHeight"), "300");
     EXPECT_EQ(Setting("tempLeft"), "40");
     EXPECT_EQ(Setting("tempTop"), "50");
-    m_dialog.reset();
-    EXPECT_EQ(Open().size(), QSize(500, 300));
+    for (int opening = 0; opening < 3; ++opening) {
+        m_dialog.reset();
+        EXPECT_EQ(Open().geometry(), QRect(40, 50, 500, 300)) << opening;
+    }
 }
 
 TEST_F(TemplatesDialog, DefaultTwiceLeavesNoDefault) {
@@ -157,13 +160,16 @@ TEST_F(TemplatesDialog, RenameRefusesTakenNamesAndTheDefaultFollows) {
     TfrmTemplates& dialog = Open();
     Select("Fast");
     dialog.aDefault->trigger();
-    for (const char* taken : {"SLOW", "FAST"}) {
-        m_ui.AnswerInput(taken).AnswerMessage(QMessageBox::Ok);
-        QTest::keyClick(dialog.lvTemp, Qt::Key_F2);
-        EXPECT_EQ(m_ui.Last().text, "Template name already in use") << taken;
-    }
+    m_ui.AnswerInput("SLOW").AnswerMessage(QMessageBox::Ok);
+    QTest::keyClick(dialog.lvTemp, Qt::Key_F2);
+    EXPECT_EQ(m_ui.Last().text, "Template name already in use");
     EXPECT_EQ(Captions(), QStringList({"Fast", "Slow"}));
-    for (const char* nothing : {"Fast", "   "}) {
+    m_ui.AnswerInput("FAST"); // its own name in other letters
+    QTest::keyClick(dialog.lvTemp, Qt::Key_F2);
+    EXPECT_EQ(Captions(), QStringList({"FAST", "Slow"}));
+    EXPECT_EQ(TUseIni(m_store.TemplatesIndexFile).ReadSections(), QStringList({"FAST", "Slow"}));
+    EXPECT_EQ(Setting("DefaultTemplateName"), "FAST");
+    for (const char* nothing : {"FAST", "   "}) {
         m_ui.AnswerInput(nothing);
         dialog.aRename->trigger();
     }

@@ -441,12 +441,13 @@ bool TUseIni::RenameSection(const QString& oldName, const QString& newName, bool
     if (oldName == newName)
         return true;
     const std::string foldedNew = foldedOf(newName);
-    if (refuseIfExists && findSection(foldedNew))
-        return false;
     const size_t oldIndex = sectionIndexOf(foldedOf(oldName));
+    size_t targetIndex = sectionIndexOf(foldedNew);
+    // A new letter case of the same name is no other section.
+    if (refuseIfExists && targetIndex != std::string_view::npos && targetIndex != oldIndex)
+        return false;
     if (oldIndex == std::string_view::npos)
         return true; // nothing to move
-    size_t targetIndex = sectionIndexOf(foldedNew);
     if (targetIndex == oldIndex) {
         // Only the letter case changes: moving the keys into the section itself and then
         // removing it would lose them all.

@@ -64,8 +64,21 @@ bool TTemplate::EditTemplate(const QString& name) {
     if (!m_editForm->Execute())
         return false;
     StoreForm(*m_editForm, true);
-    TUseIni index(Store().TemplatesIndexFile);
-    index.RenameSection(originalName, m_editForm->EditTemplateName->text(), true);
+    RenameTemplateEntry(Store(), originalName, m_editForm->EditTemplateName->text());
+    return true;
+}
+
+bool RenameTemplateEntry(const TStore& store, const QString& oldName, const QString& newName) {
+    if (newName == oldName)
+        return true;
+    TUseIni index(store.TemplatesIndexFile);
+    if (!index.RenameSection(oldName, newName, true))
+        return false;
     index.UpdateFile();
+    TProgramSettings settings(store.SettingsFile);
+    if (settings.DefaultTemplateName().compare(oldName, Qt::CaseInsensitive) == 0) {
+        settings.SetDefaultTemplateName(newName);
+        settings.Save();
+    }
     return true;
 }

@@ -26,3 +26,7 @@ private:
 // "Template name already in use" unless `name` is free for a new template: no index entry of that
 // name (letter case ignored) and no template file of its file name.
 bool TemplateNameFree(const TStore& store, const QString& name);
+
+// Gives the template `oldName` the name `newName` in the index (a new letter case too), and the
+// default template's name with it. False when another template has the name.
+bool RenameTemplateEntry(const TStore& store, const QString& oldName, const QString& newName);

@@ -7,6 +7,7 @@
 #include "gui/common/Interaction.h"
 #include "gui/common/MessageCatalogue.h"
 #include "gui/common/WidgetTools.h"
+#include "gui/common/WindowPlace.h"
 #include "gui/editing/ProfileSettings.h"
 #include "gui/editing/TemplateEditor.h"
 #include "gui/editing/TemplateSettings.h"
@@ -162,15 +163,14 @@ void TfrmTemplates::showEvent(QShowEvent* event) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect stored = TProgramSettings(m_store.SettingsFile)
                              .TemplatesGeometry(screen ? screen->size() : kDesignedSize, kDesignedSize);
-    move(stored.topLeft());
-    resize(qMax(stored.width(), kMinimumWidth), stored.height());
+    PlaceWindowInside(this, QRect(stored.topLeft(), QSize(qMax(stored.width(), kMinimumWidth), stored.height())));
     RefreshList();
     QDialog::showEvent(event);
 }
 
 void TfrmTemplates::hideEvent(QHideEvent* event) {
     TProgramSettings settings(m_store.SettingsFile);
-    settings.SetTemplatesGeometry(QRect(pos(), size()));
+    settings.SetTemplatesGeometry(geometry());
     settings.Save();
     QDialog::hideEvent(event);
 }
@@ -279,16 +279,9 @@ void TfrmTemplates::aRenameExecute() {
         Ui().InputBox(Misc().Text(TMsg::Title_RenameTemp), Misc().Text(TMsg::txt_EnterTemplateDesc), oldName).trimmed();
     if (newName.isEmpty() || newName == oldName)
         return; // a template needs a name: as if cancelled
-    TUseIni index(m_store.TemplatesIndexFile);
-    if (!index.RenameSection(oldName, newName, true)) {
+    if (!RenameTemplateEntry(m_store, oldName, newName)) {
         ShowText(TMsgKind::Information, TemplateNameInUseText());
         return;
-    }
-    index.UpdateFile();
-    TProgramSettings settings(m_store.SettingsFile);
-    if (settings.DefaultTemplateName() == oldName) {
-        settings.SetDefaultTemplateName(newName);
-        settings.Save();
     }
     row->setText(0, newName);
     lvTemp->sortItems(0, Qt::AscendingOrder);

@@ -2,15 +2,12 @@
 
 #include "core/library/Categories.h"
 #include "core/settings/ProgramSettings.h"
+#include "gui/common/WindowPlace.h"
 #include "gui/library/GameListView.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSplitter>
-#include <QStyle>
-#include <QWidget>
-
-#include <algorithm>
 
 namespace {
 
@@ -36,35 +33,9 @@ void ApplyTreeWidth(const TProgramSettings& settings, QSplitter* split) {
     split->widget(0)->resize(treeWidth, split->widget(0)->height());
 }
 
-QRect PlaceOnScreens(const QRect& client, const QList<QRect>& available, int titleHeight) {
-    if (available.isEmpty())
-        return client;
-    QRect placed = client;
-    const QRect top(client.left(), client.top() - titleHeight, client.width(), titleHeight + 30);
-    const auto shows = [&top](const QRect& area) {
-        const QRect common = area.intersected(top);
-        return common.width() >= 100 && common.height() >= 30;
-    };
-    const auto home = std::find_if(available.begin(), available.end(), shows);
-    const QRect screen = home == available.end() ? available.first() : *home;
-    if (home == available.end())
-        placed.moveTopLeft(screen.topLeft() + QPoint(qMax(0, (screen.width() - client.width()) / 2), titleHeight));
-    if (placed.top() < screen.top() + titleHeight)
-        placed.moveTop(screen.top() + titleHeight);
-    return placed;
-}
-
 void RestoreMainGeometry(const TProgramSettings& settings, const TMainWindowParts& parts) {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect stored = settings.MainGeometry(screen ? screen->geometry().width() : 0);
-    QList<QRect> available;
-    if (screen)
-        available.append(screen->availableGeometry());
-    for (const QScreen* other : QGuiApplication::screens())
-        if (other != screen)
-            available.append(other->availableGeometry());
-    const int titleHeight = parts.window->style()->pixelMetric(QStyle::PM_TitleBarHeight);
-    parts.window->setGeometry(PlaceOnScreens(stored, available, titleHeight));
+    PlaceWindowInside(parts.window, settings.MainGeometry(screen ? screen->geometry().width() : 0));
     parts.games->SetColumnWidth(TGameListModel::colGames, settings.ColumnWidth(kColGames));
     parts.games->SetColumnWidth(TGameListModel::colSetup, settings.ColumnWidth(kColSetup));
     ApplyTreeWidth(settings, parts.split);

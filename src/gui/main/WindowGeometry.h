@@ -15,12 +15,6 @@ struct TMainWindowParts {
     QSplitter* split; // its first widget is the filter tree panel
 };
 
-// Where a window whose inside (without the frame a window manager adds) should be at `client`
-// goes: onto the primary (first) of the screens' available areas when it would show no part of
-// its top on any of them, and never so high that a title bar of `titleHeight` would leave its
-// screen.
-QRect PlaceOnScreens(const QRect& client, const QList<QRect>& available, int titleHeight);
-
 // Position and size of the window, the first two game-list columns and the tree panel's width.
 // The stored place is the window's inside, which every window manager keeps as asked; its frame's
 // position would move by the frame's height at each start wherever the frame is not yet known.
