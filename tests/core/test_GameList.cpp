@@ -1,4 +1,5 @@
 #include "core/library/GameList.h"
+#include "core/settings/NameOrder.h"
 #include "core/settings/Store.h"
 #include "support/FileUtil.h"
 
@@ -33,7 +34,7 @@ TEST(ReadGameList, ALongListKeepsEachProfilesValues) {
     for (size_t row = 0; row < records.size(); ++row) {
         const TGameRecord& record = records[row];
         if (row > 0)
-            EXPECT_TRUE(GameNameLess(records[row - 1].Caption, record.Caption)) << record.Caption.toStdString();
+            EXPECT_TRUE(NameLess(records[row - 1].Caption, record.Caption)) << record.Caption.toStdString();
         const int i = record.Caption.mid(5).toInt();
         const bool readable = i % 7 != 3 && i % 7 != 5;
         EXPECT_EQ(record.Data.Genre, readable ? "G" + QString::number(i) : QString()) << i;

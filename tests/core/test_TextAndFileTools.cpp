@@ -1,5 +1,6 @@
 #include "core/settings/AppInfo.h"
 #include "core/settings/FileTools.h"
+#include "core/settings/NameOrder.h"
 #include "core/settings/TextTools.h"
 #include "support/FileUtil.h"
 
@@ -8,6 +9,27 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// Names in the order people sort them, whatever order they come in.
+TEST(Tools, NamesSortTheWayPeopleSortThem) {
+    const QStringList cases[] = {
+        {"apple", "Banana", "cherry"},
+        {"Doom", "Doom 2", "Doom 10", "Doom II"},
+        {"Elite", "Élite", "Elite Plus", "Zork"},
+        {"abc", "ábc", "abd"},
+        {"GAME", "Game", "game"}, // equal but for case: by code, so the order is fixed
+        {"", "1942", "Ultima 4", "Ultima 5", "Ultima 10", "Ultima Underworld"},
+    };
+    for (const QStringList& expected : cases) {
+        QStringList reversed(expected.rbegin(), expected.rend());
+        SortNames(reversed);
+        EXPECT_EQ(reversed, expected);
+        for (qsizetype i = 1; i < expected.size(); ++i) {
+            EXPECT_TRUE(NameLess(expected[i - 1], expected[i])) << expected[i - 1].toStdString();
+            EXPECT_FALSE(NameLess(expected[i], expected[i - 1])) << expected[i].toStdString();
+        }
+    }
+}
 
 TEST(Tools, TextBooleans) {
     EXPECT_TRUE(TextToBool(""));

@@ -42,7 +42,7 @@ TEST_F(FilterTree, BuiltFromTheCategoryFiles) {
     for (int i = 0; i < window.FilterTreeWidget()->topLevelItemCount(); ++i)
         top << window.FilterTreeWidget()->topLevelItem(i)->text(0);
     EXPECT_EQ(top, (QStringList{"All Games", "Favorites", "Genre", "Developer", "Publisher", "Year"}));
-    EXPECT_EQ(Children("Genre"), (QStringList{"", "action", "Action", "Action", "Platform"}));
+    EXPECT_EQ(Children("Genre"), (QStringList{"", "Action", "Action", "action", "Platform"}));
     EXPECT_TRUE(Children("Publisher").isEmpty());
     EXPECT_FALSE(Node("Favorites")->icon(0).isNull());
     EXPECT_TRUE(Node("Genre")->icon(0).isNull());
@@ -57,7 +57,7 @@ TEST_F(FilterTree, ClicksFillTheGameListOrShowTheValueList) {
     EXPECT_TRUE(window.ValueList()->isVisibleTo(&window));
     EXPECT_FALSE(window.GameList()->isVisibleTo(&window));
     EXPECT_EQ(window.ValueList()->headerItem()->text(0), "Genre");
-    EXPECT_EQ(Values(), (QStringList{"", "action", "Action", "Action", "Platform"}));
+    EXPECT_EQ(Values(), (QStringList{"", "Action", "Action", "action", "Platform"}));
     tree->tvFilterClick(Node("Genre")->child(2));
     EXPECT_EQ(Captions(), QStringList{"Doom"});
     EXPECT_TRUE(window.GameList()->isVisibleTo(&window));

@@ -92,7 +92,7 @@ TEST_F(GameList, BrokenEntriesAreListedEmptyAndNothingIsWritten) {
     ConfigureDOSBox();
     const QMap<QString, QByteArray> before = StoreContents();
     TfrmMain& window = Start();
-    EXPECT_EQ(Captions(), (QStringList{"Missing", "No Profile", "Semi;colon & Amp", "Unreadable", "Ünïcødé"}));
+    EXPECT_EQ(Captions(), (QStringList{"Missing", "No Profile", "Semi;colon & Amp", "Ünïcødé", "Unreadable"}));
     for (int row = 0; row < 5; ++row) {
         const TGameRow& game = window.GameList()->Model()->Row(row);
         EXPECT_EQ(game.SetupText, "No");

@@ -61,6 +61,21 @@ const QByteArray kExported = "[sdl]\r\nfullscreen=true\r\n\r\n[dosbox]\r\nmachin
                              "[ExtraInfo]\r\nGenre=Action\r\nNotes=\r\n\r\n"
                              "[Export]\r\nnotes=Line one[13][10]Line two\r\nprofilename=A B\r\n\r\n";
 
+TEST_F(ProfileExchange, TheExportListIsSortedAsPeopleSort) {
+    for (const char* name : {"cherry", "Banana", "Doom 10", "apple", "Doom 9"})
+        AddGame(Game(name));
+    TfrmMain& window = StartLibrary();
+    window.GameList()->SelectOnly(0);
+    m_ui.AnswerExecute<TfrmExport>([](TfrmExport& dialog) {
+        QStringList names;
+        for (int row = 0; row < dialog.lvGamesExport->topLevelItemCount(); ++row)
+            names << dialog.lvGamesExport->topLevelItem(row)->text(0);
+        EXPECT_EQ(names, QStringList({"apple", "Banana", "cherry", "Doom 9", "Doom 10"}));
+        dialog.btCancel->click();
+    });
+    window.Action("aExportProfile")->trigger();
+}
+
 TEST_F(ProfileExchange, ExportAndImportRoundTrip) {
     AddProfileToExport();
     TfrmMain& window = StartLibrary();

@@ -69,9 +69,10 @@ protected:
 };
 
 TEST_F(TemplatesDialog, ListsTheTemplatesSortedAndNeedsASelection) {
-    AddTemplate("Adventure", "");
+    for (const char* name : {"adventure", "Fast 10", "Fast 9"})
+        AddTemplate(name, "");
     TfrmTemplates& dialog = Open();
-    EXPECT_EQ(Captions(), QStringList({"Adventure", "Fast", "Slow"}));
+    EXPECT_EQ(Captions(), QStringList({"adventure", "Fast", "Fast 9", "Fast 10", "Slow"}));
     EXPECT_TRUE(dialog.aBaseOnDefault->isEnabled());
     for (QAction* command : {dialog.aSelectForWizard, dialog.aSelectForEditor, dialog.aDefault, dialog.aEdit,
                              dialog.aRemove, dialog.aRename, dialog.aBaseOnSelected})

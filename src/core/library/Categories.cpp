@@ -1,4 +1,5 @@
 #include "core/library/Categories.h"
+#include "core/settings/NameOrder.h"
 
 #include "core/settings/FileTools.h"
 #include "core/settings/IniFile.h"
@@ -61,10 +62,7 @@ QStringList ReadCategoryValues(const QString& file) {
     return values;
 }
 
-void SortCategoryValues(QStringList& values) {
-    std::stable_sort(values.begin(), values.end(),
-                     [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-}
+void SortCategoryValues(QStringList& values) { SortNames(values); }
 
 void WriteCategoryValues(const QString& file, QStringList values) {
     SortCategoryValues(values);

@@ -1,4 +1,5 @@
 #include "core/library/GameList.h"
+#include "core/settings/NameOrder.h"
 
 #include "core/library/Categories.h"
 #include "core/profiles/ConfWriter.h"
@@ -78,15 +79,9 @@ void readProfiles(std::vector<TGameRecord>& records) {
 
 } // namespace
 
-bool GameNameLess(const QString& a, const QString& b) {
-    const int folded = a.compare(b, Qt::CaseInsensitive);
-    return folded != 0 ? folded < 0 : a < b;
-}
-
 std::vector<TGameRecord> ReadGameList(const TStore& store, TFilterKind kind, const QString& value) {
     std::vector<TIndexEntry> entries = TProfileIndex(store).Entries();
-    std::sort(entries.begin(), entries.end(),
-              [](const TIndexEntry& a, const TIndexEntry& b) { return GameNameLess(a.Name, b.Name); });
+    SortByName(entries, [](const TIndexEntry& entry) { return entry.Name; });
     std::vector<TGameRecord> records;
     records.reserve(entries.size());
     for (TIndexEntry& entry : entries) {

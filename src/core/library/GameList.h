@@ -36,9 +36,6 @@ struct TGameRecord {
     QString IconFile;
 };
 
-// The order of the game list: by name without regard to case, names equal but for case by code.
-bool GameNameLess(const QString& a, const QString& b);
-
 // Reads every profile of the index and keeps those the filter lets through, sorted by name
 // without regard to case. Every profile file is read, also of profiles the filter drops; one that
 // is missing or cannot be read counts as empty. Nothing is written.

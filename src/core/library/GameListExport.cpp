@@ -1,4 +1,5 @@
 #include "core/library/GameListExport.h"
+#include "core/settings/NameOrder.h"
 
 #include "core/library/Categories.h"
 #include "core/library/GameList.h"
@@ -28,8 +29,7 @@ TGameListText GameListText(const TStore& store) {
     TGameListText result;
     std::vector<TIndexEntry> entries = TProfileIndex(store).Entries();
     result.HasSections = !entries.empty();
-    std::sort(entries.begin(), entries.end(),
-              [](const TIndexEntry& a, const TIndexEntry& b) { return GameNameLess(a.Name, b.Name); });
+    SortByName(entries, [](const TIndexEntry& entry) { return entry.Name; });
     TIniPicker picker(exportedKeys());
     for (const TIndexEntry& entry : entries) {
         const QString& profileFile = entry.Files.ProfFile;

@@ -1,5 +1,7 @@
 #include "gui/common/WidgetTools.h"
 
+#include "core/settings/NameOrder.h"
+
 #include "core/settings/TextTools.h"
 
 #include <QAction>
@@ -66,4 +68,9 @@ QList<QKeySequence> KeysOf(const char* text) {
         return {QKeySequence(modifiers + QStringLiteral("Return")), QKeySequence(modifiers + QStringLiteral("Enter"))};
     }
     return {QKeySequence(keys)};
+}
+
+bool TNameSortedItem::operator<(const QTreeWidgetItem& other) const {
+    const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
+    return NameLess(text(column), other.text(column));
 }

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QTreeWidgetItem>
 #include <QWidget>
 
 class QComboBox;
@@ -40,4 +41,11 @@ public:
 
 private:
     QPointer<QWidget> m_widget;
+};
+
+// A row of a list sorted the way people sort names (NameLess on the sorted column).
+class TNameSortedItem : public QTreeWidgetItem {
+public:
+    using QTreeWidgetItem::QTreeWidgetItem;
+    bool operator<(const QTreeWidgetItem& other) const override;
 };

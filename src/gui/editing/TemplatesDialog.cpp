@@ -149,7 +149,7 @@ void TfrmTemplates::RefreshList() {
     for (const QString& name : index.ReadSections()) {
         if (name.isEmpty())
             continue;
-        auto* row = new QTreeWidgetItem(lvTemp, {name, index.ReadString(name, kTemplateFile, QString())});
+        auto* row = new TNameSortedItem(lvTemp, {name, index.ReadString(name, kTemplateFile, QString())});
         QFont font = row->font(0);
         font.setBold(!defaultFile.isEmpty() && row->text(kFileColumn) == defaultFile);
         row->setFont(0, font);

@@ -86,7 +86,7 @@ TfrmExport::TfrmExport(const TStore& store, const QString& selectedGame, QWidget
     resize(320, 400);
 
     for (const TIndexEntry& entry : TProfileIndex(m_store).Entries()) {
-        auto* item = new QTreeWidgetItem(lvGamesExport, {entry.Name});
+        auto* item = new TNameSortedItem(lvGamesExport, {entry.Name});
         item->setData(0, kProfileFileRole, entry.Files.ProfFile);
     }
     lvGamesExport->sortItems(0, Qt::AscendingOrder);

@@ -1,4 +1,5 @@
 #include "gui/icons/IconManager.h"
+#include "core/settings/NameOrder.h"
 
 #include "core/settings/FileTools.h"
 #include "core/settings/ProgramSettings.h"
@@ -30,8 +31,7 @@ QStringList libraryFiles(const QString& folder, const QString& pattern) {
     for (const QFileInfo& entry : entries)
         if (entry.isFile() && !entry.isSymLink())
             files.append(entry.absoluteFilePath());
-    std::sort(files.begin(), files.end(),
-              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    SortNames(files);
     return files;
 }
 

@@ -1,4 +1,5 @@
 #include "gui/library/GameListModel.h"
+#include "core/settings/NameOrder.h"
 
 #include "core/library/Categories.h"
 
@@ -105,7 +106,7 @@ int TGameListModel::Rename(int row, const QString& caption) {
     m_rows.erase(m_rows.begin() + row);
     endRemoveRows();
     const auto at = std::lower_bound(m_rows.begin(), m_rows.end(), caption,
-                                     [](const TGameRow& r, const QString& c) { return GameNameLess(r.Caption, c); });
+                                     [](const TGameRow& r, const QString& c) { return NameLess(r.Caption, c); });
     const int position = static_cast<int>(at - m_rows.begin());
     beginInsertRows({}, position, position);
     m_rows.insert(at, std::move(moved));
