@@ -73,7 +73,8 @@ TEST_F(IconManager, AddingNeverOverwritesAnIconOfTheSameName) {
     EXPECT_EQ(ReadBytes(m_store.IconLibraryDir + "2 - doom.ico"), m_icon) << "the copy stays after Cancel";
 }
 
-TEST_F(IconManager, RemovedIconsWaitAsRemFilesUntilTheNextOk) {
+// Removed icons wait as ".rem" files: OK deletes them, Cancel (or Escape) brings them back.
+TEST_F(IconManager, RemovedIconsWaitForOkAndCancelBringsThemBack) {
     for (const char* name : {"a.ico", "b.ico", "c.ico"})
         WriteBytes(m_store.IconLibraryDir + name, m_icon);
     EXPECT_FALSE(Execute([&](TfrmIcons& icons) {
@@ -82,17 +83,30 @@ TEST_F(IconManager, RemovedIconsWaitAsRemFilesUntilTheNextOk) {
         icons.lvIcons->item(2)->setSelected(true);
         icons.btRemoveIcon->click();
         EXPECT_EQ(Rows(icons), QStringList{"b.ico"});
+        EXPECT_EQ(Library(), QStringList({"a.rem", "b.ico", "c.rem"}));
         icons.btCANCEL->click();
     }));
-    EXPECT_EQ(Library(), QStringList({"a.rem", "b.ico", "c.rem"}));
+    EXPECT_EQ(Library(), QStringList({"a.ico", "b.ico", "c.ico"}));
+
+    // A ".rem" whose name an icon took meanwhile stays; Escape cancels as Cancel does.
+    WriteBytes(m_store.IconLibraryDir + "d.rem", "older");
+    WriteBytes(m_store.IconLibraryDir + "d.ico", m_icon);
+    EXPECT_FALSE(Execute([&](TfrmIcons& icons) {
+        icons.lvIcons->item(0)->setSelected(true);
+        icons.btRemoveIcon->click();
+        QTest::keyClick(&icons, Qt::Key_Escape);
+    }));
+    EXPECT_EQ(Library(), QStringList({"a.ico", "b.ico", "c.ico", "d.ico", "d.rem"}));
+
     QString selected = "kept";
     EXPECT_FALSE(Execute(
         [&](TfrmIcons& icons) {
-            EXPECT_EQ(Rows(icons), QStringList{"b.ico"});
+            icons.lvIcons->item(0)->setSelected(true);
+            icons.btRemoveIcon->click();
             icons.btOK->click(); // no row selected
         },
         &selected));
-    EXPECT_EQ(Library(), QStringList{"b.ico"});
+    EXPECT_EQ(Library(), QStringList({"b.ico", "c.ico", "d.ico"}));
     EXPECT_EQ(selected, "");
 }
 

@@ -9,6 +9,7 @@
 #include "gui/options/mounts/MountFrame.h"
 #include "gui/options/sound/SoundBlasterFrame.h"
 #include "support/FileUtil.h"
+#include "support/Screenshots.h"
 #include "support/ScriptedInteraction.h"
 #include "support/StandInDOSBox.h"
 #include "support/TempStore.h"
@@ -353,6 +354,7 @@ TEST_F(OptionsForm, DynamicOptionsDialog) {
     EXPECT_FALSE(dialog.btSave->isEnabled());
     dialog.lbOptions->setCurrentRow(4);
     EXPECT_EQ(dialog.mValues->toPlainText(), "hercules\ncga\ntandy\nvga");
+    SaveScreenshot(dialog, "dynamic-options");
     EXPECT_FALSE(dialog.btSave->isEnabled());
     QKeyEvent comma(QEvent::KeyPress, Qt::Key_Comma, Qt::NoModifier, ",");
     QApplication::sendEvent(dialog.mValues, &comma);

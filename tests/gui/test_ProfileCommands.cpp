@@ -1,5 +1,6 @@
 #include "core/settings/IniFile.h"
 #include "support/LibraryFixture.h"
+#include "support/Screenshots.h"
 #include "support/UrlRecorder.h"
 
 #include <QMenu>
@@ -206,6 +207,10 @@ TEST_F(ProfileCommands, ContextMenuOfTheGameList) {
     EXPECT_EQ(window.ContextMenus().popGames->defaultAction(), window.Action("aRunGame"));
     Select({"Doom"});
     EXPECT_TRUE(window.ContextMenus().sendTo->menuAction()->isEnabled());
+    QMenu* menu = window.ContextMenus().popGames;
+    menu->popup(window.mapToGlobal(QPoint(40, 40)));
+    SaveScreenshot(*menu, "game-menu");
+    menu->hide();
 }
 
 } // namespace

@@ -167,6 +167,18 @@ void TfrmIcons::btRemoveIconClick() {
     lvIcons->viewport()->update();
 }
 
+// Cancel, Escape or closing the window: the icons removed in this window come back, unless an
+// icon of the same name was added since.
+void TfrmIcons::reject() {
+    for (const QString& removed : libraryFiles(m_store.IconLibraryDir, QStringLiteral("*.rem"))) {
+        const QFileInfo file(removed);
+        const QString icon = file.absolutePath() + QLatin1Char('/') + file.completeBaseName() + QStringLiteral(".ico");
+        if (!QFileInfo::exists(icon))
+            QFile::rename(removed, icon);
+    }
+    QDialog::reject();
+}
+
 void TfrmIcons::btOKClick() {
     m_accepted = false;
     for (int i = 0; i < lvIcons->count() && !m_accepted; ++i) {

@@ -10,7 +10,7 @@ class QMenu;
 class QPushButton;
 
 // "Icon Manager": the icon library, a folder of ".ico" files in the store. The user adds copies
-// of icon files, removes icons (kept as ".rem" files until the next OK) and picks one.
+// of icon files, removes icons (kept as ".rem" files until OK, restored by Cancel) and picks one.
 class TfrmIcons : public QDialog {
     Q_OBJECT
 public:
@@ -33,6 +33,9 @@ public:
     QAction* miRemoveIcon;
     QAction* List1;
     QAction* Icon1;
+
+public slots:
+    void reject() override;
 
 private:
     void btBrowseClick();
