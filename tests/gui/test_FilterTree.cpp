@@ -1,7 +1,6 @@
 #include "core/settings/IniFile.h"
 #include "gui/library/ManageFiltersDialog.h"
 #include "support/LibraryFixture.h"
-#include "support/Screenshots.h"
 
 #include <QHeaderView>
 #include <QPlainTextEdit>
@@ -165,7 +164,6 @@ TEST_F(FilterTree, ManageFiltersWritesSortedFiles) {
         filters.mFilters->setPlainText("1995\n   \n 1980 \n\n1990");
         filters.lvFilters->setCurrentItem(filters.lvFilters->topLevelItem(0)); // Genre
         EXPECT_EQ(filters.mFilters->toPlainText(), "Platform\naction\n\nAction\nAction");
-        SaveScreenshot(filters, "manage-filters");
         filters.mFilters->setPlainText("zeta\nAlpha");
         filters.btClose->click();
     });
