@@ -133,7 +133,8 @@ TfrmWiz::TfrmWiz(const TStore& store, QWidget* parent) : QDialog(parent), m_stor
     layout->addWidget(pcWiz, 1);
     layout->addWidget(lblNextHint);
     layout->addLayout(buttons);
-    resize(QSize(560, 400).expandedTo(sizeHint()));
+    // Wide enough for the mount list to show a folder beside its four short columns.
+    resize(QSize(720, 440).expandedTo(sizeHint()));
 
     const TUseIni lists(m_store.ConfOptFile);
     m_options.LoadOptionLists(lists, m_store.DOSBox.Kind);
