@@ -226,7 +226,7 @@ TEST_F(TemplatesDialog, AddAndEditGoThroughTheTemplateEditor) {
     dialog.aBaseOnSelected->trigger();
     EXPECT_EQ(m_ui.Asked().front().title, "Template Creation");
     EXPECT_EQ(Captions(), QStringList({"Fast", "Slow", "Slower"}));
-    EXPECT_EQ(dialog.lvTemp->currentItem()->text(0), "Slow") << "the selection stays";
+    EXPECT_EQ(dialog.lvTemp->currentItem()->text(0), "Slower") << "the new template is selected";
 
     m_ui.AnswerInput(""); // cancelled
     dialog.aBaseOnDefault->trigger();
@@ -234,8 +234,9 @@ TEST_F(TemplatesDialog, AddAndEditGoThroughTheTemplateEditor) {
         edit.EditTemplateName->setText("Slowest");
         edit.btOK->click();
     });
-    QTest::keyClick(dialog.lvTemp, Qt::Key_Return, Qt::ControlModifier);
-    EXPECT_EQ(Captions(), QStringList({"Fast", "Slower", "Slowest"}));
+    QTest::keyClick(dialog.lvTemp, Qt::Key_Return, Qt::ControlModifier); // edits the new one
+    EXPECT_EQ(Captions(), QStringList({"Fast", "Slow", "Slowest"}));
+    EXPECT_EQ(dialog.lvTemp->currentItem()->text(0), "Slowest") << "the edited template, under its new name";
 }
 
 } // namespace

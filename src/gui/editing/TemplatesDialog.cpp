@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
 #include <QToolBar>
@@ -141,8 +142,8 @@ void TfrmTemplates::updateActions() {
 
 void TfrmTemplates::Execute() { Ui().Execute(*this); }
 
-void TfrmTemplates::RefreshList() {
-    const QString remembered = selectedName();
+void TfrmTemplates::RefreshList(const QString& selectName) {
+    const QString remembered = selectName.isEmpty() ? selectedName() : selectName;
     const TUseIni index(m_store.TemplatesIndexFile);
     const QString defaultFile = TProgramSettings(m_store.SettingsFile).DefaultTemplate();
     lvTemp->clear();
@@ -153,9 +154,11 @@ void TfrmTemplates::RefreshList() {
         QFont font = row->font(0);
         font.setBold(!defaultFile.isEmpty() && row->text(kFileColumn) == defaultFile);
         row->setFont(0, font);
-        if (name == remembered)
+        if (name.compare(remembered, Qt::CaseInsensitive) == 0)
             lvTemp->setCurrentItem(row);
     }
+    if (QTreeWidgetItem* current = lvTemp->currentItem())
+        lvTemp->scrollToItem(current);
     updateActions();
 }
 
@@ -226,13 +229,17 @@ void TfrmTemplates::createTemplate(const QString& source) {
             .trimmed();
     if (name.isEmpty())
         return;
-    if (TTemplate(source, m_store).CreateTemplate(name))
-        RefreshList();
+    TTemplate made(source, m_store);
+    if (made.CreateTemplate(name))
+        RefreshList(made.EditForm().EditTemplateName->text());
 }
 
 void TfrmTemplates::aEditExecute() {
-    if (selected() && TTemplate(selectedFile(), m_store).EditTemplate(selectedName()))
-        RefreshList();
+    if (!selected())
+        return;
+    TTemplate edited(selectedFile(), m_store);
+    if (edited.EditTemplate(selectedName()))
+        RefreshList(edited.EditForm().EditTemplateName->text());
 }
 
 void TfrmTemplates::aRemoveExecute() {

@@ -22,8 +22,8 @@ public:
 
     // Shows the dialog modally.
     void Execute();
-    // Reloads the list from the template index, keeping the selected template selected.
-    void RefreshList();
+    // Lists the templates again; `selectName` (else the template selected before) is selected.
+    void RefreshList(const QString& selectName = QString());
 
     QTreeWidget* lvTemp;
     QToolBar* tbTemplates;
