@@ -43,6 +43,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "DOSBox Staging 0.82.0"},
         TOutputCase{"X", "DOSBox-X version 2024.07.01 SDL2, 64-bit\nCopyright", TDOSBoxKind::X, "2024.07.01",
                     "DOSBox-X 2024.07.01"},
+        TOutputCase{"StagingWithBuild", "dosbox-staging, version 0.82.2 (f8c24)\n", TDOSBoxKind::Staging, "0.82.2",
+                    "DOSBox Staging 0.82.2"},
+        TOutputCase{"XOnItsErrorChannel", "DOSBox-X version 2026.08.02 SDL2, 64-bit\n", TDOSBoxKind::X, "2026.08.02",
+                    "DOSBox-X 2026.08.02"},
+        TOutputCase{"SVN", "DOSBox version SVN, copyright 2002-2021 DOSBox Team.\n", TDOSBoxKind::DOSBox, "SVN",
+                    "DOSBox SVN"},
+        TOutputCase{"DistributionSVN", "DOSBox version 0.75~svn4494, copyright 2002-2021 DOSBox Team.\n",
+                    TDOSBoxKind::DOSBox, "0.75~svn4494", "DOSBox 0.75~svn4494"},
         TOutputCase{"SomethingElse", "Usage: dosbox [options]\n", TDOSBoxKind::Unknown, "", "unknown version"},
         TOutputCase{"NoNumber", "DOSBox version\n", TDOSBoxKind::Unknown, "", "unknown version"},
         TOutputCase{"Binary",
@@ -94,6 +102,12 @@ TEST_F(DOSBoxVersionQuery, WhatCannotAnswerIsAnUnknownVersion) {
     EXPECT_EQ(TimesAsked(), 0);
     MakeDOSBox("echo 'Segmentation fault'; exit 139\n");
     EXPECT_EQ(AskDOSBoxVersion(Executable()).Kind, TDOSBoxKind::Unknown);
+}
+
+// DOSBox-X answers on its error channel and exits with 1.
+TEST_F(DOSBoxVersionQuery, AnAnswerOnTheErrorChannelWithAFailureCodeCounts) {
+    MakeDOSBox("echo 'DOSBox-X version 2026.08.02 SDL2, 64-bit' >&2; exit 1\n");
+    EXPECT_EQ(AskDOSBoxVersion(Executable()).Text(), "DOSBox-X 2026.08.02");
 }
 
 TEST_F(DOSBoxVersionQuery, OneThatHangsIsCutOffAtTheTimeLimit) {

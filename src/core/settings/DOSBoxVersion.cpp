@@ -33,10 +33,12 @@ TDOSBoxVersion TDOSBoxVersion::FromText(const QString& text) {
 }
 
 TDOSBoxVersion TDOSBoxVersion::FromOutput(const QByteArray& output) {
-    // DOSBox 0.74: "DOSBox version 0.74-3, copyright ..."; Staging: "DOSBox Staging version 0.81.0"
-    // or, before 0.81, "dosbox-staging, version 0.80.1"; DOSBox-X: "DOSBox-X version 2024.07.01 SDL2".
+    // DOSBox 0.74: "DOSBox version 0.74-3, copyright ..."; builds of its development sources:
+    // "DOSBox version SVN" or, from distributions, "DOSBox version 0.75~svn4494"; Staging:
+    // "DOSBox Staging version 0.81.0" or "dosbox-staging, version 0.82.2 (f8c24)"; DOSBox-X:
+    // "DOSBox-X version 2024.07.01 SDL2".
     static const QRegularExpression pattern(
-        QStringLiteral("^\\s*(dosbox-x|dosbox[ -]staging|dosbox),? version (\\d+\\.\\d+[0-9A-Za-z.+-]*)"),
+        QStringLiteral("^\\s*(dosbox-x|dosbox[ -]staging|dosbox),? version (\\d+\\.\\d+[0-9A-Za-z.+~-]*|svn\\b)"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption);
     const QRegularExpressionMatch match = pattern.match(QString::fromLatin1(output.left(4096)));
     if (!match.hasMatch())
@@ -46,6 +48,8 @@ TDOSBoxVersion TDOSBoxVersion::FromOutput(const QByteArray& output) {
                              : name == QLatin1String("dosbox") ? TDOSBoxKind::DOSBox
                                                                : TDOSBoxKind::Staging;
     QString number = match.captured(2);
+    if (number.compare(QLatin1String("svn"), Qt::CaseInsensitive) == 0)
+        number = QStringLiteral("SVN");
     while (number.endsWith(QLatin1Char('.')) || number.endsWith(QLatin1Char('-')))
         number.chop(1);
     return {kind, number.left(40)};
