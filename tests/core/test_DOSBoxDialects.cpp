@@ -1,6 +1,7 @@
 // Every choice of the option pages, written for Debian's DOSBox 0.74 and read back inside it with
 // "config -get": each takes effect, and DOSBox finds no value it does not take.
 #include "core/profiles/ConfWriter.h"
+#include "core/profiles/Dialects.h"
 #include "core/profiles/OptionRows.h"
 #include "core/settings/IniFile.h"
 #include "core/settings/Store.h"
@@ -130,8 +131,11 @@ const TChoice kChoices[] = {
 // Writes, in the folder, a profile as the option pages store one (every key with its default, then
 // the choices) with those autoexec lines and drive C on the folder, and its configuration for
 // `dosbox`; returns the configuration file.
-QString writeChoice(const QString& folder, const TChoice& c, const QStringList& autoexec, TDOSBoxKind dosbox) {
+QString writeChoice(const QString& folder, const TChoice& c, const QStringList& autoexec, const TDOSBoxVersion& dosbox,
+                    const std::vector<TKeyInForce>& broughtAlong = {}) {
     TUseIni profile(folder + "/Confs/Game.prof");
+    for (const TKeyInForce& key : broughtAlong)
+        profile.PutString(key.section, key.key, key.value);
     for (const TOptionRow& row : OptionRows())
         if (row.group <= TRowGroup::AfterMounts && row.Section() != "Extra")
             profile.PutString(row.Section(), row.Key(), row.Absent());
@@ -141,7 +145,7 @@ QString writeChoice(const QString& folder, const TChoice& c, const QStringList& 
     profile.PutString("Extra", "0", folder + "/;Drive;C;false;;");
     profile.PutString("Extra", "autoexec", EncodeLineBreaks((autoexec + QStringList{"exit"}).join("\r\n")));
     TStore store = TStore::In(folder);
-    store.DOSBox.Kind = dosbox;
+    store.DOSBox = dosbox;
     WriteConf(profile, false, store);
     return ConfFileFor(profile.FileName(), false);
 }
@@ -156,7 +160,7 @@ TEST_P(DOSBox074Dialect, TheChoiceTakesEffectWithoutAWarning) {
     QStringList dumps;
     for (size_t i = 0; i < c.inForce.size(); ++i)
         dumps << QString("config -get %1 %2 > C:\\KEY%3.TXT").arg(c.inForce[i].section, c.inForce[i].key).arg(i);
-    const QString conf = writeChoice(m_root.path(), c, dumps, TDOSBoxKind::DOSBox);
+    const QString conf = writeChoice(m_root.path(), c, dumps, {TDOSBoxKind::DOSBox, "0.74-3"});
     const QByteArray said = DOSBoxRunner::Run(conf, m_home.path());
     const std::string context =
         "configuration:\n" + ReadBytes(conf).toStdString() + "\nDOSBox said:\n" + said.toStdString();
@@ -170,6 +174,112 @@ TEST_P(DOSBox074Dialect, TheChoiceTakesEffectWithoutAWarning) {
 
 INSTANTIATE_TEST_SUITE_P(EveryControl, DOSBox074Dialect, ::testing::ValuesIn(kChoices),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Each generation's configuration, for every choice, holds nothing its table leaves out or maps
+// away, and (for DOSBox Staging 0.82) nothing the real program was measured to call deprecated or
+// invalid.
+struct TGenerationCase {
+    const char* name;
+    TDOSBoxVersion version;
+    TDOSBoxGeneration generation;
+};
+
+void PrintTo(const TGenerationCase& c, std::ostream* os) { *os << c.name; }
+
+class EveryGeneration : public ::testing::TestWithParam<TGenerationCase> {};
+
+// The keys and values DOSBox Staging 0.82.2 logged as deprecated or invalid on the configuration
+// the program wrote before it had a table for that version.
+const struct {
+    const char* section;
+    const char* key;
+    const char* values; // comma text of refused values; nullptr: the key itself
+} kRefusedBy082[] = {
+    {"sdl", "fulldouble", nullptr},
+    {"sdl", "autolock", nullptr},
+    {"sdl", "usescancodes", nullptr},
+    {"sdl", "sensitivity", nullptr},
+    {"sdl", "priority", nullptr},
+    {"gus", "gusrate", nullptr},
+    {"speaker", "pcrate", nullptr},
+    {"speaker", "tandyrate", nullptr},
+    {"speaker", "disney", nullptr},
+    {"dosbox", "captures", nullptr},
+    {"render", "frameskip", nullptr},
+    {"render", "scaler", nullptr},
+    {"sblaster", "oplemu", nullptr},
+    {"sblaster", "oplrate", nullptr},
+    {"cpu", "cycles", nullptr},
+    {"sdl", "output", "surface,openglnb,overlay,ddraw"},
+    {"cpu", "cputype", "386_slow,486_slow,pentium_slow"},
+    {"midi", "mididevice", "default"},
+    {"speaker", "pcspeaker", "true"},
+};
+
+TEST_P(EveryGeneration, WritesNothingItsTableRefuses) {
+    const TGenerationCase& g = GetParam();
+    ASSERT_EQ(GenerationOf(g.version), g.generation);
+    const TDialect& dialect = DialectOf(g.generation);
+    for (TChoice c : kChoices) {
+        QTemporaryDir root;
+        QDir(root.path()).mkpath("Confs");
+        c.set.push_back({Id::cbCycles, c.name == std::string("Cycles") ? "8000" : "auto"});
+        // Keys a template or an imported configuration brings along, as 0.74 wrote them.
+        const QString file = writeChoice(
+            root.path(), c, {}, g.version,
+            {{"sdl", "usescancodes", "true"}, {"sblaster", "oplemu", "default"}, {"cpu", "cputype", "386_slow"}});
+        const TUseIni conf(file);
+        const std::string context = std::string(c.name) + "\n" + ReadBytes(file).toStdString();
+        for (const TDialectEntry& entry : dialect.entries) {
+            const bool ofARow = entry.row != TOptionId::Count;
+            const QString section = ofARow ? OptionRow(entry.row).Section() : QString(entry.section);
+            const QString key = ofARow ? OptionRow(entry.row).Key() : QString(entry.key);
+            if (entry.leftOut) {
+                EXPECT_FALSE(conf.ValueExists(section, key))
+                    << section.toStdString() << " " << key.toStdString() << "\n"
+                    << context;
+                continue;
+            }
+            if (!entry.key || !entry.values)
+                continue;
+            const QString written = conf.ReadString(entry.section, entry.key, QString());
+            for (const QString& pair : QString(entry.values).split(','))
+                EXPECT_NE(written.compare(pair.section('=', 0, 0), Qt::CaseInsensitive), 0)
+                    << entry.key << "=" << written.toStdString() << " is mapped away\n"
+                    << context;
+            if (entry.offers && !written.isEmpty())
+                EXPECT_TRUE(QString(entry.offers).split(',').contains(written)) << entry.key << "\n" << context;
+        }
+        if (dialect.sections) {
+            const QStringList sections = QString(dialect.sections).split(',');
+            for (const QString& section : conf.ReadSections())
+                EXPECT_TRUE(sections.contains(section)) << "[" << section.toStdString() << "]\n" << context;
+        }
+        if (g.generation != TDOSBoxGeneration::Staging082)
+            continue;
+        for (const auto& refused : kRefusedBy082) {
+            if (!refused.values) {
+                EXPECT_FALSE(conf.ValueExists(refused.section, refused.key)) << refused.key << "\n" << context;
+                continue;
+            }
+            const QString written = conf.ReadString(refused.section, refused.key, QString());
+            EXPECT_FALSE(QString(refused.values).split(',').contains(written, Qt::CaseInsensitive))
+                << refused.key << "=" << written.toStdString() << "\n"
+                << context;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, EveryGeneration,
+    ::testing::Values(TGenerationCase{"DOSBox074", {TDOSBoxKind::DOSBox, "0.74-3"}, TDOSBoxGeneration::DOSBox074},
+                      TGenerationCase{"DOSBoxSVN", {TDOSBoxKind::DOSBox, "SVN"}, TDOSBoxGeneration::DOSBox074},
+                      TGenerationCase{"Staging080", {TDOSBoxKind::Staging, "0.80.1"}, TDOSBoxGeneration::Staging080},
+                      TGenerationCase{"Staging081", {TDOSBoxKind::Staging, "0.81.2"}, TDOSBoxGeneration::Staging081},
+                      TGenerationCase{"Staging082", {TDOSBoxKind::Staging, "0.82.2"}, TDOSBoxGeneration::Staging082},
+                      TGenerationCase{"Staging083", {TDOSBoxKind::Staging, "0.83.0"}, TDOSBoxGeneration::Staging082},
+                      TGenerationCase{"X", {TDOSBoxKind::X, "2026.08.02"}, TDOSBoxGeneration::X}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // DOSBox Staging and DOSBox-X are not Debian packages: their tables run where the user installed
 // them, every choice written in their dialect and read without a warning.
@@ -193,7 +303,7 @@ TEST_P(OtherDOSBoxDialect, NoChoiceIsRefused) {
         QTemporaryDir root;
         QTemporaryDir home;
         QDir(root.path()).mkpath("Confs");
-        const QString conf = writeChoice(root.path(), c, {}, other.kind);
+        const QString conf = writeChoice(root.path(), c, {}, {other.kind, QString()});
         EXPECT_FALSE(DOSBoxRunner::Run(conf, home.path(), executable).contains("is not a valid value")) << c.name;
     }
 }

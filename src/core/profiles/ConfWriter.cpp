@@ -167,7 +167,7 @@ void WriteConfFile(const TUseIni& profile, bool forSetup, const TStore& store) {
     // generated from the profile: the game twice, its drives mounted twice.
     while (merged.SectionExists(kAutoexecSection))
         merged.EraseSection(kAutoexecSection);
-    ApplyDialect(profile, merged, store.DOSBox.Kind);
+    ApplyDialect(profile, merged, GenerationOf(store.DOSBox));
     ApplyCustomSettings(profile, merged); // the user's own lines have the last word
     QStringList autoexec;
     BuildAutoexec(profile, autoexec, forSetup);

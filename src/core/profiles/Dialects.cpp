@@ -5,9 +5,11 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
-using TKeyValue = std::optional<std::pair<QString, QString>>;
+using TKeyValues = std::vector<std::pair<QString, QString>>;
 
 QString stored(const TUseIni& profile, TOptionId id) {
     const TOptionRow& row = OptionRow(id);
@@ -27,39 +29,107 @@ std::optional<int> comPort(const QString& name) {
 }
 
 // MPU-401 on or off and "behave intelligently" are one key from DOSBox 0.74 on.
-TKeyValue mpuMode(const TUseIni& profile) {
+TKeyValues mpuMode(const TUseIni& profile) {
     const QString mode = !storedSwitch(profile, TOptionId::cbEnableMPU)   ? QStringLiteral("none")
                          : storedSwitch(profile, TOptionId::cbInteligent) ? QStringLiteral("intelligent")
                                                                           : QStringLiteral("uart");
-    return std::make_pair(QStringLiteral("mpu401"), mode);
+    return {{QStringLiteral("mpu401"), mode}};
 }
 
 // The modem and the direct serial connection each take a serial port of their own.
-TKeyValue modemPort(const TUseIni& profile) {
+TKeyValues modemPort(const TUseIni& profile) {
     const std::optional<int> port = comPort(stored(profile, TOptionId::cbComportModem));
     if (!storedSwitch(profile, TOptionId::cbEnableModem) || !port)
-        return std::nullopt;
+        return {};
     QString line = QStringLiteral("modem");
     const QString listenPort = stored(profile, TOptionId::EditPortNr).trimmed();
     static const QRegularExpression digits(QStringLiteral("^[0-9]{1,5}$"));
     if (digits.match(listenPort).hasMatch())
         line += QStringLiteral(" listenport:") + listenPort;
-    return std::make_pair(QStringLiteral("serial%1").arg(*port), line);
+    return {{QStringLiteral("serial%1").arg(*port), line}};
 }
 
-TKeyValue directSerialPort(const TUseIni& profile) {
+TKeyValues directSerialPort(const TUseIni& profile) {
     const std::optional<int> port = comPort(stored(profile, TOptionId::cbComportDC));
     const int realPort = stored(profile, TOptionId::cbComportDCReal).toInt();
     if (!storedSwitch(profile, TOptionId::cbEnableDirectSerial) || !port || realPort < 1 || realPort > 4)
-        return std::nullopt;
-    return std::make_pair(QStringLiteral("serial%1").arg(*port),
-                          QStringLiteral("directserial realport:COM%1").arg(realPort));
+        return {};
+    return {{QStringLiteral("serial%1").arg(*port), QStringLiteral("directserial realport:COM%1").arg(realPort)}};
 }
+
+// DOSBox Staging 0.82 splits 0.74's "cycles" into a real-mode and a protected-mode speed. 0.74's
+// forms: a number or "fixed N" (one speed for both), "max", and "auto" with an optional real-mode
+// number (that in real mode, as fast as possible in protected mode). Another form writes nothing:
+// Staging's own defaults then hold.
+TKeyValues stagingCycles(const TUseIni& profile) {
+    const QStringList words =
+        stored(profile, TOptionId::cbCycles).toLower().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const auto number = [](const QString& word) {
+        bool ok = false;
+        const int value = word.toInt(&ok);
+        return ok && value > 0 ? QString::number(value) : QString();
+    };
+    const auto both = [](const QString& real, const QString& protectedMode) {
+        return TKeyValues{{QStringLiteral("cpu_cycles"), real},
+                          {QStringLiteral("cpu_cycles_protected"), protectedMode}};
+    };
+    if (words.isEmpty())
+        return {};
+    if (words.first() == QLatin1String("max"))
+        return both(QStringLiteral("max"), QStringLiteral("max"));
+    const QString fixed = number(words.first() == QLatin1String("fixed") ? words.value(1) : words.first());
+    if (!fixed.isEmpty())
+        return both(fixed, QStringLiteral("auto"));
+    if (words.first() == QLatin1String("auto")) {
+        const QString real = number(words.value(1));
+        return both(real.isEmpty() ? QStringLiteral("3000") : real, QStringLiteral("max"));
+    }
+    return {};
+}
+
+// The Disney Sound Source became one of the parallel-port DACs.
+TKeyValues stagingDisney(const TUseIni& profile) {
+    return {{QStringLiteral("lpt_dac"),
+             storedSwitch(profile, TOptionId::cbEnableDisney) ? QStringLiteral("disney") : QStringLiteral("none")}};
+}
+
+TDialectEntry leftOut(TOptionId row, const char* source) {
+    TDialectEntry entry{row, OptionRow(row).section, OptionRow(row).key};
+    entry.leftOut = true;
+    entry.source = source;
+    return entry;
+}
+
+TDialectEntry leftOutKey(const char* section, const char* key, const char* source) {
+    TDialectEntry entry{TOptionId::Count, section, key};
+    entry.leftOut = true;
+    entry.source = source;
+    return entry;
+}
+
+// Entries replace those of the table for the same row (for keys no page asks for: the same key);
+// the others are added.
+std::vector<TDialectEntry> changed(std::vector<TDialectEntry> table, const std::vector<TDialectEntry>& changes) {
+    for (const TDialectEntry& change : changes) {
+        const auto same = std::find_if(table.begin(), table.end(), [&change](const TDialectEntry& entry) {
+            return entry.row == change.row &&
+                   (change.row != TOptionId::Count ||
+                    (qstrcmp(entry.section, change.section) == 0 && qstrcmp(entry.key, change.key) == 0));
+        });
+        if (same != table.end())
+            *same = change;
+        else
+            table.push_back(change);
+    }
+    return table;
+}
+
+constexpr char kMeasured074[] = "DOSBox 0.74-3 (Debian): every choice read back with \"config -get\"";
 
 // DOSBox 0.74, the generation every DOSBox on Linux descends from.
 std::vector<TDialectEntry> dosbox074() {
     using Id = TOptionId;
-    return {
+    std::vector<TDialectEntry> table{
         {Id::cbResolution, "sdl", "fullresolution", "Default=original"},
         {Id::cbRender, "sdl", "output", "ddraw=surface", "surface,overlay,opengl,openglnb"},
         {Id::cbMachine, "dosbox", "machine", "vga=svga_s3",
@@ -81,40 +151,117 @@ std::vector<TDialectEntry> dosbox074() {
         {Id::cbEnableModem, "serial", nullptr, nullptr, nullptr, modemPort},
         {Id::cbEnableDirectSerial, "serial", nullptr, nullptr, nullptr, directSerialPort},
     };
-}
-
-// A generation that differs from 0.74 in some entries: those replace 0.74's for the same row.
-std::vector<TDialectEntry> changedFrom074(const std::vector<TDialectEntry>& changes) {
-    std::vector<TDialectEntry> table = dosbox074();
-    for (const TDialectEntry& change : changes)
-        for (TDialectEntry& entry : table)
-            if (entry.row == change.row)
-                entry = change;
+    for (TDialectEntry& entry : table)
+        entry.source = kMeasured074;
     return table;
 }
 
-// DOSBox Staging draws with SDL textures or OpenGL and finds its MIDI device itself.
-std::vector<TDialectEntry> staging() {
+// The sections of DOSBox Staging's configuration (its source, src/dosbox.cpp and each part's
+// AddSection; "capture" from 0.81 on). Keys under any other section are applied to the section
+// before it, so the page keys of "modem" and "directserial" must not reach it.
+constexpr char kStagingSections[] = "sdl,dosbox,render,composite,cpu,voodoo,capture,mouse,mixer,midi,fluidsynth,mt32,"
+                                    "sblaster,gus,imfc,innovation,speaker,reelmagic,joystick,serial,dos,ipx,ethernet,"
+                                    "autoexec";
+constexpr char kPageKey[] = "a key of the option pages that no DOSBox reads";
+constexpr char kStagingSource[] = "DOSBox Staging source: the values each setting takes and its deprecated values";
+
+// DOSBox Staging 0.80: draws with SDL textures or OpenGL and finds its MIDI device itself.
+std::vector<TDialectEntry> staging080() {
     using Id = TOptionId;
-    return changedFrom074({
-        {Id::cbRender, "sdl", "output", "surface=texture,overlay=texture,ddraw=texture",
-         "texture,texturenb,opengl,openglnb"},
-        {Id::cbMidiDevice, "midi", "mididevice", "default=auto,win32=auto,oss=auto,coreaudio=auto"},
-    });
+    return changed(dosbox074(),
+                   {
+                       {Id::cbRender, "sdl", "output", "ddraw=texture,overlay=texture",
+                        "surface,texture,texturenb,opengl,openglnb", nullptr, false, kStagingSource},
+                       {Id::cbMidiDevice, "midi", "mididevice", "default=auto,win32=auto,oss=auto,coreaudio=auto",
+                        nullptr, nullptr, false, kStagingSource},
+                       {Id::cbCore, "cpu", "core", "full=normal", "auto,dynamic,normal,simple", nullptr, false,
+                        "DOSBox Staging source, src/cpu/cpu.cpp: core takes auto, dynamic, normal, simple"},
+                       {TOptionId::Count, "cpu", "cputype",
+                        "386_slow=386,486_slow=486,486_prefetch=486,pentium_slow=pentium", nullptr, nullptr, false,
+                        "DOSBox Staging source, src/cpu/cpu.cpp: SetDeprecatedWithAlternateValue for each"},
+                       leftOut(Id::cbInteligent, kPageKey),
+                       leftOut(Id::cbIRQ2, kPageKey),
+                       leftOut(Id::cbDMA2, kPageKey),
+                       leftOut(Id::cbHwscaling, kPageKey),
+                       leftOut(Id::cbFullfixed, kPageKey),
+                   });
 }
 
-// DOSBox-X kept the full core and has outputs of its own.
+constexpr char kFallsBack[] = "measured on 0.82.2: \"CONFIG: Setting 'output = surface' is deprecated, falling back to "
+                              "the alternate: 'output = opengl'\"";
+
+// DOSBox Staging 0.81: no more "surface" output, and the scalers gave way to shaders.
+std::vector<TDialectEntry> staging081() {
+    using Id = TOptionId;
+    return changed(staging080(), {
+                                     {Id::cbRender, "sdl", "output", "surface=opengl,ddraw=opengl,overlay=opengl",
+                                      "texture,texturenb,opengl,openglnb", nullptr, false, kFallsBack},
+                                     leftOut(Id::cbScale, "measured on 0.82.2: \"CONFIG: Deprecated option 'scaler'\"; "
+                                                          "ignored since 0.81"),
+                                 });
+}
+
+constexpr char kDeprecated082[] = "measured on 0.82.2: \"CONFIG: Deprecated option\" or \"Invalid option\"";
+
+// DOSBox Staging 0.82: two cycles settings instead of one, new names for MIDI, the PC speaker and
+// the capture folder, and many 0.74 keys deprecated.
+std::vector<TDialectEntry> staging082() {
+    using Id = TOptionId;
+    return changed(
+        staging081(),
+        {
+            {Id::cbRender, "sdl", "output", "surface=opengl,ddraw=opengl,overlay=opengl,openglnb=opengl",
+             "texture,texturenb,opengl", nullptr, false, kFallsBack},
+            {Id::cbCycles, "cpu", nullptr, nullptr, nullptr, stagingCycles, false,
+             "measured on 0.82.2: \"CONFIG: Deprecated option 'cycles'\", asking for cpu_cycles and "
+             "cpu_cycles_protected; source src/cpu/cpu.cpp for their values"},
+            {Id::cbMidiDevice, "midi", "mididevice",
+             "default=port,alsa=port,oss=port,win32=port,coreaudio=port,auto=port", nullptr, nullptr, false,
+             "measured on 0.82.2: mididevice=default is deprecated; it takes port, fluidsynth, mt32, soundcanvas"},
+            {Id::cbEnablePCS, "speaker", "pcspeaker", "true=impulse,false=none", nullptr, nullptr, false,
+             "measured on 0.82.2: pcspeaker=true is deprecated; it takes impulse, discrete, none"},
+            {Id::cbEnableDisney, "speaker", nullptr, nullptr, nullptr, stagingDisney, false,
+             "measured on 0.82.2: \"Deprecated option 'disney'\"; source: lpt_dac = disney"},
+            {Id::EditCaptionFolder, "capture", "capture_dir", nullptr, nullptr, nullptr, false,
+             "measured on 0.82.2: \"Deprecated option 'captures'\"; source src/capture/capture.cpp: "
+             "[capture] capture_dir"},
+            leftOut(Id::dosboxCaptures, "measured on 0.82.2: \"Deprecated option 'captures'\""),
+            leftOut(Id::cbDoubleBuffer, kDeprecated082),
+            leftOut(Id::cbAutoLock, kDeprecated082),
+            leftOut(Id::cbMouseSense, kDeprecated082),
+            leftOut(Id::sdlPriority, "measured on 0.82.2: priority=higher,normal is deprecated"),
+            leftOut(Id::cbFrameSkip, kDeprecated082),
+            leftOut(Id::cbOPLRate, kDeprecated082),
+            leftOut(Id::cbGUSRate, kDeprecated082),
+            leftOut(Id::cbPCSRate, kDeprecated082),
+            leftOut(Id::cbTandyRate, kDeprecated082),
+            leftOutKey("sdl", "usescancodes", kDeprecated082),
+            leftOutKey("sblaster", "oplemu", kDeprecated082),
+        });
+}
+
+// DOSBox-X kept the full core and has outputs of its own; it names CPU types as the first
+// Pentium-era DOSBox did not.
 std::vector<TDialectEntry> dosboxX() {
     using Id = TOptionId;
-    return changedFrom074({
-        {Id::cbRender, "sdl", "output", "ddraw=surface", "surface,overlay,opengl,openglnb,openglhq"},
-        {Id::cbCore, "cpu", "core", nullptr, "normal,full,dynamic,simple,auto"},
-    });
+    constexpr char source[] = "DOSBox-X source and measured on 2026.08.02: '\"386_slow\" is not a valid value for "
+                              "variable: cputype.'";
+    return changed(dosbox074(),
+                   {
+                       {Id::cbRender, "sdl", "output", "ddraw=surface", "surface,overlay,opengl,openglnb,openglhq",
+                        nullptr, false, "DOSBox-X source: output values"},
+                       {Id::cbCore, "cpu", "core", nullptr, "normal,full,dynamic,simple,auto", nullptr, false,
+                        "DOSBox-X source: core values"},
+                       {TOptionId::Count, "cpu", "cputype", "386_slow=386,486_slow=486,pentium_slow=pentium", nullptr,
+                        nullptr, false, source},
+                   });
 }
 
-const TDialectEntry* entryFor(TDOSBoxKind kind, const TOptionRow& row) {
+const TDialectEntry* entryFor(TDOSBoxGeneration generation, const TOptionRow& row) {
     // The wizard's rows ask the questions of the option pages again, under the same keys.
-    for (const TDialectEntry& entry : DialectOf(kind)) {
+    for (const TDialectEntry& entry : DialectOf(generation).entries) {
+        if (entry.row == TOptionId::Count)
+            continue;
         const TOptionRow& carried = OptionRow(entry.row);
         if (qstrcmp(carried.section, row.section) == 0 && qstricmp(carried.key, row.key) == 0)
             return &entry;
@@ -133,47 +280,114 @@ QString mapped(const TDialectEntry& entry, const QString& value) {
     return value;
 }
 
+// A number of "0.82.2" as major * 1000 + minor; -1 when it has none.
+int versionNumber(const QString& number) {
+    static const QRegularExpression pattern(QStringLiteral("^(\\d+)\\.(\\d+)"));
+    const QRegularExpressionMatch match = pattern.match(number);
+    return match.hasMatch() ? match.captured(1).toInt() * 1000 + match.captured(2).toInt() : -1;
+}
+
+constexpr int kNewestStaging = 82;
+
 } // namespace
 
-const std::vector<TDialectEntry>& DialectOf(TDOSBoxKind kind) {
-    static const std::vector<TDialectEntry> none;
-    static const std::vector<TDialectEntry> v074 = dosbox074();
-    static const std::vector<TDialectEntry> vStaging = staging();
-    static const std::vector<TDialectEntry> vX = dosboxX();
-    switch (kind) {
+TDOSBoxGeneration GenerationOf(const TDOSBoxVersion& version) {
+    switch (version.Kind) {
     case TDOSBoxKind::DOSBox:
-        return v074;
-    case TDOSBoxKind::Staging:
-        return vStaging;
+        return TDOSBoxGeneration::DOSBox074;
     case TDOSBoxKind::X:
-        return vX;
+        return TDOSBoxGeneration::X;
+    case TDOSBoxKind::Staging: {
+        const int number = versionNumber(version.Number);
+        if (number >= 0 && number < 81)
+            return TDOSBoxGeneration::Staging080;
+        if (number == 81)
+            return TDOSBoxGeneration::Staging081;
+        return TDOSBoxGeneration::Staging082;
+    }
     case TDOSBoxKind::Unknown:
+        break;
+    }
+    return TDOSBoxGeneration::Unknown;
+}
+
+bool NewerThanTables(const TDOSBoxVersion& version) {
+    return version.Kind == TDOSBoxKind::Staging && versionNumber(version.Number) > kNewestStaging;
+}
+
+const TDialect& DialectOf(TDOSBoxGeneration generation) {
+    static const TDialect none;
+    static const TDialect v074{dosbox074()};
+    static const TDialect s080{staging080(), kStagingSections};
+    static const TDialect s081{staging081(), kStagingSections};
+    static const TDialect s082{staging082(), kStagingSections};
+    static const TDialect x{dosboxX()};
+    switch (generation) {
+    case TDOSBoxGeneration::DOSBox074:
+        return v074;
+    case TDOSBoxGeneration::Staging080:
+        return s080;
+    case TDOSBoxGeneration::Staging081:
+        return s081;
+    case TDOSBoxGeneration::Staging082:
+        return s082;
+    case TDOSBoxGeneration::X:
+        return x;
+    case TDOSBoxGeneration::Unknown:
         break;
     }
     return none;
 }
 
-void ApplyDialect(const TUseIni& profile, TUseIni& conf, TDOSBoxKind kind) {
-    for (const TDialectEntry& entry : DialectOf(kind)) {
+void ApplyDialect(const TUseIni& profile, TUseIni& conf, TDOSBoxGeneration generation) {
+    const TDialect& dialect = DialectOf(generation);
+    // A program that warns about keys it does not know gets none of the pages' own.
+    const bool strict = dialect.sections != nullptr;
+    for (const TDialectEntry& entry : dialect.entries) {
         const QString section = QString::fromLatin1(entry.section);
-        if (entry.compose) {
-            if (const TKeyValue keyValue = entry.compose(profile))
-                conf.PutString(section, keyValue->first, keyValue->second);
+        if (entry.row == TOptionId::Count) {
+            const QString key = QString::fromLatin1(entry.key);
+            if (entry.leftOut)
+                conf.DeleteKey(section, key);
+            else if (conf.ValueExists(section, key))
+                conf.PutString(section, key, mapped(entry, conf.ReadString(section, key, QString())));
             continue;
         }
-        conf.PutString(section, QString::fromLatin1(entry.key), mapped(entry, stored(profile, entry.row)));
+        const TOptionRow& row = OptionRow(entry.row);
+        if (entry.leftOut) {
+            conf.DeleteKey(row.Section(), row.Key());
+            continue;
+        }
+        TKeyValues written;
+        if (entry.compose)
+            written = entry.compose(profile);
+        else // the configuration's value: the capture folder is made absolute there
+            written = {{QString::fromLatin1(entry.key), mapped(entry, stored(conf, entry.row))}};
+        bool pageKeyWritten = false;
+        for (const auto& [key, value] : written) {
+            conf.PutString(section, key, value);
+            pageKeyWritten |= section == row.Section() && key.compare(row.Key(), Qt::CaseInsensitive) == 0;
+        }
+        if (strict && !pageKeyWritten)
+            conf.DeleteKey(row.Section(), row.Key());
     }
+    if (!strict)
+        return;
+    const QStringList sections = QString::fromLatin1(dialect.sections).split(QLatin1Char(','));
+    for (const QString& section : conf.ReadSections())
+        if (!sections.contains(section, Qt::CaseInsensitive))
+            conf.EraseSection(section);
 }
 
-QString DialectValue(TDOSBoxKind kind, const TOptionRow& row, const QString& value) {
-    const TDialectEntry* entry = entryFor(kind, row);
+QString DialectValue(TDOSBoxGeneration generation, const TOptionRow& row, const QString& value) {
+    const TDialectEntry* entry = entryFor(generation, row);
     return entry ? mapped(*entry, value) : value;
 }
 
-QStringList OfferedOptionList(const TUseIni& lists, const TOptionRow& row, TDOSBoxKind kind) {
+QStringList OfferedOptionList(const TUseIni& lists, const TOptionRow& row, TDOSBoxGeneration generation) {
     const QString section = QString::fromLatin1(row.optionList);
     const QStringList entries = ReadOptionList(lists, section);
-    const TDialectEntry* entry = entryFor(kind, row);
+    const TDialectEntry* entry = entryFor(generation, row);
     if (!entry || !entry->offers || entries != ParseCommaText(BuiltInOptionValue(section)))
         return entries; // a list the user edited is the user's
     return QString::fromLatin1(entry->offers).split(QLatin1Char(','));

@@ -12,13 +12,24 @@
 
 class TUseIni;
 
+// The versions of DOSBox that read one dialect of the configuration file.
+enum class TDOSBoxGeneration { Unknown, DOSBox074, Staging080, Staging081, Staging082, X };
+
+// The generation of a version: DOSBox Staging by its number (a version newer than the tables
+// speaks the newest), every build of the original DOSBox (0.74, SVN) 0.74's.
+TDOSBoxGeneration GenerationOf(const TDOSBoxVersion& version);
+// True when the version is newer than the newest table of its program.
+bool NewerThanTables(const TDOSBoxVersion& version);
+
 // How the choices of the option pages reach a DOSBox that names them otherwise. Profiles keep
 // the keys of the option pages; each generation of DOSBox has one table, and each entry hangs off
 // the option row whose choice it carries.
 struct TDialectEntry {
-    // The key and value to write for a choice made of several rows; none when it is off.
-    using TCompose = std::optional<std::pair<QString, QString>> (*)(const TUseIni& profile);
+    // The keys and values to write for a choice made of several rows; none when it is off.
+    using TCompose = std::vector<std::pair<QString, QString>> (*)(const TUseIni& profile);
 
+    // TOptionId::Count for a key no page asks for, which a template or an imported configuration
+    // brings along: then `section` and `key` name it where the profile has it.
     TOptionId row;
     const char* section; // where this generation keeps the choice
     const char* key;     // nullptr when `compose` names it
@@ -28,19 +39,31 @@ struct TDialectEntry {
     // For a row whose box offers an option list: the entries this generation takes, or nullptr.
     const char* offers = nullptr;
     TCompose compose = nullptr;
+    // The generation takes no such setting: the key is left out of the configuration.
+    bool leftOut = false;
+    // What the entry rests on: a measurement, the program's documentation or source.
+    const char* source = nullptr;
 };
 
-// The table of a generation; empty for an unknown version (the page keys alone are written).
-const std::vector<TDialectEntry>& DialectOf(TDOSBoxKind kind);
+// A generation's dialect: its table, and for a program that warns about keys and sections it does
+// not know, the sections it has (everything else is left out); nullptr for one that ignores them.
+struct TDialect {
+    std::vector<TDialectEntry> entries;
+    const char* sections = nullptr;
+};
+
+// The dialect of a generation; an empty one for an unknown version (the page keys alone are written).
+const TDialect& DialectOf(TDOSBoxGeneration generation);
 
 // Puts into `conf`, after the profile's own keys, what this generation needs to carry the
-// profile's choices: keys of its own names, and values it takes in place of those it does not.
-void ApplyDialect(const TUseIni& profile, TUseIni& conf, TDOSBoxKind kind);
+// profile's choices: keys of its own names, and values it takes in place of those it does not;
+// leaves out what it does not take.
+void ApplyDialect(const TUseIni& profile, TUseIni& conf, TDOSBoxGeneration generation);
 
 // The value this generation takes for a value of the row's key ("vga" becomes "svga_s3"); the
 // value itself when it passes through.
-QString DialectValue(TDOSBoxKind kind, const TOptionRow& row, const QString& value);
+QString DialectValue(TDOSBoxGeneration generation, const TOptionRow& row, const QString& value);
 
 // The entries a box offers for the row's option list: those of the option-list file, unless the
 // file still holds the built-in list and this generation takes another one.
-QStringList OfferedOptionList(const TUseIni& lists, const TOptionRow& row, TDOSBoxKind kind);
+QStringList OfferedOptionList(const TUseIni& lists, const TOptionRow& row, TDOSBoxGeneration generation);

@@ -148,7 +148,7 @@ void TOptionControls::AddRow(QFormLayout* layout, TOptionId id) const {
     FormBuilder::Row(layout, OptionRow(id).caption, shown);
 }
 
-void TOptionControls::LoadOptionLists(const TUseIni& lists, TDOSBoxKind dosbox) const {
+void TOptionControls::LoadOptionLists(const TUseIni& lists, TDOSBoxGeneration dosbox) const {
     for (const TOptionRow& row : OptionRows()) {
         QWidget* shown = m_controls[static_cast<size_t>(row.id)];
         if (!row.optionList || !shown)
@@ -183,7 +183,7 @@ void TOptionControls::Load(TRowGroup group, const TUseIni& ini, const TStore& st
             auto* box = qobject_cast<QComboBox*>(Control(row.id));
             const QString value = ini.ReadString(section, key, row.Absent());
             const bool listed = box->findText(value, Qt::MatchFixedString) >= 0;
-            SelectComboText(box, listed ? value : DialectValue(store.DOSBox.Kind, row, value));
+            SelectComboText(box, listed ? value : DialectValue(GenerationOf(store.DOSBox), row, value));
             break;
         }
         case TWay::Memo:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/profiles/Dialects.h"
 #include "core/profiles/OptionRows.h"
 #include "core/settings/DOSBoxVersion.h"
 
@@ -44,7 +45,7 @@ public:
     void AddRow(QFormLayout* layout, TOptionId id) const;
 
     // Fills the boxes whose entries come from the option-list file, as the user's DOSBox takes them.
-    void LoadOptionLists(const TUseIni& lists, TDOSBoxKind dosbox) const;
+    void LoadOptionLists(const TUseIni& lists, TDOSBoxGeneration dosbox) const;
 
     // The group's values from the file into the controls, and back; a capture folder left unchosen
     // is the store's. Rows of the group without a control here are passed over on loading. A list

@@ -137,8 +137,8 @@ TfrmWiz::TfrmWiz(const TStore& store, QWidget* parent) : QDialog(parent), m_stor
     resize(QSize(720, 440).expandedTo(sizeHint()));
 
     const TUseIni lists(m_store.ConfOptFile);
-    m_options.LoadOptionLists(lists, m_store.DOSBox.Kind);
-    FrameSoundBlaster1->Options().LoadOptionLists(lists, m_store.DOSBox.Kind);
+    m_options.LoadOptionLists(lists, GenerationOf(m_store.DOSBox));
+    FrameSoundBlaster1->Options().LoadOptionLists(lists, GenerationOf(m_store.DOSBox));
     DecodeHints(this);
     connectButtons();
 }

@@ -331,8 +331,8 @@ void TfrmBaseOptions::SetPriorityIndex(bool active, int index) {
 
 void TfrmBaseOptions::LoadOptionLists() {
     const TUseIni lists(m_store.ConfOptFile);
-    m_options.LoadOptionLists(lists, m_store.DOSBox.Kind);
-    FrameSoundBlaster1->Options().LoadOptionLists(lists, m_store.DOSBox.Kind);
+    m_options.LoadOptionLists(lists, GenerationOf(m_store.DOSBox));
+    FrameSoundBlaster1->Options().LoadOptionLists(lists, GenerationOf(m_store.DOSBox));
 }
 
 void TfrmBaseOptions::UpdateDependentControls() {
