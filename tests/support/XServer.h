@@ -29,8 +29,12 @@ public:
             while (!QFileInfo::exists(QString("/tmp/.X11-unix/X%1").arg(number)) && !deadline.hasExpired() &&
                    m_server.state() == QProcess::Running)
                 QThread::msleep(20);
-            if (m_server.state() == QProcess::Running)
-                m_display = QString(":%1").arg(number);
+            if (m_server.state() != QProcess::Running)
+                continue;
+            // The socket is there before the server answers on it: ready once a client gets an answer.
+            m_display = QString(":%1").arg(number);
+            while (XDoTool({"getdisplaygeometry"}, 2000).isEmpty() && !deadline.hasExpired())
+                QThread::msleep(20);
         }
     }
     ~TXServer() {
