@@ -62,6 +62,32 @@ TEST_F(LauncherTest, RunGameFollowsFullscreenAndHideconsole) {
     }
 }
 
+// DOSBox Staging ignores an "exit" its autoexec reaches soon after it started: a profile that closes
+// DOSBox after the game starts it with "-exit"; the other generations end on the line alone.
+TEST_F(LauncherTest, StagingClosesAfterTheGameThroughItsExitSwitch) {
+    const struct {
+        TDOSBoxVersion dosbox;
+        const char* closeOnExit;
+        QStringList expected; // after "-conf" and the path
+    } cases[] = {
+        {{TDOSBoxKind::Staging, "0.82.2"}, "1", {"-noconsole", "-exit"}},
+        {{TDOSBoxKind::Staging, "0.80.1"}, "1", {"-noconsole", "-exit"}},
+        {{TDOSBoxKind::Staging, "0.82.2"}, "0", {"-noconsole"}},
+        {{TDOSBoxKind::DOSBox, "0.74-3"}, "1", {"-noconsole"}},
+        {{TDOSBoxKind::X, "2026.08.02"}, "1", {"-noconsole"}},
+    };
+    const QString conf = m_store.ConfsDir + "Doom.conf";
+    for (const auto& c : cases) {
+        m_store.DOSBox = c.dosbox;
+        WriteBytes(m_store.ConfsDir + "Doom.prof", QByteArray("[Extra]\r\nCloseOnExit=") + c.closeOnExit + "\r\n");
+        WriteBytes(conf, "[sdl]\r\nfullscreen=false\r\n[dosbox]\r\ncaptures=/shots/doom\r\n");
+        Forget();
+        Launcher::RunGame(m_store, {"Doom", m_store.ConfsDir + "Doom.prof", conf}, nullptr);
+        EXPECT_EQ(Arguments(), QStringList({"-conf", conf}) + c.expected)
+            << c.dosbox.Text().toStdString() << " " << c.closeOnExit;
+    }
+}
+
 // A configuration written before every configuration named its capture folder is written again
 // from the profile, so DOSBox saves the screenshots where the strip looks; the folder is made.
 TEST_F(LauncherTest, AConfigurationWithoutAnAbsoluteCaptureFolderIsWrittenAgain) {

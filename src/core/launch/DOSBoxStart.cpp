@@ -1,5 +1,6 @@
 #include "core/launch/DOSBoxStart.h"
 
+#include "core/profiles/Dialects.h"
 #include "core/settings/Store.h"
 
 #include <QFileInfo>
@@ -9,19 +10,25 @@ bool HoldsDOSBox(const QString& folder) { return QFileInfo(folder + DOSBoxExeNam
 
 QString DOSBoxExecutable(const QString& dosboxFolder) { return dosboxFolder + DOSBoxExeName; }
 
-QStringList DOSBoxArguments(const QString& confFile, bool hideConsole, bool fullscreen) {
+QStringList DOSBoxArguments(const QString& confFile, bool hideConsole, bool fullscreen, bool exitAtEnd) {
     QStringList arguments{QStringLiteral("-conf"), confFile};
     if (hideConsole)
         arguments << QStringLiteral("-noconsole");
     if (fullscreen)
         arguments << QStringLiteral("-fullscreen");
+    if (exitAtEnd)
+        arguments << QStringLiteral("-exit");
     return arguments;
 }
 
-bool StartDOSBox(const TStore& store, const QString& confFile, bool hideConsole, bool fullscreen) {
+bool ExitSwitchFor(const TStore& store, bool closeOnExit) {
+    return closeOnExit && DialectOf(GenerationOf(store.DOSBox)).exitSwitch;
+}
+
+bool StartDOSBox(const TStore& store, const QString& confFile, bool hideConsole, bool fullscreen, bool exitAtEnd) {
     // What DOSBox does once it runs is DOSBox's business: nothing waits for it.
     return QProcess::startDetached(DOSBoxExecutable(store.DOSBoxDir),
-                                   DOSBoxArguments(confFile, hideConsole, fullscreen), store.ProgramDir);
+                                   DOSBoxArguments(confFile, hideConsole, fullscreen, exitAtEnd), store.ProgramDir);
 }
 
 void StartPlainDOSBox(const TStore& store) {

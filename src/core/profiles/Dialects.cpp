@@ -318,9 +318,9 @@ bool NewerThanTables(const TDOSBoxVersion& version) {
 const TDialect& DialectOf(TDOSBoxGeneration generation) {
     static const TDialect none;
     static const TDialect v074{dosbox074()};
-    static const TDialect s080{staging080(), kStagingSections};
-    static const TDialect s081{staging081(), kStagingSections};
-    static const TDialect s082{staging082(), kStagingSections};
+    static const TDialect s080{staging080(), kStagingSections, true};
+    static const TDialect s081{staging081(), kStagingSections, true};
+    static const TDialect s082{staging082(), kStagingSections, true};
     static const TDialect x{dosboxX()};
     switch (generation) {
     case TDOSBoxGeneration::DOSBox074:

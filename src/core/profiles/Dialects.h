@@ -50,6 +50,10 @@ struct TDialectEntry {
 struct TDialect {
     std::vector<TDialectEntry> entries;
     const char* sections = nullptr;
+    // Started with "-exit" when the profile closes DOSBox after the game: DOSBox Staging ignores
+    // an "exit" its autoexec reaches within 1.5 s of its start ("Exit blocked because program quit
+    // after only 0.5 seconds", measured on 0.82.2).
+    bool exitSwitch = false;
 };
 
 // The dialect of a generation; an empty one for an unknown version (the page keys alone are written).

@@ -5,6 +5,7 @@
 #include "core/launch/ShellLink.h"
 #include "core/library/Categories.h"
 #include "core/library/GameList.h"
+#include "core/profiles/OptionRows.h"
 #include "core/profiles/ProfileIndex.h"
 #include "core/settings/Errors.h"
 #include "core/settings/IniFile.h"
@@ -37,12 +38,14 @@ namespace {
 
 // DOSBox runs in the store's folder, as when the window starts it. Its console on Linux is the
 // terminal it was started from: a launcher that shows it opens one.
-TShellLink dosboxLink(const TStore& store, const QString& name, const QString& confFile, bool hideConsole,
-                      const QString& iconFile) {
+TShellLink dosboxLink(const TStore& store, const QString& name, const QString& profileFile, const QString& confFile,
+                      bool hideConsole, const QString& iconFile) {
     TShellLink link;
     link.Name = name;
     link.Target = DOSBoxExecutable(store.DOSBoxDir);
-    link.Arguments = DOSBoxArguments(confFile, hideConsole, false);
+    link.Arguments =
+        DOSBoxArguments(confFile, hideConsole, false,
+                        ExitSwitchFor(store, RowFlag(TUseIni(profileFile), TOptionId::cbCloseDBAfterExit)));
     link.WorkingFolder = store.ProgramDir;
     link.IconFile = LauncherIcon(iconFile);
     link.InTerminal = !hideConsole;
@@ -74,8 +77,9 @@ void CreateQuickShortcuts(const TStore& store, const QList<TGameEntry>& games) {
     int made = 0;
     for (const TGameEntry& game : games) {
         try {
-            CreateShellLink(dosboxLink(store, game.Name, game.ConfFile, true, icons.value(game.Name.toCaseFolded())),
-                            TLinkPlace::Desktop, QString());
+            CreateShellLink(
+                dosboxLink(store, game.Name, game.ProfFile, game.ConfFile, true, icons.value(game.Name.toCaseFolded())),
+                TLinkPlace::Desktop, QString());
             ++made;
         } catch (const EFileError& error) {
             failed << game.Name + QStringLiteral(": ") + error.message();
@@ -196,7 +200,8 @@ void TfrmShortcut::btCreateClick() {
         EditStartMenuLocation->setFocus();
         return;
     }
-    TShellLink link = dosboxLink(m_store, EditName->text(), m_confFile, cbHideConsole->isChecked(), m_iconFile);
+    TShellLink link =
+        dosboxLink(m_store, EditName->text(), m_profileFile, m_confFile, cbHideConsole->isChecked(), m_iconFile);
     if (!startMenu) {
         ReportStatus(
             QStringLiteral("The launcher was made as %1").arg(CreateShellLink(link, TLinkPlace::Desktop, QString())));

@@ -125,7 +125,8 @@ void Launcher::RunGame(const TStore& store, const TGameEntry& game, QWidget* win
     const TUseIni conf(game.ConfFile);
     makeCaptureFolder(conf);
     const TProgramSettings settings(store.SettingsFile);
-    if (!StartDOSBox(store, game.ConfFile, settings.HideConsoleOnStart(), fullscreenIn(conf)))
+    if (!StartDOSBox(store, game.ConfFile, settings.HideConsoleOnStart(), fullscreenIn(conf),
+                     ExitSwitchFor(store, RowFlag(profile, TOptionId::cbCloseDBAfterExit))))
         return;
     logStart(store, game.Name);
     if (settings.Minimize() && window)
@@ -144,7 +145,7 @@ void Launcher::RunSetup(const TStore& store, const TGameEntry& game) {
     WriteConfFile(setup, true, store);
     const QString conf = ConfFileFor(beside, true);
     makeCaptureFolder(TUseIni(conf));
-    StartDOSBox(store, conf, hide, fullscreenIn(profile));
+    StartDOSBox(store, conf, hide, fullscreenIn(profile), ExitSwitchFor(store, true)); // setup ends with "exit"
 }
 
 void Launcher::RunDBWithDefConfig(const TStore& store) {
