@@ -202,7 +202,8 @@ TEST_F(ConfWriter, SetupConfigurationAndAMissingProfile) {
     TUseIni profile(m_store.ConfsDir + "Gone.prof");
     WriteConf(profile, true, m_store);
     EXPECT_EQ(ReadBytes(m_store.ConfsDir + "setup.conf"),
-              "[dosbox]\r\ncaptures=" + m_store.ProgramDir.toUtf8() + "Capture/Gone\r\n\r\n[autoexec]\r\n\r\n");
+              "[dosbox]\r\ncaptures=" + m_store.ProgramDir.toUtf8() + "Capture/Gone\r\n\r\n[sdl]\r\nmapperfile=" +
+                  m_store.ConfsDir.toUtf8() + "mapper.txt\r\n\r\n[autoexec]\r\n\r\n");
     EXPECT_FALSE(QFile::exists(m_store.ConfsDir + "Gone.conf"));
 }
 
@@ -227,6 +228,32 @@ TEST_F(ConfWriter, TheConfigurationNamesAnAbsoluteCaptureFolder) {
             TUseIni profile(m_store.ConfsDir + "Doom.prof", c.profile);
             WriteConf(profile, forSetup, m_store);
             EXPECT_EQ(TUseIni(ConfFileFor(profile.FileName(), forSetup)).ReadString("dosbox", "captures", ""),
+                      c.expected)
+                << c.name << (forSetup ? ", setup" : "");
+        }
+    }
+}
+
+// DOSBox takes a relative mapping file beside the configuration: every game shared one. The
+// configuration names it with an absolute path; a profile with keys of its own has its own file.
+TEST_F(ConfWriter, TheConfigurationNamesAnAbsoluteMappingFile) {
+    const struct {
+        const char* name;
+        QByteArray profile;
+        QString expected;
+    } cases[] = {
+        {"no key: the shared file", "[sdl]\r\nfullscreen=false\r\n", m_store.ConfsDir + "mapper.txt"},
+        {"the pages' constant", "[sdl]\r\nmapperfile=mapper.txt\r\n", m_store.ConfsDir + "mapper.txt"},
+        {"relative, beside the profile", "[sdl]\r\nmapperfile=keys/doom.map\r\n", m_store.ConfsDir + "keys/doom.map"},
+        {"absolute, kept", "[sdl]\r\nmapperfile=/home/me/keys.map\r\n", "/home/me/keys.map"},
+        {"keys of its own", "[sdl]\r\nmapperfile=mapper.txt\r\n[Extra]\r\nOwnKeyMapping=1\r\n",
+         m_store.ConfsDir + "Doom II.mapper.txt"},
+    };
+    for (const auto& c : cases) {
+        for (bool forSetup : {false, true}) {
+            TUseIni profile(m_store.ConfsDir + "Doom II.prof", c.profile);
+            WriteConf(profile, forSetup, m_store);
+            EXPECT_EQ(TUseIni(ConfFileFor(profile.FileName(), forSetup)).ReadString("sdl", "mapperfile", ""),
                       c.expected)
                 << c.name << (forSetup ? ", setup" : "");
         }

@@ -348,7 +348,8 @@ TEST_F(GameList, ANewDOSBoxGetsEveryConfigurationInItsDialect) {
     EXPECT_EQ(
         ReadBytes(m_store.ConfsDir + "Doom.conf"),
         "[dosbox]\r\ncaptures=" + m_store.ProgramDir.toUtf8() +
-            "Capture/Doom\r\nmachine=svga_s3\r\n\r\n[sdl]\r\nfullresolution=\r\noutput=surface\r\n\r\n" +
+            "Capture/Doom\r\nmachine=svga_s3\r\n\r\n[sdl]\r\nmapperfile=" + m_store.ConfsDir.toUtf8() +
+            "mapper.txt\r\nfullresolution=\r\noutput=surface\r\n\r\n" +
             QByteArray("[render]\r\nscaler=normal2x\r\n\r\n[cpu]\r\ncore=normal\r\n\r\n[midi]\r\nmpu401=intelligent"
                        "\r\nmididevice=Default\r\nmidiconfig=\r\n\r\n[sblaster]\r\nsbtype=sb16\r\nsbbase=220\r\n"
                        "sbmixer=true\r\n\r\n[gus]\r\ngusrate=22050\r\ngusbase=240\r\ngusirq=5\r\ngusdma=1\r\n\r\n"

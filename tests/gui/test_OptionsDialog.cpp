@@ -421,7 +421,7 @@ TEST_F(ProfileForm, TheEditorsOwnKeysRoundTripAfterThePages) {
     const QByteArray own =
         "Setup=/g/doom/SETUP.EXE\r\nExe=/g/doom/DOOM.EXE\r\nLoadhigh=1\r\nTab=0\r\nOverrideMount=1\r\n"
         "Overridegamestart=0\r\nautoexec=echo one[13][10]echo two\r\nGameParameters=-warp 1 1\r\n"
-        "SetupParameters=/s\r\nLoadFixVal=48\r\n";
+        "SetupParameters=/s\r\nLoadFixVal=48\r\nOwnKeyMapping=1\r\n";
     QByteArray file = fullProfile(m_store);
     file.replace("SyncUpDown=1\r\n", "SyncUpDown=1\r\n" + own);
     file.replace("captures=" + m_store.ProgramDir.toUtf8() + "Capture",
@@ -436,6 +436,7 @@ TEST_F(ProfileForm, TheEditorsOwnKeysRoundTripAfterThePages) {
     EXPECT_EQ(editor.EditGameExe->text(), "/g/doom/DOOM.EXE");
     EXPECT_TRUE(editor.cbloadfix->isChecked());
     EXPECT_TRUE(editor.EditLoadFixMem->isEnabled());
+    EXPECT_TRUE(editor.cbOwnKeyMapping->isChecked());
     EXPECT_EQ(editor.mAutoexec->toPlainText(), "echo one\necho two");
     EXPECT_EQ(editor.FrameGameInfo1->cbGenre->currentText(), "Action");
     EXPECT_EQ(editor.FrameGameInfo1->mNotes->toPlainText(), "fast\nloud");

@@ -4,6 +4,7 @@
 #include "core/profiles/DOSProgram.h"
 #include "core/profiles/DOSShortName.h"
 #include "core/profiles/Dialects.h"
+#include "core/profiles/MapperFile.h"
 #include "core/profiles/MountEntry.h"
 #include "core/profiles/OptionRows.h"
 #include "core/settings/AtomicFile.h"
@@ -163,6 +164,8 @@ void WriteConfFile(const TUseIni& profile, bool forSetup, const TStore& store) {
     // DOSBox would take a relative or missing folder relative to where it runs.
     const TOptionRow& captures = OptionRow(TOptionId::EditCaptionFolder);
     merged.PutString(captures.Section(), captures.Key(), CaptureFolderOf(store, profile));
+    const TOptionRow& mapper = OptionRow(TOptionId::sdlMapperFile);
+    merged.PutString(mapper.Section(), mapper.Key(), MapperFileOf(profile));
     // A section a profile brought along (an imported configuration) would run next to the one
     // generated from the profile: the game twice, its drives mounted twice.
     while (merged.SectionExists(kAutoexecSection))

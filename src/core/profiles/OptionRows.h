@@ -250,6 +250,9 @@ enum class TRowGroup {
     ROW(EditLoadFixMem, Edit("", "").Number(nullptr).Stores("Extra", "LoadFixVal", TWay::Text, "64"))                \
     ROW(EditCaptionFolder, Edit("", "The Folder where DOSBox stores screenshots and soundrecordings")                \
                                .Stores("dosbox", "captures", TWay::Text, ""))                                        \
+    ROW(cbOwnKeyMapping, Check("Keys of its own", "The game keeps a key mapping of its own: what DOSBox's mapper "   \
+                                                  "(Ctrl+F1) saves is for this game only")                           \
+                             .Stores("Extra", "OwnKeyMapping", TWay::Flag, "0"))                                     \
     GROUP(GameInfo)                                                                                                  \
     ROW(cbGenre, EditableList("Genre:", "Select or type a genre").Stores("ExtraInfo", "Genre", TWay::Text, ""))       \
     ROW(cbDev,                                                                                                       \

@@ -81,6 +81,7 @@ void TfrmProfileEditor::buildProfileSettings() {
     // Left empty, the profile keeps its screenshots in a folder of its own.
     EditCaptionFolder->setPlaceholderText(
         QStringLiteral("Its own folder in %1").arg(QDir::toNativeSeparators(Store().CaptureFolder())));
+    cbOwnKeyMapping = options.Check(TOptionId::cbOwnKeyMapping, page);
     btGenerateFolder = Button(page, "btGenerateFolder", "Generate Folder name");
     btBrowseCapture = Button(page, "btBrowseCapture", "Browse");
 
@@ -117,6 +118,7 @@ void TfrmProfileEditor::buildProfileSettings() {
     layout->addLayout(icon);
     layout->addLayout(grid);
     layout->addLayout(captureButtons);
+    layout->addWidget(cbOwnKeyMapping);
     layout->addStretch();
 }
 

@@ -49,6 +49,7 @@ public:
     QCheckBox* cbloadfix;
     QLineEdit* EditLoadFixMem;
     QLineEdit* EditCaptionFolder;
+    QCheckBox* cbOwnKeyMapping;
     QPushButton* btGenerateFolder;
     QPushButton* btBrowseCapture;
 
