@@ -8,6 +8,7 @@
 #include "support/UrlRecorder.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <QThread>
 
 namespace {
@@ -86,6 +87,24 @@ TEST_F(LauncherTest, StagingClosesAfterTheGameThroughItsExitSwitch) {
         EXPECT_EQ(Arguments(), QStringList({"-conf", conf}) + c.expected)
             << c.dosbox.Text().toStdString() << " " << c.closeOnExit;
     }
+}
+
+// A profile that names another DOSBox runs in it, its configuration written in that one's dialect.
+TEST_F(LauncherTest, AProfileRunsInTheDOSBoxItNames) {
+    QTemporaryDir stagingFolder;
+    const QString folder = stagingFolder.path() + "/";
+    MakeStandInDOSBox(folder);
+    QFile::rename(folder + "dosbox", folder + "dosbox-staging");
+    WriteBytes(folder + "version.txt", "dosbox-staging, version 0.82.2 (f8c24)\n");
+    m_store.DOSBox = {TDOSBoxKind::DOSBox, "0.74-3"};
+    const QString prof = m_store.ConfsDir + "Doom.prof";
+    WriteBytes(prof,
+               "[cpu]\r\ncycles=12000\r\n[Extra]\r\nCloseOnExit=1\r\nDOSBox=" + folder.toUtf8() + "dosbox-staging\r\n");
+    const QString conf = m_store.ConfsDir + "Doom.conf";
+    Launcher::RunGame(m_store, {"Doom", prof, conf}, nullptr);
+    EXPECT_EQ(RecordedArguments(folder), (QStringList{"-conf", conf, "-noconsole", "-exit"}));
+    EXPECT_FALSE(QFile::exists(m_store.DOSBoxDir + "args.txt")) << "not the library's DOSBox";
+    EXPECT_EQ(TUseIni(conf).ReadString("cpu", "cpu_cycles", ""), "12000");
 }
 
 // A configuration written before every configuration named its capture folder is written again

@@ -1,14 +1,11 @@
 #include "core/launch/DOSBoxStart.h"
 
-#include "core/profiles/Dialects.h"
 #include "core/settings/Store.h"
 
 #include <QFileInfo>
 #include <QProcess>
 
 bool HoldsDOSBox(const QString& folder) { return QFileInfo(folder + DOSBoxExeName).isFile(); }
-
-QString DOSBoxExecutable(const QString& dosboxFolder) { return dosboxFolder + DOSBoxExeName; }
 
 QStringList DOSBoxArguments(const QString& confFile, bool hideConsole, bool fullscreen, bool exitAtEnd) {
     QStringList arguments{QStringLiteral("-conf"), confFile};
@@ -21,14 +18,13 @@ QStringList DOSBoxArguments(const QString& confFile, bool hideConsole, bool full
     return arguments;
 }
 
-bool ExitSwitchFor(const TStore& store, bool closeOnExit) {
-    return closeOnExit && DialectOf(GenerationOf(store.DOSBox)).exitSwitch;
+bool StartDOSBox(const TStore& store, const QString& confFile, bool hideConsole, bool fullscreen) {
+    return StartInStore(store, DOSBoxExecutable(store.DOSBoxDir), DOSBoxArguments(confFile, hideConsole, fullscreen));
 }
 
-bool StartDOSBox(const TStore& store, const QString& confFile, bool hideConsole, bool fullscreen, bool exitAtEnd) {
+bool StartInStore(const TStore& store, const QString& program, const QStringList& arguments) {
     // What DOSBox does once it runs is DOSBox's business: nothing waits for it.
-    return QProcess::startDetached(DOSBoxExecutable(store.DOSBoxDir),
-                                   DOSBoxArguments(confFile, hideConsole, fullscreen, exitAtEnd), store.ProgramDir);
+    return QProcess::startDetached(program, arguments, store.ProgramDir);
 }
 
 void StartPlainDOSBox(const TStore& store) {

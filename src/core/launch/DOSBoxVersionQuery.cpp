@@ -24,6 +24,10 @@ TDOSBoxVersion AskDOSBoxVersion(const QString& executable, int timeLimitMs) {
     const QFileInfo info(executable);
     if (!info.isFile() || !info.isExecutable())
         return {};
+    return AskCommandVersion(info.absoluteFilePath(), {}, timeLimitMs);
+}
+
+TDOSBoxVersion AskCommandVersion(const QString& program, const QStringList& before, int timeLimitMs) {
     QProcess dosbox;
     dosbox.setProcessChannelMode(QProcess::MergedChannels);
     dosbox.setStandardInputFile(QProcess::nullDevice());
@@ -32,7 +36,7 @@ TDOSBoxVersion AskDOSBoxVersion(const QString& executable, int timeLimitMs) {
     environment.insert(QStringLiteral("SDL_VIDEODRIVER"), QStringLiteral("dummy"));
     environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
     dosbox.setProcessEnvironment(environment);
-    dosbox.start(info.absoluteFilePath(), {QStringLiteral("-version")});
+    dosbox.start(program, before + QStringList{QStringLiteral("-version")});
     if (!dosbox.waitForStarted(timeLimitMs))
         return {};
     if (!dosbox.waitForFinished(timeLimitMs)) {

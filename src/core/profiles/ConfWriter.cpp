@@ -7,6 +7,7 @@
 #include "core/profiles/MapperFile.h"
 #include "core/profiles/MountEntry.h"
 #include "core/profiles/OptionRows.h"
+#include "core/profiles/ProfileDOSBox.h"
 #include "core/settings/AtomicFile.h"
 #include "core/settings/Errors.h"
 #include "core/settings/FileTools.h"
@@ -170,7 +171,7 @@ void WriteConfFile(const TUseIni& profile, bool forSetup, const TStore& store) {
     // generated from the profile: the game twice, its drives mounted twice.
     while (merged.SectionExists(kAutoexecSection))
         merged.EraseSection(kAutoexecSection);
-    ApplyDialect(profile, merged, GenerationOf(store.DOSBox));
+    ApplyDialect(profile, merged, GenerationOf(VersionForProfile(store, profile)));
     ApplyCustomSettings(profile, merged); // the user's own lines have the last word
     QStringList autoexec;
     BuildAutoexec(profile, autoexec, forSetup);

@@ -4,6 +4,16 @@
 
 #include <QString>
 
+// The DOSBox executable's file name on this platform.
+#ifdef Q_OS_WIN
+inline const QString DOSBoxExeName = QStringLiteral("dosbox.exe");
+#else
+inline const QString DOSBoxExeName = QStringLiteral("dosbox");
+#endif
+
+// The DOSBox executable in the DOSBox folder.
+inline QString DOSBoxExecutable(const QString& dosboxFolder) { return dosboxFolder + DOSBoxExeName; }
+
 // The files and folders of one store: the settings file, the profile and template indexes, the
 // option lists, the run log and the folders of profiles, templates, icons, language files and
 // custom settings, all in one folder. Folders end with "/", except CustomConfigsDir.

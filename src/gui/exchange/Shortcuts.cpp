@@ -1,6 +1,6 @@
 #include "gui/exchange/Shortcuts.h"
 
-#include "core/launch/DOSBoxStart.h"
+#include "core/launch/DOSBoxInstallations.h"
 #include "core/launch/MenuFolders.h"
 #include "core/launch/ShellLink.h"
 #include "core/library/Categories.h"
@@ -42,10 +42,9 @@ TShellLink dosboxLink(const TStore& store, const QString& name, const QString& p
                       bool hideConsole, const QString& iconFile) {
     TShellLink link;
     link.Name = name;
-    link.Target = DOSBoxExecutable(store.DOSBoxDir);
-    link.Arguments =
-        DOSBoxArguments(confFile, hideConsole, false,
-                        ExitSwitchFor(store, RowFlag(TUseIni(profileFile), TOptionId::cbCloseDBAfterExit)));
+    const TDOSBoxCommand command = GameCommand(store, TUseIni(profileFile), confFile, hideConsole, false, false);
+    link.Target = command.Program;
+    link.Arguments = command.Arguments;
     link.WorkingFolder = store.ProgramDir;
     link.IconFile = LauncherIcon(iconFile);
     link.InTerminal = !hideConsole;

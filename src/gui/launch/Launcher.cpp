@@ -1,5 +1,6 @@
 #include "gui/launch/Launcher.h"
 
+#include "core/launch/DOSBoxInstallations.h"
 #include "core/launch/DOSBoxStart.h"
 #include "core/launch/RunLog.h"
 #include "core/profiles/ConfWriter.h"
@@ -120,13 +121,16 @@ void logStart(const TStore& store, const QString& game) {
 
 void Launcher::RunGame(const TStore& store, const TGameEntry& game, QWidget* window) {
     const TUseIni profile(game.ProfFile);
+    // Known before a configuration is written for it: its dialect depends on it.
+    VersionOfInstallation(store, InstallationOf(store, profile));
     if (!startable(profile, false) || !prepareConf(store, profile, game.ConfFile))
         return;
     const TUseIni conf(game.ConfFile);
     makeCaptureFolder(conf);
     const TProgramSettings settings(store.SettingsFile);
-    if (!StartDOSBox(store, game.ConfFile, settings.HideConsoleOnStart(), fullscreenIn(conf),
-                     ExitSwitchFor(store, RowFlag(profile, TOptionId::cbCloseDBAfterExit))))
+    const TDOSBoxCommand command =
+        GameCommand(store, profile, game.ConfFile, settings.HideConsoleOnStart(), fullscreenIn(conf), false);
+    if (!StartInStore(store, command.Program, command.Arguments))
         return;
     logStart(store, game.Name);
     if (settings.Minimize() && window)
@@ -142,10 +146,12 @@ void Launcher::RunSetup(const TStore& store, const TGameEntry& game) {
     const QString beside =
         InStore(store, game.ProfFile) ? game.ProfFile : store.ConfsDir + QFileInfo(game.ProfFile).fileName();
     const TUseIni setup(beside, profile.ToBytes());
+    VersionOfInstallation(store, InstallationOf(store, setup));
     WriteConfFile(setup, true, store);
     const QString conf = ConfFileFor(beside, true);
     makeCaptureFolder(TUseIni(conf));
-    StartDOSBox(store, conf, hide, fullscreenIn(profile), ExitSwitchFor(store, true)); // setup ends with "exit"
+    const TDOSBoxCommand command = GameCommand(store, setup, conf, hide, fullscreenIn(profile), true);
+    StartInStore(store, command.Program, command.Arguments);
 }
 
 void Launcher::RunDBWithDefConfig(const TStore& store) {

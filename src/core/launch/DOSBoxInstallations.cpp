@@ -1,0 +1,141 @@
+#include "core/launch/DOSBoxInstallations.h"
+
+#include "core/launch/DOSBoxStart.h"
+#include "core/launch/DOSBoxVersionQuery.h"
+#include "core/profiles/CaptureFolder.h"
+#include "core/profiles/Dialects.h"
+#include "core/profiles/OptionRows.h"
+#include "core/profiles/MountEntry.h"
+#include "core/settings/IniFile.h"
+#include "core/settings/Store.h"
+#include "core/settings/TextTools.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+// The names DOSBox's executables go by, and the Flatpak applications of DOSBox.
+const char* const kExecutableNames[] = {"dosbox", "dosbox-staging", "dosbox-x"};
+const char* const kFlatpakApplications[] = {"io.github.dosbox-staging", "com.dosbox_x.DOSBox-X", "com.dosbox.DOSBox"};
+
+bool isFlatpak(const QString& installation) { return installation.startsWith(QLatin1String(kFlatpakPrefix)); }
+QString flatpakApplication(const QString& installation) {
+    return installation.mid(int(qstrlen(kFlatpakPrefix)));
+}
+
+// The file whose change means another DOSBox: the executable, or Flatpak's command of the application.
+QString fileOf(const QString& installation, const TInstallationSearch& search) {
+    if (!isFlatpak(installation))
+        return installation;
+    for (const QString& folder : search.FlatpakExports) {
+        const QString exported = IncludeTrailingSeparator(folder) + flatpakApplication(installation);
+        if (QFileInfo(exported).isFile())
+            return exported;
+    }
+    return QString();
+}
+
+QString signatureOf(const QString& file) {
+    const QFileInfo info(file);
+    if (!info.isFile())
+        return QString();
+    return QStringLiteral("%1 %2 %3")
+        .arg(info.absoluteFilePath())
+        .arg(info.size())
+        .arg(info.lastModified().toMSecsSinceEpoch());
+}
+
+} // namespace
+
+TInstallationSearch DefaultInstallationSearch() {
+    TInstallationSearch search;
+    search.PathFolders = qEnvironmentVariable("PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    search.FlatpakExports = {QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                                 QStringLiteral("/flatpak/exports/bin"),
+                             QStringLiteral("/var/lib/flatpak/exports/bin")};
+    return search;
+}
+
+QStringList FindDOSBoxInstallations(const TInstallationSearch& search) {
+    QStringList found;
+    QStringList files; // each executable once, however many links lead to it
+    for (const char* name : kExecutableNames) {
+        for (const QString& folder : search.PathFolders) {
+            const QFileInfo candidate(IncludeTrailingSeparator(folder) + QString::fromLatin1(name));
+            if (!candidate.isFile() || !candidate.isExecutable())
+                continue;
+            const QString file = candidate.canonicalFilePath();
+            if (!files.contains(file)) {
+                files << file;
+                found << candidate.absoluteFilePath();
+            }
+            break; // the first of a name, as the shell finds it
+        }
+    }
+    for (const char* application : kFlatpakApplications) {
+        const QString installation = QString::fromLatin1(kFlatpakPrefix) + QString::fromLatin1(application);
+        if (!fileOf(installation, search).isEmpty())
+            found << installation;
+    }
+    return found;
+}
+
+TDOSBoxCommand DOSBoxCommandFor(const QString& installation, const QStringList& arguments,
+                                const QStringList& folders) {
+    if (!isFlatpak(installation))
+        return {installation, arguments};
+    QStringList run{QStringLiteral("run")};
+    for (const QString& folder : folders)
+        run << QStringLiteral("--filesystem=") + folder;
+    run << flatpakApplication(installation);
+    const QString flatpak = QStandardPaths::findExecutable(QStringLiteral("flatpak"));
+    return {flatpak.isEmpty() ? QStringLiteral("flatpak") : flatpak, run + arguments};
+}
+
+TDOSBoxVersion VersionOfInstallation(const TStore& store, const QString& installation) {
+    if (installation == DefaultInstallation(store))
+        return store.DOSBox;
+    const QString signature = signatureOf(fileOf(installation, DefaultInstallationSearch()));
+    if (signature.isEmpty())
+        return {};
+    const TDOSBoxVersion known = KnownInstallationVersion(store, installation, signature);
+    if (known.Kind != TDOSBoxKind::Unknown)
+        return known;
+    const TDOSBoxCommand command = DOSBoxCommandFor(installation, {}, {});
+    // A Flatpak application takes its time to start the first time.
+    const TDOSBoxVersion version =
+        AskCommandVersion(command.Program, command.Arguments, isFlatpak(installation) ? 15000 : 3000);
+    RememberInstallationVersion(store, installation, signature, version);
+    return version;
+}
+
+TDOSBoxCommand GameCommand(const TStore& store, const TUseIni& profile, const QString& confFile, bool hideConsole,
+                           bool fullscreen, bool forSetup) {
+    const QString installation = InstallationOf(store, profile);
+    // A setup always ends with "exit".
+    const bool closes = forSetup || RowFlag(profile, TOptionId::cbCloseDBAfterExit);
+    const bool exitSwitch = closes && DialectOf(GenerationOf(VersionOfInstallation(store, installation))).exitSwitch;
+    return DOSBoxCommandFor(installation, DOSBoxArguments(confFile, hideConsole, fullscreen, exitSwitch),
+                            FoldersOfGame(store, profile, confFile));
+}
+
+QStringList FoldersOfGame(const TStore& store, const TUseIni& profile, const QString& confFile) {
+    QStringList folders;
+    const auto add = [&folders](const QString& folder) {
+        const QString clean = QDir::cleanPath(folder);
+        if (!clean.isEmpty() && !folders.contains(clean))
+            folders << clean;
+    };
+    for (const TMountEntry& mount : ReadMountEntries(profile)) {
+        if (mount.Folder.isEmpty() || !mount.Parses())
+            continue;
+        const QFileInfo mounted(mount.Folder);
+        add(mounted.isFile() ? mounted.absolutePath() : mount.Folder);
+    }
+    add(QFileInfo(confFile).absolutePath());
+    add(CaptureFolderOf(store, profile));
+    return folders;
+}

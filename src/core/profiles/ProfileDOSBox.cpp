@@ -1,0 +1,66 @@
+#include "core/profiles/ProfileDOSBox.h"
+
+#include "core/settings/IniFile.h"
+#include "core/settings/Store.h"
+
+#include <QCryptographicHash>
+
+namespace {
+
+const QString kExtra = QStringLiteral("Extra");
+const QString kDOSBoxKey = QStringLiteral("DOSBox");
+const QString kOf = QStringLiteral("of");
+const QString kVersion = QStringLiteral("version");
+
+QString versionsFile(const TStore& store) { return store.ProgramDir + QStringLiteral("DOSBoxVersions.dat"); }
+
+// A section per installation, named by a hash: ids are paths, which a key or section name cannot hold.
+QString sectionOf(const QString& installation) {
+    return QString::fromLatin1(QCryptographicHash::hash(installation.toUtf8(), QCryptographicHash::Sha1).toHex());
+}
+
+} // namespace
+
+QString DefaultInstallation(const TStore& store) { return DOSBoxExecutable(store.DOSBoxDir); }
+
+QString InstallationOf(const TStore& store, const TUseIni& profile) {
+    const QString named = profile.ReadString(kExtra, kDOSBoxKey, QString()).trimmed();
+    return named.isEmpty() ? DefaultInstallation(store) : named;
+}
+
+void SetInstallationOf(const TStore& store, TUseIni& profile, const QString& installation) {
+    if (installation.isEmpty() || installation == DefaultInstallation(store))
+        profile.DeleteKey(kExtra, kDOSBoxKey);
+    else
+        profile.PutString(kExtra, kDOSBoxKey, installation);
+}
+
+TDOSBoxVersion KnownInstallationVersion(const TStore& store, const QString& installation, const QString& signature) {
+    if (installation == DefaultInstallation(store))
+        return store.DOSBox;
+    const TUseIni versions(versionsFile(store));
+    const QString section = sectionOf(installation);
+    if (signature.isEmpty() || versions.ReadString(section, kOf, QString()) != signature)
+        return {};
+    return TDOSBoxVersion::FromText(versions.ReadString(section, kVersion, QString()));
+}
+
+void RememberInstallationVersion(const TStore& store, const QString& installation, const QString& signature,
+                                 const TDOSBoxVersion& version) {
+    if (store.ReadOnly)
+        return;
+    TUseIni versions(versionsFile(store));
+    const QString section = sectionOf(installation);
+    versions.PutString(section, QStringLiteral("installation"), installation);
+    versions.PutString(section, kOf, signature);
+    versions.PutString(section, kVersion, version.Text());
+    versions.UpdateFile();
+}
+
+TDOSBoxVersion VersionForProfile(const TStore& store, const TUseIni& profile) {
+    const QString installation = InstallationOf(store, profile);
+    if (installation == DefaultInstallation(store))
+        return store.DOSBox;
+    const TUseIni versions(versionsFile(store));
+    return TDOSBoxVersion::FromText(versions.ReadString(sectionOf(installation), kVersion, QString()));
+}
