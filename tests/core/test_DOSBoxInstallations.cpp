@@ -16,7 +16,8 @@ namespace {
 class DOSBoxInstallations : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* folder : {"bin", "local/bin", "exports", "user-exports", "store/Confs", "games/keen", "flatpak"})
+        for (const char* folder :
+             {"bin", "local/bin", "exports", "user-exports", "store/Confs", "games/keen", "flatpak"})
             QDir(m_root.path()).mkpath(folder);
         m_store = TStore::In(Path("store") + "/");
         m_store.DOSBoxDir = Path("bin") + "/";
@@ -36,8 +37,9 @@ protected:
     static void StandIn(const QString& file, const QByteArray& version) {
         WriteBytes(file, "#!/bin/sh\n"
                          "for a in \"$@\"; do [ \"$a\" = -version ] && { echo asked >> \"$0.asked\"; echo '" +
-                             version + "'; exit 0; }; done\n"
-                                       "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.args\"\n");
+                             version +
+                             "'; exit 0; }; done\n"
+                             "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.args\"\n");
         QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     static int TimesAsked(const QString& file) { return ReadBytes(file + ".asked").count("asked"); }
@@ -92,13 +94,17 @@ TEST_F(DOSBoxInstallations, TheCommandEachProfileStarts) {
         QStringList arguments;
     } cases[] = {
         {"the library's default", "", Path("bin/dosbox"), {"-conf", conf, "-noconsole"}},
-        {"DOSBox Staging", Path("local/bin/dosbox-staging"), Path("local/bin/dosbox-staging"),
+        {"DOSBox Staging",
+         Path("local/bin/dosbox-staging"),
+         Path("local/bin/dosbox-staging"),
          {"-conf", conf, "-noconsole", "-exit"}},
         {"DOSBox-X", Path("local/bin/dosbox-x"), Path("local/bin/dosbox-x"), {"-conf", conf, "-noconsole"}},
-        {"a Flatpak", "flatpak:io.github.dosbox-staging", Path("flatpak/flatpak"),
+        {"a Flatpak",
+         "flatpak:io.github.dosbox-staging",
+         Path("flatpak/flatpak"),
          {"run", "--filesystem=" + games, "--filesystem=" + games + "/keen",
-          "--filesystem=" + m_store.ConfsDir.chopped(1), "--filesystem=" + capture, "io.github.dosbox-staging",
-          "-conf", conf, "-noconsole", "-exit"}},
+          "--filesystem=" + m_store.ConfsDir.chopped(1), "--filesystem=" + capture, "io.github.dosbox-staging", "-conf",
+          conf, "-noconsole", "-exit"}},
     };
     // The user's Flatpak export folder, where the program looks for it.
     const QByteArray dataHome = qgetenv("XDG_DATA_HOME");

@@ -1,5 +1,7 @@
 #include "core/library/GameList.h"
 #include "core/profiles/MountEntry.h"
+#include "core/settings/IniFile.h"
+#include "gui/editing/DOSBoxChoice.h"
 #include "gui/editing/GameInfoFrame.h"
 #include "gui/editing/ProfileEditor.h"
 #include "gui/editing/ProfileSettings.h"
@@ -19,6 +21,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -67,6 +70,38 @@ TEST_F(ProfileEditor, AddingMakesTheProfileItsConfigurationAndItsEntry) {
     const QByteArray conf = ReadBytes(Conf("Doom"));
     EXPECT_EQ(conf.mid(conf.indexOf("[autoexec]")),
               "[autoexec]\r\nmount C \"" + m_games.toUtf8() + "\"\r\nC:\r\ncd\\\r\ncd DOOMGA~1\\\r\nDOOM.EXE\r\n\r\n");
+}
+
+// "DOSBox" offers the installations of the computer once opened; the one chosen is the profile's,
+// and its configuration is written in that one's dialect. The library's DOSBox is named by no key.
+TEST_F(ProfileEditor, TheGameRunsInTheDOSBoxChosenForIt) {
+    QTemporaryDir bin;
+    const QString staging = bin.path() + "/dosbox-staging";
+    WriteBytes(staging, "#!/bin/sh\necho 'dosbox-staging, version 0.82.2 (f8c24)'\n");
+    QFile::setPermissions(staging, QFile::ReadOwner | QFile::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()));
+    ASSERT_TRUE(AddWithEditor([&](TfrmProfileEditor& editor) {
+        EXPECT_EQ(editor.cbDOSBox->count(), 1);
+        EXPECT_EQ(editor.cbDOSBox->currentText(), "The library's DOSBox (unknown version)");
+        editor.cbDOSBox->showPopup();
+        editor.cbDOSBox->hidePopup();
+        ASSERT_EQ(editor.cbDOSBox->count(), 2);
+        EXPECT_EQ(editor.cbDOSBox->itemText(1), "DOSBox Staging 0.82.2 — " + staging);
+        editor.cbDOSBox->setCurrentIndex(1);
+        typeAndOk("Doom", GameExe())(editor);
+    }));
+    qputenv("PATH", path);
+    EXPECT_EQ(TUseIni(Prof("Doom")).ReadString("Extra", "DOSBox", ""), staging);
+    EXPECT_TRUE(TUseIni(Conf("Doom")).ValueExists("cpu", "cpu_cycles")) << "written for DOSBox Staging 0.82";
+
+    ASSERT_TRUE(Edit("Doom", [&](TfrmProfileEditor& editor) {
+        EXPECT_EQ(editor.cbDOSBox->currentData().toString(), staging);
+        editor.cbDOSBox->setCurrentIndex(0);
+        editor.btOK->click();
+    }));
+    EXPECT_FALSE(TUseIni(Prof("Doom")).ValueExists("Extra", "DOSBox"));
+    EXPECT_TRUE(TUseIni(Conf("Doom")).ValueExists("cpu", "cycles")) << "the library's DOSBox: no Staging keys";
 }
 
 TEST_F(ProfileEditor, OkChecksInOrderAndKeepsTheEditorOpen) {

@@ -4,8 +4,8 @@
 #include "core/launch/DOSBoxVersionQuery.h"
 #include "core/profiles/CaptureFolder.h"
 #include "core/profiles/Dialects.h"
-#include "core/profiles/OptionRows.h"
 #include "core/profiles/MountEntry.h"
+#include "core/profiles/OptionRows.h"
 #include "core/settings/IniFile.h"
 #include "core/settings/Store.h"
 #include "core/settings/TextTools.h"
@@ -22,9 +22,7 @@ const char* const kExecutableNames[] = {"dosbox", "dosbox-staging", "dosbox-x"};
 const char* const kFlatpakApplications[] = {"io.github.dosbox-staging", "com.dosbox_x.DOSBox-X", "com.dosbox.DOSBox"};
 
 bool isFlatpak(const QString& installation) { return installation.startsWith(QLatin1String(kFlatpakPrefix)); }
-QString flatpakApplication(const QString& installation) {
-    return installation.mid(int(qstrlen(kFlatpakPrefix)));
-}
+QString flatpakApplication(const QString& installation) { return installation.mid(int(qstrlen(kFlatpakPrefix))); }
 
 // The file whose change means another DOSBox: the executable, or Flatpak's command of the application.
 QString fileOf(const QString& installation, const TInstallationSearch& search) {
@@ -83,8 +81,7 @@ QStringList FindDOSBoxInstallations(const TInstallationSearch& search) {
     return found;
 }
 
-TDOSBoxCommand DOSBoxCommandFor(const QString& installation, const QStringList& arguments,
-                                const QStringList& folders) {
+TDOSBoxCommand DOSBoxCommandFor(const QString& installation, const QStringList& arguments, const QStringList& folders) {
     if (!isFlatpak(installation))
         return {installation, arguments};
     QStringList run{QStringLiteral("run")};

@@ -36,8 +36,7 @@ struct TDOSBoxCommand {
     QString Program;
     QStringList Arguments;
 };
-TDOSBoxCommand DOSBoxCommandFor(const QString& installation, const QStringList& arguments,
-                                const QStringList& folders);
+TDOSBoxCommand DOSBoxCommandFor(const QString& installation, const QStringList& arguments, const QStringList& folders);
 
 // The version of an installation, asked once per executable (its path, size and time) and
 // remembered beside the store's settings; the default's is the store's.

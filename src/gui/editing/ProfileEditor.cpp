@@ -1,4 +1,5 @@
 #include "gui/editing/ProfileEditor.h"
+#include "gui/editing/DOSBoxChoice.h"
 
 #include "core/library/Categories.h"
 #include "core/profiles/CaptureFolder.h"
@@ -82,6 +83,7 @@ void TfrmProfileEditor::buildProfileSettings() {
     EditCaptionFolder->setPlaceholderText(
         QStringLiteral("Its own folder in %1").arg(QDir::toNativeSeparators(Store().CaptureFolder())));
     cbOwnKeyMapping = options.Check(TOptionId::cbOwnKeyMapping, page);
+    cbDOSBox = new TDOSBoxChoice(Store(), page);
     btGenerateFolder = Button(page, "btGenerateFolder", "Generate Folder name");
     btBrowseCapture = Button(page, "btBrowseCapture", "Browse");
 
@@ -108,6 +110,8 @@ void TfrmProfileEditor::buildProfileSettings() {
     grid->addWidget(cbloadfix, row++, 0, 1, 3);
     grid->addWidget(label("lblLoadFixMem", "Memory reserved (Kb):"), row, 0);
     grid->addWidget(EditLoadFixMem, row++, 1, 1, 2);
+    grid->addWidget(label("lblDOSBox", "DOSBox:"), row, 0);
+    grid->addWidget(cbDOSBox, row++, 1, 1, 2);
     grid->addWidget(label("lblCaptionFolder", "Capture Folder"), row, 0);
     grid->addWidget(EditCaptionFolder, row++, 1, 1, 2);
     auto* captureButtons = new QHBoxLayout;

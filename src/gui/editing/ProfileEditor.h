@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+class TDOSBoxChoice;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -50,6 +51,7 @@ public:
     QLineEdit* EditLoadFixMem;
     QLineEdit* EditCaptionFolder;
     QCheckBox* cbOwnKeyMapping;
+    TDOSBoxChoice* cbDOSBox;
     QPushButton* btGenerateFolder;
     QPushButton* btBrowseCapture;
 

@@ -1,4 +1,5 @@
 #include "gui/editing/ProfileSettings.h"
+#include "gui/editing/DOSBoxChoice.h"
 
 #include "core/profiles/ConfWriter.h"
 #include "gui/editing/GameInfoFrame.h"
@@ -10,6 +11,7 @@ void TProfile::LoadForm(TfrmBaseOptions& form) {
     if (!editor)
         return;
     editor->Options().Load(TRowGroup::ProfileEditor, Ini(), Store());
+    editor->cbDOSBox->Load(Ini());
     LoadGameInfo(*editor->FrameGameInfo1);
 }
 
@@ -17,6 +19,7 @@ void TProfile::StoreForm(TfrmBaseOptions& form, bool save) {
     TBaseClassMount::StoreForm(form, false);
     if (auto* editor = qobject_cast<TfrmProfileEditor*>(&form)) {
         editor->Options().Store(TRowGroup::ProfileEditor, Ini(), Store());
+        editor->cbDOSBox->Store(Ini());
         StoreGameInfo(*editor->FrameGameInfo1);
     }
     if (save)
