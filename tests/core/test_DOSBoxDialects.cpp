@@ -281,6 +281,16 @@ INSTANTIATE_TEST_SUITE_P(
                       TGenerationCase{"X", {TDOSBoxKind::X, "2026.08.02"}, TDOSBoxGeneration::X}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(GenerationNote, NewerAndUnknownVersionsAreExplained) {
+    EXPECT_EQ(GenerationNote({TDOSBoxKind::Staging, "0.83.0"}),
+              "Vortan knows DOSBox Staging up to 0.82: the configurations are written as for that version.");
+    EXPECT_TRUE(GenerationNote({}).startsWith("Vortan cannot tell which DOSBox this is"));
+    for (const TDOSBoxVersion& known :
+         {TDOSBoxVersion{TDOSBoxKind::Staging, "0.82.2"}, TDOSBoxVersion{TDOSBoxKind::DOSBox, "SVN"},
+          TDOSBoxVersion{TDOSBoxKind::X, "2026.08.02"}})
+        EXPECT_EQ(GenerationNote(known), "") << known.Text().toStdString();
+}
+
 // DOSBox Staging and DOSBox-X are not Debian packages: their tables run where the user installed
 // them, every choice written in their dialect and read without a warning.
 struct TOtherDOSBox {

@@ -324,7 +324,9 @@ TEST_F(OptionsForm, DefaultConfigurationOnAFreshInstallation) {
         EXPECT_EQ(ui.Last().text, "DOSBox was not found in this folder");
         EXPECT_EQ(ui.Last().messageKind, TMsgKind::Error);
         EXPECT_FALSE(config.Accepted());
-        EXPECT_EQ(config.lblDOSBoxVersion->text(), "DOSBox found there: unknown version");
+        EXPECT_EQ(config.lblDOSBoxVersion->text(),
+                  "DOSBox found there: unknown version\nVortan cannot tell which DOSBox this is: the configurations "
+                  "hold the settings of the option pages as they are, in no DOSBox's own names.");
         ui.AnswerFolder(m_store.ProgramDir + "dosbox");
         config.btBrowseForDBLocation->click();
         EXPECT_EQ(config.EditDosBoxLocation->text(), m_store.ProgramDir + "dosbox/");

@@ -315,6 +315,17 @@ bool NewerThanTables(const TDOSBoxVersion& version) {
     return version.Kind == TDOSBoxKind::Staging && versionNumber(version.Number) > kNewestStaging;
 }
 
+QString GenerationNote(const TDOSBoxVersion& version) {
+    if (NewerThanTables(version))
+        return QStringLiteral("Vortan knows DOSBox Staging up to 0.%1: the configurations are written as for that "
+                              "version.")
+            .arg(kNewestStaging);
+    if (version.Kind == TDOSBoxKind::Unknown)
+        return QStringLiteral("Vortan cannot tell which DOSBox this is: the configurations hold the settings of the "
+                              "option pages as they are, in no DOSBox's own names.");
+    return QString();
+}
+
 const TDialect& DialectOf(TDOSBoxGeneration generation) {
     static const TDialect none;
     static const TDialect v074{dosbox074()};

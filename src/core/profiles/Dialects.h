@@ -20,6 +20,10 @@ enum class TDOSBoxGeneration { Unknown, DOSBox074, Staging080, Staging081, Stagi
 TDOSBoxGeneration GenerationOf(const TDOSBoxVersion& version);
 // True when the version is newer than the newest table of its program.
 bool NewerThanTables(const TDOSBoxVersion& version);
+// What the user should know about the configurations written for the version: for one newer than
+// the tables, which table it gets; for an unknown one, that only the pages' keys are written;
+// empty otherwise.
+QString GenerationNote(const TDOSBoxVersion& version);
 
 // How the choices of the option pages reach a DOSBox that names them otherwise. Profiles keep
 // the keys of the option pages; each generation of DOSBox has one table, and each entry hangs off

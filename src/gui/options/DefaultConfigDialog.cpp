@@ -2,6 +2,7 @@
 
 #include "core/launch/DOSBoxStart.h"
 #include "core/launch/DOSBoxVersionQuery.h"
+#include "core/profiles/Dialects.h"
 #include "core/settings/StoreSetUp.h"
 #include "core/settings/TextTools.h"
 #include "gui/common/DialogHelpers.h"
@@ -73,6 +74,7 @@ TfrmConfig::TfrmConfig(const TStore& store, QWidget* parent) : TfrmBaseOptions(s
     // Which DOSBox the configuration files are written for; asked again when the folder changes.
     lblDOSBoxVersion = Label(tsProgramOptions, "lblDOSBoxVersion", "");
     lblDOSBoxVersion->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lblDOSBoxVersion->setWordWrap(true);
     showDOSBoxVersion(store.DOSBox);
     auto* layout = new QVBoxLayout(tsProgramOptions);
     layout->addWidget(settings);
@@ -91,7 +93,9 @@ TfrmConfig::TfrmConfig(const TStore& store, QWidget* parent) : TfrmBaseOptions(s
 }
 
 void TfrmConfig::showDOSBoxVersion(const TDOSBoxVersion& version) {
-    lblDOSBoxVersion->setText(QStringLiteral("DOSBox found there: %1").arg(version.Text()));
+    const QString note = GenerationNote(version);
+    lblDOSBoxVersion->setText(QStringLiteral("DOSBox found there: %1").arg(version.Text()) +
+                              (note.isEmpty() ? QString() : QLatin1Char('\n') + note));
 }
 
 bool TfrmConfig::CanAccept() {
