@@ -207,54 +207,42 @@ TEST_F(ConfWriter, SetupConfigurationAndAMissingProfile) {
     EXPECT_FALSE(QFile::exists(m_store.ConfsDir + "Gone.conf"));
 }
 
-// DOSBox takes a folder relative to where it runs; every configuration names an absolute one: the
-// profile's own folder, named after its file, unless it names another.
-TEST_F(ConfWriter, TheConfigurationNamesAnAbsoluteCaptureFolder) {
-    const QString own = m_store.ProgramDir + "Capture/Doom";
+// DOSBox takes a folder or file relative to where it runs, or beside the configuration: every
+// configuration names the capture folder and the key mapping file with absolute paths. The capture
+// folder is the profile's own, named after its file, unless it names another; the mapping file the
+// one all games share, unless the profile keeps keys of its own.
+TEST_F(ConfWriter, TheConfigurationNamesAbsolutePaths) {
+    const QString own = m_store.ProgramDir + "Capture/Doom II";
+    const QString shared = m_store.ConfsDir + "mapper.txt";
     const struct {
         const char* name;
         QByteArray profile;
+        const char* section;
+        const char* key;
         QString expected;
     } cases[] = {
-        {"no key", "[sdl]\r\nfullscreen=false\r\n", own},
-        {"empty", "[dosbox]\r\ncaptures=\r\n", own},
-        {"relative, inside the store", "[dosbox]\r\ncaptures=capture\r\n", m_store.ProgramDir + "capture"},
-        {"a folder of its own", "[dosbox]\r\ncaptures=/shots/doom\r\n", "/shots/doom"},
-        {"the store's shared folder, kept", "[dosbox]\r\ncaptures=" + m_store.CaptureFolder().toUtf8() + "\r\n",
+        {"captures: no key", "[sdl]\r\nfullscreen=false\r\n", "dosbox", "captures", own},
+        {"captures: empty", "[dosbox]\r\ncaptures=\r\n", "dosbox", "captures", own},
+        {"captures: relative, inside the store", "[dosbox]\r\ncaptures=capture\r\n", "dosbox", "captures",
+         m_store.ProgramDir + "capture"},
+        {"captures: a folder of its own", "[dosbox]\r\ncaptures=/shots/doom\r\n", "dosbox", "captures", "/shots/doom"},
+        {"captures: the store's shared folder, kept",
+         "[dosbox]\r\ncaptures=" + m_store.CaptureFolder().toUtf8() + "\r\n", "dosbox", "captures",
          m_store.CaptureFolder()},
-    };
-    for (const auto& c : cases) {
-        for (bool forSetup : {false, true}) {
-            TUseIni profile(m_store.ConfsDir + "Doom.prof", c.profile);
-            WriteConf(profile, forSetup, m_store);
-            EXPECT_EQ(TUseIni(ConfFileFor(profile.FileName(), forSetup)).ReadString("dosbox", "captures", ""),
-                      c.expected)
-                << c.name << (forSetup ? ", setup" : "");
-        }
-    }
-}
-
-// DOSBox takes a relative mapping file beside the configuration: every game shared one. The
-// configuration names it with an absolute path; a profile with keys of its own has its own file.
-TEST_F(ConfWriter, TheConfigurationNamesAnAbsoluteMappingFile) {
-    const struct {
-        const char* name;
-        QByteArray profile;
-        QString expected;
-    } cases[] = {
-        {"no key: the shared file", "[sdl]\r\nfullscreen=false\r\n", m_store.ConfsDir + "mapper.txt"},
-        {"the pages' constant", "[sdl]\r\nmapperfile=mapper.txt\r\n", m_store.ConfsDir + "mapper.txt"},
-        {"relative, beside the profile", "[sdl]\r\nmapperfile=keys/doom.map\r\n", m_store.ConfsDir + "keys/doom.map"},
-        {"absolute, kept", "[sdl]\r\nmapperfile=/home/me/keys.map\r\n", "/home/me/keys.map"},
-        {"keys of its own", "[sdl]\r\nmapperfile=mapper.txt\r\n[Extra]\r\nOwnKeyMapping=1\r\n",
-         m_store.ConfsDir + "Doom II.mapper.txt"},
+        {"mapping: no key", "[sdl]\r\nfullscreen=false\r\n", "sdl", "mapperfile", shared},
+        {"mapping: the pages' constant", "[sdl]\r\nmapperfile=mapper.txt\r\n", "sdl", "mapperfile", shared},
+        {"mapping: relative, beside the profile", "[sdl]\r\nmapperfile=keys/doom.map\r\n", "sdl", "mapperfile",
+         m_store.ConfsDir + "keys/doom.map"},
+        {"mapping: absolute, kept", "[sdl]\r\nmapperfile=/home/me/keys.map\r\n", "sdl", "mapperfile",
+         "/home/me/keys.map"},
+        {"mapping: keys of its own", "[sdl]\r\nmapperfile=mapper.txt\r\n[Extra]\r\nOwnKeyMapping=1\r\n", "sdl",
+         "mapperfile", m_store.ConfsDir + "Doom II.mapper.txt"},
     };
     for (const auto& c : cases) {
         for (bool forSetup : {false, true}) {
             TUseIni profile(m_store.ConfsDir + "Doom II.prof", c.profile);
             WriteConf(profile, forSetup, m_store);
-            EXPECT_EQ(TUseIni(ConfFileFor(profile.FileName(), forSetup)).ReadString("sdl", "mapperfile", ""),
-                      c.expected)
+            EXPECT_EQ(TUseIni(ConfFileFor(profile.FileName(), forSetup)).ReadString(c.section, c.key, ""), c.expected)
                 << c.name << (forSetup ? ", setup" : "");
         }
     }
