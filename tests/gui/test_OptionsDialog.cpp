@@ -304,6 +304,37 @@ TEST_F(OptionsForm, CancelAndEscapeStoreNothing) {
     EXPECT_EQ(ReadBytes(m_store.SettingsFile), before);
 }
 
+// A DOSBox whose version cannot be read is not guessed at: the options page asks which one it is,
+// and the configurations are written in the dialect chosen until its executable changes.
+TEST_F(OptionsForm, AnUnreadableDOSBoxIsWhatTheUserSays) {
+    QDir().mkpath(m_store.ProgramDir + "dosbox");
+    MakeStandInDOSBox(m_store.ProgramDir + "dosbox/"); // answers "-version" with nothing
+    WriteBytes(m_store.SettingsFile, "[ProgramSets]\r\nLocation=" + m_store.ProgramDir.toUtf8() + "dosbox/\r\n");
+    m_store.DOSBoxDir = m_store.ProgramDir + "dosbox/";
+    QDir().mkpath(m_store.ConfsDir);
+    WriteBytes(m_store.ConfsDir + "Doom.prof", "[cpu]\r\ncycles=max\r\n");
+    WriteBytes(m_store.ProfilesIndexFile, "[Doom]\r\nprof=" + m_store.ConfsDir.toUtf8() +
+                                              "Doom.prof\r\nconf=" + m_store.ConfsDir.toUtf8() + "Doom.conf\r\n");
+    TScriptedInteraction ui;
+    ui.AnswerExecute<TfrmConfig>([](TfrmConfig& config) {
+        EXPECT_FALSE(config.cbDOSBoxKind->isHidden());
+        EXPECT_EQ(config.cbDOSBoxKind->currentText(), "Which DOSBox is it?");
+        config.cbDOSBoxKind->setCurrentIndex(config.cbDOSBoxKind->findText("DOSBox Staging"));
+        config.btOK->click();
+    });
+    TConfig(m_store).EditDefaults();
+    EXPECT_EQ(TUseIni(m_store.SettingsFile).ReadString("ProgramSets", "DOSBoxVersion", ""),
+              "DOSBox Staging (as chosen)");
+    EXPECT_EQ(TUseIni(m_store.ConfsDir + "Doom.conf").ReadString("cpu", "cpu_cycles", ""), "max")
+        << "written for the newest Staging";
+
+    ui.AnswerExecute<TfrmConfig>([](TfrmConfig& config) {
+        EXPECT_TRUE(config.cbDOSBoxKind->isHidden()) << "known now";
+        config.btOK->click();
+    });
+    TConfig(m_store).EditDefaults();
+}
+
 TEST_F(OptionsForm, DefaultConfigurationOnAFreshInstallation) {
     QDir().mkpath(m_store.ProgramDir + "dosbox");
     MakeStandInDOSBox(m_store.ProgramDir + "dosbox/");

@@ -47,6 +47,12 @@ TDOSBoxVersion AskCommandVersion(const QString& program, const QStringList& befo
     return TDOSBoxVersion::FromOutput(dosbox.readAll());
 }
 
+void TellDOSBoxVersion(TProgramSettings& settings, const QString& dosboxFolder, const TDOSBoxVersion& version) {
+    const QFileInfo executable(IncludeTrailingSeparator(dosboxFolder) + DOSBoxExeName);
+    if (executable.isFile())
+        settings.SetDOSBoxVersion(version, signatureOf(executable));
+}
+
 TDOSBoxVersion KnownDOSBoxVersion(TProgramSettings& settings, const QString& dosboxFolder) {
     if (dosboxFolder.isEmpty())
         return {};

@@ -17,3 +17,6 @@ TDOSBoxVersion AskCommandVersion(const QString& program, const QStringList& befo
 // executable (same path, size and time), else asked once and remembered in the settings (which
 // the caller saves).
 TDOSBoxVersion KnownDOSBoxVersion(TProgramSettings& settings, const QString& dosboxFolder);
+
+// Remembers what the user says the DOSBox in `dosboxFolder` is, for that very executable.
+void TellDOSBoxVersion(TProgramSettings& settings, const QString& dosboxFolder, const TDOSBoxVersion& version);

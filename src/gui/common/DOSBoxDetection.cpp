@@ -49,8 +49,10 @@ QStringList rewriteWithProgress(const TStore& store) {
 
 } // namespace
 
-void UseDOSBoxOfStore(TStore& store, TProgramSettings& settings) {
+void UseDOSBoxOfStore(TStore& store, TProgramSettings& settings, const TDOSBoxVersion& told) {
     const TDOSBoxVersion before = settings.DOSBoxVersion();
+    if (told.Kind != TDOSBoxKind::Unknown)
+        TellDOSBoxVersion(settings, store.DOSBoxDir, told);
     store.DOSBox = KnownDOSBoxVersion(settings, store.DOSBoxDir);
     if (store.DOSBox.Kind == before.Kind || store.ReadOnly)
         return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/settings/DOSBoxVersion.h"
+
 class TProgramSettings;
 struct TStore;
 
@@ -7,5 +9,5 @@ struct TStore;
 // keeps it in the store and the settings, which the caller saves. When it differs from the one
 // known before, every profile's configuration file in the library is written again in its dialect,
 // away from the window's thread, with a progress bar; profiles whose file cannot be written are
-// named in a message.
-void UseDOSBoxOfStore(TStore& store, TProgramSettings& settings);
+// named in a message. A DOSBox whose version cannot be read is the one `told`, when the user said so.
+void UseDOSBoxOfStore(TStore& store, TProgramSettings& settings, const TDOSBoxVersion& told = {});

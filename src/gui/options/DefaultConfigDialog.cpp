@@ -11,6 +11,7 @@
 #include "gui/common/MessageCatalogue.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -75,10 +76,19 @@ TfrmConfig::TfrmConfig(const TStore& store, QWidget* parent) : TfrmBaseOptions(s
     lblDOSBoxVersion = Label(tsProgramOptions, "lblDOSBoxVersion", "");
     lblDOSBoxVersion->setTextInteractionFlags(Qt::TextSelectableByMouse);
     lblDOSBoxVersion->setWordWrap(true);
+    cbDOSBoxKind = new QComboBox(tsProgramOptions);
+    cbDOSBoxKind->setObjectName(QStringLiteral("cbDOSBoxKind"));
+    cbDOSBoxKind->setToolTip(QStringLiteral("Which DOSBox this is: its configurations are written in its settings"));
+    cbDOSBoxKind->addItem(QStringLiteral("Which DOSBox is it?"), int(TDOSBoxKind::Unknown));
+    cbDOSBoxKind->addItem(QStringLiteral("DOSBox 0.74, or a build of its development sources"),
+                          int(TDOSBoxKind::DOSBox));
+    cbDOSBoxKind->addItem(QStringLiteral("DOSBox Staging"), int(TDOSBoxKind::Staging));
+    cbDOSBoxKind->addItem(QStringLiteral("DOSBox-X"), int(TDOSBoxKind::X));
     showDOSBoxVersion(store.DOSBox);
     auto* layout = new QVBoxLayout(tsProgramOptions);
     layout->addWidget(settings);
     layout->addWidget(lblDOSBoxVersion);
+    layout->addWidget(cbDOSBoxKind, 0, Qt::AlignLeft);
     layout->addWidget(lblStoreFolder);
     layout->addStretch();
 
@@ -96,6 +106,12 @@ void TfrmConfig::showDOSBoxVersion(const TDOSBoxVersion& version) {
     const QString note = GenerationNote(version);
     lblDOSBoxVersion->setText(QStringLiteral("DOSBox found there: %1").arg(version.Text()) +
                               (note.isEmpty() ? QString() : QLatin1Char('\n') + note));
+    cbDOSBoxKind->setCurrentIndex(0);
+    cbDOSBoxKind->setVisible(version.Kind == TDOSBoxKind::Unknown);
+}
+
+TDOSBoxKind TfrmConfig::ChosenKind() const {
+    return cbDOSBoxKind->isHidden() ? TDOSBoxKind::Unknown : TDOSBoxKind(cbDOSBoxKind->currentData().toInt());
 }
 
 bool TfrmConfig::CanAccept() {

@@ -2,6 +2,7 @@
 
 #include "gui/options/OptionsDialog.h"
 
+class QComboBox;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -24,6 +25,11 @@ public:
     QCheckBox* cbMinimizeVortan;
     QLabel* lblStoreFolder;
     QLabel* lblDOSBoxVersion;
+    // Which DOSBox one is whose version Vortan cannot read: offered only for such a one.
+    QComboBox* cbDOSBoxKind;
+
+    // The kind the user chose; Unknown when none was or none could be.
+    TDOSBoxKind ChosenKind() const;
 
 protected:
     // The DOSBox location must hold DOSBox.

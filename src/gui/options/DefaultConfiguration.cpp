@@ -39,7 +39,11 @@ void TConfig::StoreForm(TfrmBaseOptions& form, bool save) {
     settings.SetDefaultGameFolder(config.EditDefaultGameFolder->text());
     settings.SetMinimize(config.cbMinimizeVortan->isChecked());
     m_programStore.DOSBoxDir = config.EditDosBoxLocation->text();
-    UseDOSBoxOfStore(m_programStore, settings);
+    // A DOSBox whose version cannot be read is what the user says it is, until its executable changes.
+    const TDOSBoxVersion told = config.ChosenKind() == TDOSBoxKind::Unknown
+                                    ? TDOSBoxVersion()
+                                    : TDOSBoxVersion{config.ChosenKind(), QStringLiteral("(as chosen)")};
+    UseDOSBoxOfStore(m_programStore, settings, told);
     if (save)
         settings.Save();
 }
