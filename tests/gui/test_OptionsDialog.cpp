@@ -1,5 +1,7 @@
 #include "core/settings/IniFile.h"
 #include "core/settings/OptionLists.h"
+#include "core/settings/ProgramSettings.h"
+#include "gui/editing/DOSBoxChoice.h"
 #include "gui/editing/GameInfoFrame.h"
 #include "gui/editing/ProfileEditor.h"
 #include "gui/editing/ProfileSettings.h"
@@ -29,6 +31,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -333,6 +336,43 @@ TEST_F(OptionsForm, AnUnreadableDOSBoxIsWhatTheUserSays) {
         config.btOK->click();
     });
     TConfig(m_store).EditDefaults();
+}
+
+// A DOSBox of the user's own (any name, anywhere) is added on the options page; profiles can then
+// choose it beside those found on the computer.
+TEST_F(OptionsForm, ADOSBoxAddedByHandIsOfferedToProfiles) {
+    QTemporaryDir mine;
+    const QString own = mine.path() + "/my-dosbox-build";
+    WriteBytes(own, "#!/bin/sh\necho 'dosbox-staging, version 0.82.2 (mine)'\n");
+    QFile::setPermissions(own, QFile::ReadOwner | QFile::ExeOwner);
+    WriteBytes(mine.path() + "/notes.txt", "not a program");
+    QDir().mkpath(m_store.ProgramDir + "dosbox");
+    MakeStandInDOSBox(m_store.ProgramDir + "dosbox/");
+    WriteBytes(m_store.SettingsFile, "[ProgramSets]\r\nLocation=" + m_store.ProgramDir.toUtf8() + "dosbox/\r\n");
+    TScriptedInteraction ui;
+    ui.AnswerExecute<TfrmConfig>([&](TfrmConfig& config) {
+        ui.AnswerOpenFile(mine.path() + "/notes.txt").AnswerMessage(QMessageBox::Ok);
+        config.btAddDOSBox->click();
+        EXPECT_EQ(ui.Last().text, "\"" + mine.path() + "/notes.txt\" is not a program.");
+        ui.AnswerOpenFile(own);
+        config.btAddDOSBox->click();
+        ui.AnswerOpenFile(own);
+        config.btAddDOSBox->click(); // once only
+        ASSERT_EQ(config.lbDOSBoxes->count(), 1);
+        EXPECT_EQ(config.lbDOSBoxes->item(0)->text(), own);
+        config.btOK->click();
+    });
+    TConfig(m_store).EditDefaults();
+    EXPECT_EQ(TProgramSettings(m_store.SettingsFile).AddedDOSBoxes(), QStringList{own});
+
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(mine.path() + "/empty"));
+    TfrmProfileEditor editor(m_store);
+    editor.cbDOSBox->showPopup();
+    editor.cbDOSBox->hidePopup();
+    qputenv("PATH", path);
+    ASSERT_EQ(editor.cbDOSBox->count(), 2);
+    EXPECT_EQ(editor.cbDOSBox->itemText(1), "DOSBox Staging 0.82.2 — " + own);
 }
 
 TEST_F(OptionsForm, DefaultConfigurationOnAFreshInstallation) {

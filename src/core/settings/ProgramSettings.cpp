@@ -59,6 +59,26 @@ void TProgramSettings::SetLocation(const QString& folder) { m_ini.PutString(Prog
 TDOSBoxVersion TProgramSettings::DOSBoxVersion() const {
     return TDOSBoxVersion::FromText(m_ini.ReadString(ProgramSets, kDOSBoxVersion, QString()));
 }
+QStringList TProgramSettings::AddedDOSBoxes() const {
+    const QString section = QStringLiteral("DOSBoxInstallations");
+    QStringList executables;
+    const int count = m_ini.ReadInteger(section, QStringLiteral("Count"), 0);
+    for (int i = 1; i <= qBound(0, count, 100); ++i) {
+        const QString executable = m_ini.ReadString(section, QString::number(i), QString()).trimmed();
+        if (!executable.isEmpty())
+            executables << executable;
+    }
+    return executables;
+}
+
+void TProgramSettings::SetAddedDOSBoxes(const QStringList& executables) {
+    const QString section = QStringLiteral("DOSBoxInstallations");
+    m_ini.EraseSection(section);
+    m_ini.PutInteger(section, QStringLiteral("Count"), int(executables.size()));
+    for (int i = 0; i < executables.size(); ++i)
+        m_ini.PutString(section, QString::number(i + 1), executables[i]);
+}
+
 QString TProgramSettings::DOSBoxVersionOf() const { return m_ini.ReadString(ProgramSets, kDOSBoxVersionOf, QString()); }
 void TProgramSettings::SetDOSBoxVersion(const TDOSBoxVersion& version, const QString& of) {
     m_ini.PutString(ProgramSets, kDOSBoxVersion, version.Text());

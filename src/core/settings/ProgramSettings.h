@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -79,6 +80,10 @@ public:
 
     // The DOSBox found in the DOSBox folder, and the executable it was asked of ("path size time"):
     // asked again only when that changes.
+    // The DOSBox executables the user added, beside those found on the computer.
+    QStringList AddedDOSBoxes() const;
+    void SetAddedDOSBoxes(const QStringList& executables);
+
     TDOSBoxVersion DOSBoxVersion() const;
     QString DOSBoxVersionOf() const;
     void SetDOSBoxVersion(const TDOSBoxVersion& version, const QString& of);

@@ -3,6 +3,7 @@
 #include "core/launch/DOSBoxInstallations.h"
 #include "core/profiles/ProfileDOSBox.h"
 #include "core/settings/IniFile.h"
+#include "core/settings/ProgramSettings.h"
 #include "core/settings/Store.h"
 
 #include <QDir>
@@ -30,7 +31,8 @@ void TDOSBoxChoice::Store(TUseIni& profile) const { SetInstallationOf(m_store, p
 void TDOSBoxChoice::showPopup() {
     if (!m_searched) {
         m_searched = true;
-        for (const QString& installation : FindDOSBoxInstallations(DefaultInstallationSearch())) {
+        for (const QString& installation : FindDOSBoxInstallations(DefaultInstallationSearch()) +
+                                               TProgramSettings(m_store.SettingsFile).AddedDOSBoxes()) {
             if (installation == DefaultInstallation(m_store))
                 continue;
             const QString caption = VersionOfInstallation(m_store, installation).Text() + QStringLiteral(" — ") +

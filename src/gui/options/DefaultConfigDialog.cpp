@@ -8,15 +8,18 @@
 #include "gui/common/DialogHelpers.h"
 #include "gui/common/ErrorBox.h"
 #include "gui/common/FormBuilder.h"
+#include "gui/common/Interaction.h"
 #include "gui/common/MessageCatalogue.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -85,10 +88,25 @@ TfrmConfig::TfrmConfig(const TStore& store, QWidget* parent) : TfrmBaseOptions(s
     cbDOSBoxKind->addItem(QStringLiteral("DOSBox Staging"), int(TDOSBoxKind::Staging));
     cbDOSBoxKind->addItem(QStringLiteral("DOSBox-X"), int(TDOSBoxKind::X));
     showDOSBoxVersion(store.DOSBox);
+    auto* others = new QGroupBox(QStringLiteral("Other DOSBoxes profiles can run in"), tsProgramOptions);
+    others->setObjectName(QStringLiteral("gbOtherDOSBoxes"));
+    lbDOSBoxes = new QListWidget(others);
+    lbDOSBoxes->setObjectName(QStringLiteral("lbDOSBoxes"));
+    lbDOSBoxes->setToolTip(QStringLiteral("Besides these, every dosbox, dosbox-staging and dosbox-x on the search path "
+                                          "and the DOSBoxes installed with Flatpak are offered"));
+    btAddDOSBox = Button(others, "btAddDOSBox", "Add...", "Add a DOSBox program");
+    btRemoveDOSBox = Button(others, "btRemoveDOSBox", "Remove", "Remove the selected DOSBox from the list");
+    auto* othersLayout = new QGridLayout(others);
+    othersLayout->addWidget(lbDOSBoxes, 0, 0, 3, 1);
+    othersLayout->addWidget(btAddDOSBox, 0, 1);
+    othersLayout->addWidget(btRemoveDOSBox, 1, 1);
+    ConnectGuarded(btAddDOSBox, &QPushButton::clicked, this, [this] { addDOSBox(); });
+    connect(btRemoveDOSBox, &QPushButton::clicked, this, [this] { delete lbDOSBoxes->currentItem(); });
     auto* layout = new QVBoxLayout(tsProgramOptions);
     layout->addWidget(settings);
     layout->addWidget(lblDOSBoxVersion);
     layout->addWidget(cbDOSBoxKind, 0, Qt::AlignLeft);
+    layout->addWidget(others);
     layout->addWidget(lblStoreFolder);
     layout->addStretch();
 
@@ -108,6 +126,20 @@ void TfrmConfig::showDOSBoxVersion(const TDOSBoxVersion& version) {
                               (note.isEmpty() ? QString() : QLatin1Char('\n') + note));
     cbDOSBoxKind->setCurrentIndex(0);
     cbDOSBoxKind->setVisible(version.Kind == TDOSBoxKind::Unknown);
+}
+
+void TfrmConfig::addDOSBox() {
+    const QString chosen =
+        Ui().OpenFileName({QStringLiteral("Add a DOSBox"), QStringLiteral("*"), QString(), QString(), QString()});
+    if (chosen.isEmpty())
+        return;
+    const QFileInfo program(chosen);
+    if (!program.isFile() || !program.isExecutable()) {
+        ShowText(TMsgKind::Information, QStringLiteral("\"%1\" is not a program.").arg(chosen));
+        return;
+    }
+    if (lbDOSBoxes->findItems(program.absoluteFilePath(), Qt::MatchExactly).isEmpty())
+        lbDOSBoxes->addItem(program.absoluteFilePath());
 }
 
 TDOSBoxKind TfrmConfig::ChosenKind() const {

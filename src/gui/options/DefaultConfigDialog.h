@@ -3,6 +3,7 @@
 #include "gui/options/OptionsDialog.h"
 
 class QComboBox;
+class QListWidget;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -27,6 +28,10 @@ public:
     QLabel* lblDOSBoxVersion;
     // Which DOSBox one is whose version Vortan cannot read: offered only for such a one.
     QComboBox* cbDOSBoxKind;
+    // DOSBoxes the user added, which profiles can choose beside those found on the computer.
+    QListWidget* lbDOSBoxes;
+    QPushButton* btAddDOSBox;
+    QPushButton* btRemoveDOSBox;
 
     // The kind the user chose; Unknown when none was or none could be.
     TDOSBoxKind ChosenKind() const;
@@ -37,4 +42,5 @@ protected:
 
 private:
     void showDOSBoxVersion(const TDOSBoxVersion& version);
+    void addDOSBox();
 };

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTabWidget>
 
 TConfig::TConfig(TStore& store) : TBaseClassMount(store.SettingsFile, store), m_programStore(store) {}
@@ -27,6 +28,7 @@ void TConfig::LoadForm(TfrmBaseOptions& form) {
     config.cbRememberLastTab->setChecked(settings.ShowLastTab());
     config.cbHideDBConsole->setChecked(settings.HideConsoleShown());
     config.cbMinimizeVortan->setChecked(settings.Minimize());
+    config.lbDOSBoxes->addItems(settings.AddedDOSBoxes());
 }
 
 void TConfig::StoreForm(TfrmBaseOptions& form, bool save) {
@@ -38,6 +40,10 @@ void TConfig::StoreForm(TfrmBaseOptions& form, bool save) {
     settings.SetShowLastTab(config.cbRememberLastTab->isChecked());
     settings.SetDefaultGameFolder(config.EditDefaultGameFolder->text());
     settings.SetMinimize(config.cbMinimizeVortan->isChecked());
+    QStringList added;
+    for (int row = 0; row < config.lbDOSBoxes->count(); ++row)
+        added << config.lbDOSBoxes->item(row)->text();
+    settings.SetAddedDOSBoxes(added);
     m_programStore.DOSBoxDir = config.EditDosBoxLocation->text();
     // A DOSBox whose version cannot be read is what the user says it is, until its executable changes.
     const TDOSBoxVersion told = config.ChosenKind() == TDOSBoxKind::Unknown
