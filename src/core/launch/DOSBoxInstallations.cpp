@@ -10,7 +10,6 @@
 #include "core/settings/Store.h"
 #include "core/settings/TextTools.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -34,16 +33,6 @@ QString fileOf(const QString& installation, const TInstallationSearch& search) {
             return exported;
     }
     return QString();
-}
-
-QString signatureOf(const QString& file) {
-    const QFileInfo info(file);
-    if (!info.isFile())
-        return QString();
-    return QStringLiteral("%1 %2 %3")
-        .arg(info.absoluteFilePath())
-        .arg(info.size())
-        .arg(info.lastModified().toMSecsSinceEpoch());
 }
 
 } // namespace
@@ -95,7 +84,7 @@ TDOSBoxCommand DOSBoxCommandFor(const QString& installation, const QStringList& 
 TDOSBoxVersion VersionOfInstallation(const TStore& store, const QString& installation) {
     if (installation == DefaultInstallation(store))
         return store.DOSBox;
-    const QString signature = signatureOf(fileOf(installation, DefaultInstallationSearch()));
+    const QString signature = ExecutableSignature(fileOf(installation, DefaultInstallationSearch()));
     if (signature.isEmpty())
         return {};
     const TDOSBoxVersion known = KnownInstallationVersion(store, installation, signature);

@@ -8,17 +8,15 @@
 #include <QFileInfo>
 #include <QProcess>
 
-namespace {
-
-// What tells one executable from another without reading it.
-QString signatureOf(const QFileInfo& executable) {
+QString ExecutableSignature(const QString& file) {
+    const QFileInfo executable(file);
+    if (!executable.isFile())
+        return QString();
     return QStringLiteral("%1 %2 %3")
         .arg(executable.absoluteFilePath())
         .arg(executable.size())
         .arg(executable.lastModified().toMSecsSinceEpoch());
 }
-
-} // namespace
 
 TDOSBoxVersion AskDOSBoxVersion(const QString& executable, int timeLimitMs) {
     const QFileInfo info(executable);
@@ -48,19 +46,19 @@ TDOSBoxVersion AskCommandVersion(const QString& program, const QStringList& befo
 }
 
 void TellDOSBoxVersion(TProgramSettings& settings, const QString& dosboxFolder, const TDOSBoxVersion& version) {
-    const QFileInfo executable(IncludeTrailingSeparator(dosboxFolder) + DOSBoxExeName);
-    if (executable.isFile())
-        settings.SetDOSBoxVersion(version, signatureOf(executable));
+    const QString signature = ExecutableSignature(IncludeTrailingSeparator(dosboxFolder) + DOSBoxExeName);
+    if (!signature.isEmpty())
+        settings.SetDOSBoxVersion(version, signature);
 }
 
 TDOSBoxVersion KnownDOSBoxVersion(TProgramSettings& settings, const QString& dosboxFolder) {
     if (dosboxFolder.isEmpty())
         return {};
-    const QFileInfo executable(IncludeTrailingSeparator(dosboxFolder) + DOSBoxExeName);
-    const QString signature = executable.isFile() ? signatureOf(executable) : QString();
+    const QString executable = IncludeTrailingSeparator(dosboxFolder) + DOSBoxExeName;
+    const QString signature = ExecutableSignature(executable);
     if (!signature.isEmpty() && signature == settings.DOSBoxVersionOf())
         return settings.DOSBoxVersion();
-    const TDOSBoxVersion version = signature.isEmpty() ? TDOSBoxVersion() : AskDOSBoxVersion(executable.filePath());
+    const TDOSBoxVersion version = signature.isEmpty() ? TDOSBoxVersion() : AskDOSBoxVersion(executable);
     settings.SetDOSBoxVersion(version, signature);
     return version;
 }

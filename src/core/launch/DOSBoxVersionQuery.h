@@ -13,6 +13,10 @@ TDOSBoxVersion AskDOSBoxVersion(const QString& executable, int timeLimitMs = 300
 // The same for a program that starts DOSBox with `before` its own arguments ("flatpak run <id>").
 TDOSBoxVersion AskCommandVersion(const QString& program, const QStringList& before, int timeLimitMs);
 
+// What tells one executable from another without reading it: its path, size and time; empty when
+// `file` is no file.
+QString ExecutableSignature(const QString& file);
+
 // The version of the DOSBox in `dosboxFolder`: the one the settings remember for that very
 // executable (same path, size and time), else asked once and remembered in the settings (which
 // the caller saves).

@@ -19,6 +19,19 @@ QString sectionOf(const QString& installation) {
     return QString::fromLatin1(QCryptographicHash::hash(installation.toUtf8(), QCryptographicHash::Sha1).toHex());
 }
 
+// What the versions file remembers of an installation: what it was asked of, and its answer.
+struct TRemembered {
+    QString of;
+    TDOSBoxVersion version;
+};
+
+TRemembered remembered(const TStore& store, const QString& installation) {
+    const TUseIni versions(versionsFile(store));
+    const QString section = sectionOf(installation);
+    return {versions.ReadString(section, kOf, QString()),
+            TDOSBoxVersion::FromText(versions.ReadString(section, kVersion, QString()))};
+}
+
 } // namespace
 
 QString DefaultInstallation(const TStore& store) { return DOSBoxExecutable(store.DOSBoxDir); }
@@ -38,11 +51,8 @@ void SetInstallationOf(const TStore& store, TUseIni& profile, const QString& ins
 TDOSBoxVersion KnownInstallationVersion(const TStore& store, const QString& installation, const QString& signature) {
     if (installation == DefaultInstallation(store))
         return store.DOSBox;
-    const TUseIni versions(versionsFile(store));
-    const QString section = sectionOf(installation);
-    if (signature.isEmpty() || versions.ReadString(section, kOf, QString()) != signature)
-        return {};
-    return TDOSBoxVersion::FromText(versions.ReadString(section, kVersion, QString()));
+    const TRemembered known = remembered(store, installation);
+    return !signature.isEmpty() && known.of == signature ? known.version : TDOSBoxVersion();
 }
 
 void RememberInstallationVersion(const TStore& store, const QString& installation, const QString& signature,
@@ -61,6 +71,5 @@ TDOSBoxVersion VersionForProfile(const TStore& store, const TUseIni& profile) {
     const QString installation = InstallationOf(store, profile);
     if (installation == DefaultInstallation(store))
         return store.DOSBox;
-    const TUseIni versions(versionsFile(store));
-    return TDOSBoxVersion::FromText(versions.ReadString(sectionOf(installation), kVersion, QString()));
+    return remembered(store, installation).version;
 }

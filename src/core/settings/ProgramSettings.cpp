@@ -10,6 +10,7 @@ const QString kLocation = QStringLiteral("Location");
 const QString kDefGameLoc = QStringLiteral("DefGameLoc");
 const QString kDOSBoxVersion = QStringLiteral("DOSBoxVersion");
 const QString kDOSBoxVersionOf = QStringLiteral("DOSBoxVersionOf");
+const QString kDOSBoxInstallations = QStringLiteral("DOSBoxInstallations"); // a section of its own
 const QString kHideconsole = QStringLiteral("Hideconsole");
 const QString kMinimize = QStringLiteral("Minimize");
 const QString kShowLastTab = QStringLiteral("ShowLastTab");
@@ -60,7 +61,7 @@ TDOSBoxVersion TProgramSettings::DOSBoxVersion() const {
     return TDOSBoxVersion::FromText(m_ini.ReadString(ProgramSets, kDOSBoxVersion, QString()));
 }
 QStringList TProgramSettings::AddedDOSBoxes() const {
-    const QString section = QStringLiteral("DOSBoxInstallations");
+    const QString& section = kDOSBoxInstallations;
     QStringList executables;
     const int count = m_ini.ReadInteger(section, QStringLiteral("Count"), 0);
     for (int i = 1; i <= qBound(0, count, 100); ++i) {
@@ -72,7 +73,7 @@ QStringList TProgramSettings::AddedDOSBoxes() const {
 }
 
 void TProgramSettings::SetAddedDOSBoxes(const QStringList& executables) {
-    const QString section = QStringLiteral("DOSBoxInstallations");
+    const QString& section = kDOSBoxInstallations;
     m_ini.EraseSection(section);
     m_ini.PutInteger(section, QStringLiteral("Count"), int(executables.size()));
     for (int i = 0; i < executables.size(); ++i)
