@@ -247,8 +247,9 @@ TEST_P(EveryGeneration, WritesNothingItsTableRefuses) {
                 EXPECT_NE(written.compare(pair.section('=', 0, 0), Qt::CaseInsensitive), 0)
                     << entry.key << "=" << written.toStdString() << " is mapped away\n"
                     << context;
-            if (entry.offers && !written.isEmpty())
+            if (entry.offers && !written.isEmpty()) {
                 EXPECT_TRUE(QString(entry.offers).split(',').contains(written)) << entry.key << "\n" << context;
+            }
         }
         if (dialect.sections) {
             const QStringList sections = QString(dialect.sections).split(',');

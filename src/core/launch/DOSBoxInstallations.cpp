@@ -35,6 +35,26 @@ QString fileOf(const QString& installation, const TInstallationSearch& search) {
     return QString();
 }
 
+// The folders a game's DOSBox must reach: every mounted folder (an image's folder), the
+// configuration's and the capture folder.
+QStringList FoldersOfGame(const TStore& store, const TUseIni& profile, const QString& confFile) {
+    QStringList folders;
+    const auto add = [&folders](const QString& folder) {
+        const QString clean = QDir::cleanPath(folder);
+        if (!clean.isEmpty() && !folders.contains(clean))
+            folders << clean;
+    };
+    for (const TMountEntry& mount : ReadMountEntries(profile)) {
+        if (mount.Folder.isEmpty() || !mount.Parses())
+            continue;
+        const QFileInfo mounted(mount.Folder);
+        add(mounted.isFile() ? mounted.absolutePath() : mount.Folder);
+    }
+    add(QFileInfo(confFile).absolutePath());
+    add(CaptureFolderOf(store, profile));
+    return folders;
+}
+
 } // namespace
 
 TInstallationSearch DefaultInstallationSearch() {
@@ -106,22 +126,4 @@ TDOSBoxCommand GameCommand(const TStore& store, const TUseIni& profile, const QS
     const bool exitSwitch = closes && DialectOf(GenerationOf(VersionOfInstallation(store, installation))).exitSwitch;
     return DOSBoxCommandFor(installation, DOSBoxArguments(confFile, hideConsole, fullscreen, exitSwitch),
                             FoldersOfGame(store, profile, confFile));
-}
-
-QStringList FoldersOfGame(const TStore& store, const TUseIni& profile, const QString& confFile) {
-    QStringList folders;
-    const auto add = [&folders](const QString& folder) {
-        const QString clean = QDir::cleanPath(folder);
-        if (!clean.isEmpty() && !folders.contains(clean))
-            folders << clean;
-    };
-    for (const TMountEntry& mount : ReadMountEntries(profile)) {
-        if (mount.Folder.isEmpty() || !mount.Parses())
-            continue;
-        const QFileInfo mounted(mount.Folder);
-        add(mounted.isFile() ? mounted.absolutePath() : mount.Folder);
-    }
-    add(QFileInfo(confFile).absolutePath());
-    add(CaptureFolderOf(store, profile));
-    return folders;
 }

@@ -46,7 +46,3 @@ TDOSBoxVersion VersionOfInstallation(const TStore& store, const QString& install
 // its setup's): "-exit" where that DOSBox needs it to close after the game, "-conf" always.
 TDOSBoxCommand GameCommand(const TStore& store, const TUseIni& profile, const QString& confFile, bool hideConsole,
                            bool fullscreen, bool forSetup);
-
-// The folders a game's DOSBox must reach: every mounted folder (an image's folder), the
-// configuration's and the capture folder.
-QStringList FoldersOfGame(const TStore& store, const TUseIni& profile, const QString& confFile);

@@ -289,6 +289,11 @@ int versionNumber(const QString& number) {
 
 constexpr int kNewestStaging = 82;
 
+// True when the version is newer than the newest table of its program.
+bool NewerThanTables(const TDOSBoxVersion& version) {
+    return version.Kind == TDOSBoxKind::Staging && versionNumber(version.Number) > kNewestStaging;
+}
+
 } // namespace
 
 TDOSBoxGeneration GenerationOf(const TDOSBoxVersion& version) {
@@ -309,10 +314,6 @@ TDOSBoxGeneration GenerationOf(const TDOSBoxVersion& version) {
         break;
     }
     return TDOSBoxGeneration::Unknown;
-}
-
-bool NewerThanTables(const TDOSBoxVersion& version) {
-    return version.Kind == TDOSBoxKind::Staging && versionNumber(version.Number) > kNewestStaging;
 }
 
 QString GenerationNote(const TDOSBoxVersion& version) {

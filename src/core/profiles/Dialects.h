@@ -18,8 +18,6 @@ enum class TDOSBoxGeneration { Unknown, DOSBox074, Staging080, Staging081, Stagi
 // The generation of a version: DOSBox Staging by its number (a version newer than the tables
 // speaks the newest), every build of the original DOSBox (0.74, SVN) 0.74's.
 TDOSBoxGeneration GenerationOf(const TDOSBoxVersion& version);
-// True when the version is newer than the newest table of its program.
-bool NewerThanTables(const TDOSBoxVersion& version);
 // What the user should know about the configurations written for the version: for one newer than
 // the tables, which table it gets; for an unknown one, that only the pages' keys are written;
 // empty otherwise.
