@@ -175,6 +175,15 @@ TEST_P(DOSBox074Dialect, TheChoiceTakesEffectWithoutAWarning) {
 INSTANTIATE_TEST_SUITE_P(EveryControl, DOSBox074Dialect, ::testing::ValuesIn(kChoices),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A value for every setting only newer DOSBoxes have.
+const std::vector<std::pair<TOptionId, const char*>> kEveryNewerSetting = {
+    {Id::cbMidiSynth, "mt32"},     {Id::cbSoundFont, "/usr/share/sounds/sf2/FluidR3_GM.sf2"},
+    {Id::cbMT32Model, "mt32_old"}, {Id::EditMT32Roms, "/home/player/mt32-roms"},
+    {Id::cbShader, "sharp"},       {Id::cbIntegerScaling, "vertical"},
+    {Id::cbAspectMode, "stretch"}, {Id::cbCyclesProtected, "50000"},
+    {Id::cbCycles, "8000"},        {Id::cbAspect, "true"},
+};
+
 // Each generation's configuration, for every choice, holds nothing its table leaves out or maps
 // away, and (for DOSBox Staging 0.82) nothing the real program was measured to call deprecated or
 // invalid.
@@ -224,6 +233,7 @@ TEST_P(EveryGeneration, WritesNothingItsTableRefuses) {
         QTemporaryDir root;
         QDir(root.path()).mkpath("Confs");
         c.set.push_back({Id::cbCycles, c.name == std::string("Cycles") ? "8000" : "auto"});
+        c.set.insert(c.set.end(), kEveryNewerSetting.begin(), kEveryNewerSetting.end());
         // Keys a template or an imported configuration brings along, as 0.74 wrote them.
         const QString file = writeChoice(
             root.path(), c, {}, g.version,
@@ -291,6 +301,100 @@ TEST(GenerationNote, NewerAndUnknownVersionsAreExplained) {
           TDOSBoxVersion{TDOSBoxKind::X, "2026.08.02"}})
         EXPECT_EQ(GenerationNote(known), "") << known.Text().toStdString();
 }
+
+// The settings only newer DOSBoxes have reach each generation under its own names, and nothing of
+// them reaches one that lacks them; left empty, they write nothing (DOSBox's own choice).
+struct TNewerCase {
+    const char* name;
+    TDOSBoxVersion version;
+    std::vector<std::pair<TOptionId, const char*>> set;
+    // Every key of these sections as written: "section/key=value".
+    QStringList written;
+};
+
+void PrintTo(const TNewerCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<std::pair<TOptionId, const char*>> withCyclesAndAspect(std::vector<std::pair<TOptionId, const char*>> set) {
+    set.insert(set.end(), {{Id::cbCycles, "8000"}, {Id::cbAspect, "true"}});
+    return set;
+}
+
+const TNewerCase kNewerCases[] = {
+    {"DOSBox074Everything",
+     {TDOSBoxKind::DOSBox, "0.74-3"},
+     withCyclesAndAspect(kEveryNewerSetting),
+     {"midi/mididevice=Default", "render/frameskip=0", "render/aspect=true", "render/scaler=normal2x",
+      "cpu/core=normal", "cpu/cycles=8000", "cpu/cycleup=500", "cpu/cycledown=20"}},
+    {"Staging080Everything",
+     {TDOSBoxKind::Staging, "0.80.1"},
+     withCyclesAndAspect(kEveryNewerSetting),
+     {"midi/mididevice=mt32", "fluidsynth/soundfont=/usr/share/sounds/sf2/FluidR3_GM.sf2", "mt32/model=mt32_old",
+      "mt32/romdir=/home/player/mt32-roms", "render/frameskip=0", "render/aspect=true", "render/scaler=normal2x",
+      "cpu/core=normal", "cpu/cycles=8000", "cpu/cycleup=500", "cpu/cycledown=20"}},
+    {"Staging081Everything",
+     {TDOSBoxKind::Staging, "0.81.2"},
+     withCyclesAndAspect(kEveryNewerSetting),
+     {"midi/mididevice=mt32", "fluidsynth/soundfont=/usr/share/sounds/sf2/FluidR3_GM.sf2", "mt32/model=mt32_old",
+      "mt32/romdir=/home/player/mt32-roms", "render/frameskip=0", "render/aspect=stretch", "render/glshader=sharp",
+      "render/integer_scaling=vertical", "cpu/core=normal", "cpu/cycles=8000", "cpu/cycleup=500", "cpu/cycledown=20"}},
+    {"Staging082Everything",
+     {TDOSBoxKind::Staging, "0.82.2"},
+     withCyclesAndAspect(kEveryNewerSetting),
+     {"midi/mididevice=mt32", "fluidsynth/soundfont=/usr/share/sounds/sf2/FluidR3_GM.sf2", "mt32/model=mt32_old",
+      "mt32/romdir=/home/player/mt32-roms", "render/aspect=stretch", "render/glshader=sharp",
+      "render/integer_scaling=vertical", "cpu/core=normal", "cpu/cycleup=500", "cpu/cycledown=20",
+      "cpu/cpu_cycles=8000", "cpu/cpu_cycles_protected=50000"}},
+    {"Staging082Nothing",
+     {TDOSBoxKind::Staging, "0.82.2"},
+     {{Id::cbAspect, "true"}, {Id::cbCycles, "8000"}},
+     {"midi/mididevice=port", "render/aspect=on", "cpu/core=normal", "cpu/cycleup=500", "cpu/cycledown=20",
+      "cpu/cpu_cycles=8000", "cpu/cpu_cycles_protected=auto"}},
+    {"Staging081AspectFromTheCheckBox",
+     {TDOSBoxKind::Staging, "0.81.2"},
+     {{Id::cbAspect, "false"}, {Id::cbMidiSynth, "fluidsynth"}},
+     {"midi/mididevice=fluidsynth", "render/frameskip=0", "render/aspect=off", "cpu/core=normal", "cpu/cycles=3000",
+      "cpu/cycleup=500", "cpu/cycledown=20"}},
+    {"XEverything",
+     {TDOSBoxKind::X, "2026.08.02"},
+     withCyclesAndAspect(kEveryNewerSetting),
+     {"midi/mididevice=mt32", "midi/fluid.soundfont=/usr/share/sounds/sf2/FluidR3_GM.sf2", "midi/mt32.model=mt32",
+      "midi/mt32.romdir=/home/player/mt32-roms", "render/frameskip=0", "render/aspect=true", "render/scaler=normal2x",
+      "cpu/core=normal", "cpu/cycles=8000", "cpu/cycleup=500", "cpu/cycledown=20"}},
+};
+
+class NewerSettings : public ::testing::TestWithParam<TNewerCase> {};
+
+TEST_P(NewerSettings, ReachEachGenerationUnderItsOwnNames) {
+    const TNewerCase& c = GetParam();
+    QTemporaryDir root;
+    QDir(root.path()).mkpath("Confs");
+    TUseIni profile(root.path() + "/Confs/Game.prof");
+    for (const char* section : {"midi", "render", "cpu"})
+        for (const TOptionRow& row : OptionRows())
+            if (row.group <= TRowGroup::AfterMounts && row.Section() == section)
+                profile.PutString(row.Section(), row.Key(), row.Absent());
+    for (const auto& [id, value] : c.set)
+        profile.PutString(OptionRow(id).Section(), OptionRow(id).Key(), value);
+    TStore store = TStore::In(root.path());
+    store.DOSBox = c.version;
+    WriteConf(profile, false, store);
+    const TUseIni conf(ConfFileFor(profile.FileName(), false));
+    QStringList written;
+    for (const char* section : {"midi", "fluidsynth", "mt32", "render", "cpu"})
+        for (const QString& line : conf.ReadSectionValues(section))
+            written << QString(section) + "/" + line;
+    // The keys of the MIDI page that reach every generation.
+    written.removeIf([](const QString& line) {
+        return line.startsWith("midi/mpu401=") || line.startsWith("midi/midiconfig=") ||
+               line.startsWith("midi/config=") || line.startsWith("midi/device=") ||
+               line.startsWith("midi/intelligent=");
+    });
+    EXPECT_EQ(written, c.written) << ReadBytes(conf.FileName()).toStdString();
+    EXPECT_FALSE(conf.SectionExists("Extra"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, NewerSettings, ::testing::ValuesIn(kNewerCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // DOSBox Staging and DOSBox-X are not Debian packages: their tables run where the user installed
 // them, every choice written in their dialect and read without a warning.

@@ -542,7 +542,7 @@ TEST_F(ProfileForm, PagesInTheirOrderAndScreenshots) {
     for (int i = 0; i < editor.pcOptions->count(); ++i)
         pages << editor.pcOptions->tabText(i);
     EXPECT_EQ(pages, (QStringList{"Profile Settings", "Game Info", "General", "Environment", "Mounting", "Sound",
-                                  "Communication", "Custom Sets", "Autoexec", "Priority"}));
+                                  "Communication", "Custom Sets", "Autoexec", "Priority", "Newer DOSBox"}));
     EXPECT_EQ(editor.FrameGameInfo1->cbGenre->itemText(0), "Action");
     EXPECT_FALSE(editor.FrameMount1->btAutoCreate->isHidden());
     editor.show();

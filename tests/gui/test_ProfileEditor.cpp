@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -102,6 +103,73 @@ TEST_F(ProfileEditor, TheGameRunsInTheDOSBoxChosenForIt) {
     }));
     EXPECT_FALSE(TUseIni(Prof("Doom")).ValueExists("Extra", "DOSBox"));
     EXPECT_TRUE(TUseIni(Conf("Doom")).ValueExists("cpu", "cycles")) << "the library's DOSBox: no Staging keys";
+}
+
+// The "Newer DOSBox" page shows what the chosen DOSBox has, and nothing for one that has none of
+// it; what is typed there is kept in the profile (nothing when left empty) and written in the
+// chosen DOSBox's names.
+TEST_F(ProfileEditor, TheNewerPageShowsWhatTheChosenDOSBoxHas) {
+    QTemporaryDir bin;
+    for (const auto& [name, answer] : {std::pair{"dosbox-staging", "echo 'dosbox-staging, version 0.82.2 (f8c24)'"},
+                                       std::pair{"dosbox-x", "echo 'DOSBox-X version 2026.08.02 SDL2' >&2; exit 1"}}) {
+        WriteBytes(bin.path() + "/" + name, QByteArray("#!/bin/sh\n") + answer + "\n");
+        QFile::setPermissions(bin.path() + "/" + name, QFile::ReadOwner | QFile::ExeOwner);
+    }
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()));
+    const auto shownRows = [](TfrmProfileEditor& editor) {
+        QStringList shown;
+        if (!editor.pcOptions->isTabVisible(editor.pcOptions->indexOf(editor.tsNewer)))
+            return shown;
+        for (QWidget* control : editor.tsNewer->findChildren<QWidget*>())
+            if (auto* form = qobject_cast<QFormLayout*>(control->parentWidget()->layout());
+                form && !qobject_cast<QLabel*>(control) && form->indexOf(control) >= 0 && form->isRowVisible(control) &&
+                !control->parentWidget()->isHidden())
+                shown << control->objectName();
+        return shown;
+    };
+    const auto choose = [](TfrmProfileEditor& editor, const char* program) {
+        editor.cbDOSBox->showPopup();
+        editor.cbDOSBox->hidePopup();
+        editor.cbDOSBox->setCurrentIndex(editor.cbDOSBox->findData(QString(program)));
+    };
+    const QString staging = bin.path() + "/dosbox-staging";
+    const QString x = bin.path() + "/dosbox-x";
+    ASSERT_TRUE(AddWithEditor([&](TfrmProfileEditor& editor) {
+        EXPECT_EQ(shownRows(editor), QStringList()) << "the library's DOSBox of unknown version";
+        choose(editor, staging.toUtf8());
+        EXPECT_EQ(shownRows(editor),
+                  (QStringList{"cbMidiSynth", "cbSoundFont", "cbMT32Model", "EditMT32Roms", "cbShader",
+                               "cbIntegerScaling", "cbAspectMode", "cbCyclesProtected"}));
+        EXPECT_EQ(editor.lblNewer->text(), "What DOSBox Staging 0.82.2 has beyond DOSBox 0.74. Left empty, DOSBox "
+                                           "chooses.");
+        choose(editor, x.toUtf8());
+        EXPECT_EQ(shownRows(editor), (QStringList{"cbMidiSynth", "cbSoundFont", "cbMT32Model", "EditMT32Roms"}));
+        editor.pcOptions->setCurrentWidget(editor.tsNewer);
+        editor.cbMidiSynth->setFocus();
+        QTest::keyClicks(editor.cbMidiSynth, "mt32");
+        QTest::keyClicks(editor.EditMT32Roms, "/home/player/roms");
+        typeAndOk("Doom", GameExe())(editor);
+    }));
+    qputenv("PATH", path);
+    const TUseIni profile(Prof("Doom"));
+    EXPECT_EQ(profile.ReadString("Extra", "MidiSynth", ""), "mt32");
+    EXPECT_EQ(profile.ReadString("Extra", "MT32RomDir", ""), "/home/player/roms");
+    for (const char* empty : {"SoundFont", "MT32Model", "Shader", "IntegerScaling", "AspectMode", "CyclesProtected"})
+        EXPECT_FALSE(profile.ValueExists("Extra", empty)) << empty;
+    const TUseIni conf(Conf("Doom"));
+    EXPECT_EQ(conf.ReadString("midi", "mididevice", ""), "mt32");
+    EXPECT_EQ(conf.ReadString("midi", "mt32.romdir", ""), "/home/player/roms");
+    EXPECT_FALSE(conf.ValueExists("midi", "mt32.model"));
+
+    ASSERT_TRUE(Edit("Doom", [&](TfrmProfileEditor& editor) {
+        EXPECT_EQ(editor.cbMidiSynth->currentText(), "mt32");
+        EXPECT_EQ(editor.EditMT32Roms->text(), "/home/player/roms");
+        editor.cbMidiSynth->setEditText("");
+        editor.btOK->click();
+    }));
+    EXPECT_FALSE(TUseIni(Prof("Doom")).ValueExists("Extra", "MidiSynth"));
+    EXPECT_EQ(TUseIni(Conf("Doom")).ReadString("midi", "mididevice", ""), "default");
 }
 
 TEST_F(ProfileEditor, OkChecksInOrderAndKeepsTheEditorOpen) {

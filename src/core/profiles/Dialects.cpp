@@ -163,6 +163,9 @@ constexpr char kStagingSections[] = "sdl,dosbox,render,composite,cpu,voodoo,capt
                                     "sblaster,gus,imfc,innovation,speaker,reelmagic,joystick,serial,dos,ipx,ethernet,"
                                     "autoexec";
 constexpr char kPageKey[] = "a key of the option pages that no DOSBox reads";
+constexpr char kStagingMidi[] = "DOSBox Staging source, src/midi: mididevice fluidsynth and mt32, [fluidsynth] "
+                                "soundfont (a name or a path), [mt32] model (auto, cm32l, mt32, mt32_old, mt32_new) "
+                                "and romdir";
 constexpr char kStagingSource[] = "DOSBox Staging source: the values each setting takes and its deprecated values";
 
 // DOSBox Staging 0.80: draws with SDL textures or OpenGL and finds its MIDI device itself.
@@ -179,6 +182,10 @@ std::vector<TDialectEntry> staging080() {
                        {TOptionId::Count, "cpu", "cputype",
                         "386_slow=386,486_slow=486,486_prefetch=486,pentium_slow=pentium", nullptr, nullptr, false,
                         "DOSBox Staging source, src/cpu/cpu.cpp: SetDeprecatedWithAlternateValue for each"},
+                       {Id::cbMidiSynth, "midi", "mididevice", nullptr, nullptr, nullptr, false, kStagingMidi},
+                       {Id::cbSoundFont, "fluidsynth", "soundfont", nullptr, nullptr, nullptr, false, kStagingMidi},
+                       {Id::cbMT32Model, "mt32", "model", nullptr, nullptr, nullptr, false, kStagingMidi},
+                       {Id::EditMT32Roms, "mt32", "romdir", nullptr, nullptr, nullptr, false, kStagingMidi},
                        leftOut(Id::cbInteligent, kPageKey),
                        leftOut(Id::cbIRQ2, kPageKey),
                        leftOut(Id::cbDMA2, kPageKey),
@@ -190,15 +197,26 @@ std::vector<TDialectEntry> staging080() {
 constexpr char kFallsBack[] = "measured on 0.82.2: \"CONFIG: Setting 'output = surface' is deprecated, falling back to "
                               "the alternate: 'output = opengl'\"";
 
+constexpr char kPicture081[] = "DOSBox Staging documentation, advanced graphics options (0.81): [render] glshader "
+                               "(crt-auto, sharp, none), integer_scaling (off, horizontal, vertical), aspect (auto, "
+                               "on, square, off, stretch)";
+
 // DOSBox Staging 0.81: no more "surface" output, and the scalers gave way to shaders.
 std::vector<TDialectEntry> staging081() {
     using Id = TOptionId;
-    return changed(staging080(), {
-                                     {Id::cbRender, "sdl", "output", "surface=opengl,ddraw=opengl,overlay=opengl",
-                                      "texture,texturenb,opengl,openglnb", nullptr, false, kFallsBack},
-                                     leftOut(Id::cbScale, "measured on 0.82.2: \"CONFIG: Deprecated option 'scaler'\"; "
-                                                          "ignored since 0.81"),
-                                 });
+    return changed(
+        staging080(),
+        {
+            {Id::cbRender, "sdl", "output", "surface=opengl,ddraw=opengl,overlay=opengl",
+             "texture,texturenb,opengl,openglnb", nullptr, false, kFallsBack},
+            leftOut(Id::cbScale, "measured on 0.82.2: \"CONFIG: Deprecated option 'scaler'\"; "
+                                 "ignored since 0.81"),
+            {Id::cbShader, "render", "glshader", nullptr, nullptr, nullptr, false, kPicture081},
+            {Id::cbIntegerScaling, "render", "integer_scaling", nullptr, nullptr, nullptr, false, kPicture081},
+            // The aspect mode, when chosen, has the last word over the check box.
+            {Id::cbAspect, "render", "aspect", "true=on,false=off", nullptr, nullptr, false, kPicture081},
+            {Id::cbAspectMode, "render", "aspect", nullptr, nullptr, nullptr, false, kPicture081},
+        });
 }
 
 constexpr char kDeprecated082[] = "measured on 0.82.2: \"CONFIG: Deprecated option\" or \"Invalid option\"";
@@ -215,6 +233,8 @@ std::vector<TDialectEntry> staging082() {
             {Id::cbCycles, "cpu", nullptr, nullptr, nullptr, stagingCycles, false,
              "measured on 0.82.2: \"CONFIG: Deprecated option 'cycles'\", asking for cpu_cycles and "
              "cpu_cycles_protected; source src/cpu/cpu.cpp for their values"},
+            {Id::cbCyclesProtected, "cpu", "cpu_cycles_protected", nullptr, nullptr, nullptr, false,
+             "DOSBox Staging source, src/cpu/cpu.cpp (0.82): cpu_cycles_protected takes auto, max or a number"},
             {Id::cbMidiDevice, "midi", "mididevice",
              "default=port,alsa=port,oss=port,win32=port,coreaudio=port,auto=port", nullptr, nullptr, false,
              "measured on 0.82.2: mididevice=default is deprecated; it takes port, fluidsynth, mt32, soundcanvas"},
@@ -240,21 +260,29 @@ std::vector<TDialectEntry> staging082() {
         });
 }
 
+constexpr char kMidiX[] = "DOSBox-X documentation, [midi] section: mididevice fluidsynth and mt32, fluid.soundfont, "
+                          "mt32.model (auto, cm32l, mt32), mt32.romdir";
+
 // DOSBox-X kept the full core and has outputs of its own; it names CPU types as the first
 // Pentium-era DOSBox did not.
 std::vector<TDialectEntry> dosboxX() {
     using Id = TOptionId;
     constexpr char source[] = "DOSBox-X source and measured on 2026.08.02: '\"386_slow\" is not a valid value for "
                               "variable: cputype.'";
-    return changed(dosbox074(),
-                   {
-                       {Id::cbRender, "sdl", "output", "ddraw=surface", "surface,overlay,opengl,openglnb,openglhq",
-                        nullptr, false, "DOSBox-X source: output values"},
-                       {Id::cbCore, "cpu", "core", nullptr, "normal,full,dynamic,simple,auto", nullptr, false,
-                        "DOSBox-X source: core values"},
-                       {TOptionId::Count, "cpu", "cputype", "386_slow=386,486_slow=486,pentium_slow=pentium", nullptr,
-                        nullptr, false, source},
-                   });
+    return changed(
+        dosbox074(),
+        {
+            {Id::cbRender, "sdl", "output", "ddraw=surface", "surface,overlay,opengl,openglnb,openglhq", nullptr, false,
+             "DOSBox-X source: output values"},
+            {Id::cbCore, "cpu", "core", nullptr, "normal,full,dynamic,simple,auto", nullptr, false,
+             "DOSBox-X source: core values"},
+            {TOptionId::Count, "cpu", "cputype", "386_slow=386,486_slow=486,pentium_slow=pentium", nullptr, nullptr,
+             false, source},
+            {Id::cbMidiSynth, "midi", "mididevice", nullptr, nullptr, nullptr, false, kMidiX},
+            {Id::cbSoundFont, "midi", "fluid.soundfont", nullptr, nullptr, nullptr, false, kMidiX},
+            {Id::cbMT32Model, "midi", "mt32.model", "mt32_old=mt32,mt32_new=mt32", nullptr, nullptr, false, kMidiX},
+            {Id::EditMT32Roms, "midi", "mt32.romdir", nullptr, nullptr, nullptr, false, kMidiX},
+        });
 }
 
 const TDialectEntry* entryFor(TDOSBoxGeneration generation, const TOptionRow& row) {
@@ -373,8 +401,9 @@ void ApplyDialect(const TUseIni& profile, TUseIni& conf, TDOSBoxGeneration gener
         TKeyValues written;
         if (entry.compose)
             written = entry.compose(profile);
-        else // the configuration's value: the capture folder is made absolute there
-            written = {{QString::fromLatin1(entry.key), mapped(entry, stored(conf, entry.row))}};
+        else if (const QString value = stored(conf, entry.row); !(row.way == TWay::Optional && value.isEmpty()))
+            // the configuration's value: the capture folder is made absolute there
+            written = {{QString::fromLatin1(entry.key), mapped(entry, value)}};
         bool pageKeyWritten = false;
         for (const auto& [key, value] : written) {
             conf.PutString(section, key, value);
@@ -389,6 +418,12 @@ void ApplyDialect(const TUseIni& profile, TUseIni& conf, TDOSBoxGeneration gener
     for (const QString& section : conf.ReadSections())
         if (!sections.contains(section, Qt::CaseInsensitive))
             conf.EraseSection(section);
+}
+
+bool DialectCarries(TDOSBoxGeneration generation, TOptionId id) {
+    const std::vector<TDialectEntry>& entries = DialectOf(generation).entries;
+    return std::any_of(entries.begin(), entries.end(),
+                       [id](const TDialectEntry& entry) { return entry.row == id && !entry.leftOut; });
 }
 
 QString DialectValue(TDOSBoxGeneration generation, const TOptionRow& row, const QString& value) {

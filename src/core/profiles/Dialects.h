@@ -66,6 +66,10 @@ const TDialect& DialectOf(TDOSBoxGeneration generation);
 // leaves out what it does not take.
 void ApplyDialect(const TUseIni& profile, TUseIni& conf, TDOSBoxGeneration generation);
 
+// True when the generation has a setting for the row: for the rows only newer DOSBoxes have, whether
+// their controls are shown.
+bool DialectCarries(TDOSBoxGeneration generation, TOptionId id);
+
 // The value this generation takes for a value of the row's key ("vga" becomes "svga_s3"); the
 // value itself when it passes through.
 QString DialectValue(TDOSBoxGeneration generation, const TOptionRow& row, const QString& value);

@@ -27,6 +27,7 @@ enum class TWay {
     Priority,       // the two priority groups as "active,inactive"
     PageIndex,      // the index of the page shown; stored only
     Entered,        // text that starts empty and is stored as entered; never loaded
+    Optional,       // text stored as given; no key at all when empty (DOSBox's own choice then)
 };
 
 // What kind of control shows a row.
@@ -48,6 +49,7 @@ enum class TRowGroup {
     GUS,
     Speakers,
     AfterMounts,
+    NewerDOSBox, // settings only DOSBox Staging and DOSBox-X have; each shown where the DOSBox has it
     ProfileEditor,
     GameInfo,
     WizardStart,  // the wizard's questions before the mounts
@@ -233,6 +235,39 @@ enum class TRowGroup {
     ROW(mCustomSettings, Memo("", "").Stores("Extra", "CustomSettings", TWay::Memo, ""))                             \
     ROW(cbSync, Check("Sync Up/Down", "The value in Down will always be equal to Up when this is enabled")           \
                     .Stores("Extra", "SyncUpDown", TWay::Flag, "0"))                                                 \
+    GROUP(NewerDOSBox)                                                                                               \
+    ROW(cbMidiSynth, EditableList("Synthesiser", "The MIDI synthesiser DOSBox plays the game's music on[13]fluidsynth: " \
+                                                 "a SoundFont; mt32: the Roland MT-32 with its ROMs[13]Empty: the "  \
+                                                 "device of the MIDI page")                                          \
+                         .Entries("fluidsynth,mt32")                                                                 \
+                         .Stores("Extra", "MidiSynth", TWay::Optional, ""))                                          \
+    ROW(cbSoundFont, EditableList("SoundFont", "The SoundFont (.sf2) FluidSynth plays with: one found on this "       \
+                                               "computer, or the path of another")                                   \
+                         .Stores("Extra", "SoundFont", TWay::Optional, ""))                                          \
+    ROW(cbMT32Model, EditableList("MT-32 model", "Which Roland MT-32 or CM-32L to emulate; the ROMs of that model "    \
+                                                 "must be in the ROM folder")                                        \
+                         .Entries("auto,cm32l,mt32,mt32_old,mt32_new")                                               \
+                         .Stores("Extra", "MT32Model", TWay::Optional, ""))                                          \
+    ROW(EditMT32Roms, Edit("MT-32 ROM folder", "The folder that holds the MT-32 and CM-32L ROM files")                \
+                          .Stores("Extra", "MT32RomDir", TWay::Optional, ""))                                        \
+    ROW(cbShader, EditableList("Shader", "The OpenGL shader that draws the picture (crt-auto imitates the monitor "   \
+                                         "of the video card, sharp keeps the pixels sharp)")                         \
+                      .Entries("crt-auto,sharp,none")                                                                \
+                      .Stores("Extra", "Shader", TWay::Optional, ""))                                                \
+    ROW(cbIntegerScaling, EditableList("Integer scaling", "Whole-number scaling of the picture, which keeps the "     \
+                                                          "lines even[13]vertical, horizontal or off")               \
+                              .Entries("vertical,horizontal,off")                                                    \
+                              .Stores("Extra", "IntegerScaling", TWay::Optional, ""))                                \
+    ROW(cbAspectMode, EditableList("Aspect mode", "How the picture's aspect is kept[13]auto, on, square (square "     \
+                                                  "pixels), off, stretch (fills the window)[13]Empty: as Aspect "    \
+                                                  "Correction on the General page says")                             \
+                          .Entries("auto,on,square,off,stretch")                                                     \
+                          .Stores("Extra", "AspectMode", TWay::Optional, ""))                                        \
+    ROW(cbCyclesProtected, EditableList("Protected-mode cycles", "The speed of games that run in protected mode "    \
+                                                                 "(most games from 1993 on)[13]Empty: as Cycles " \
+                                                                 "on the Environment page says")                     \
+                               .Entries("auto,max,20000,50000,100000,200000")                                        \
+                               .Stores("Extra", "CyclesProtected", TWay::Optional, ""))                              \
     GROUP(ProfileEditor)                                                                                             \
     ROW(EditSetupEXE, Edit("", "A game's setup executable").Stores("Extra", "Setup", TWay::Text, ""))                 \
     ROW(EditGameExe, Edit("", "A game's main executable").Stores("Extra", "Exe", TWay::Text, ""))                     \

@@ -177,6 +177,7 @@ void TOptionControls::Load(TRowGroup group, const TUseIni& ini, const TStore& st
                 ->setChecked(ini.ReadBool(section, key, row.Absent() == QLatin1String("1")));
             break;
         case TWay::Text:
+        case TWay::Optional:
             setBoxText(Control(row.id), ini.ReadString(section, key, row.Absent()));
             break;
         case TWay::Select: {
@@ -238,6 +239,14 @@ void TOptionControls::Store(TRowGroup group, TUseIni& ini, const TStore& store) 
             else
                 ini.PutString(section, key, boxText(Control(row.id)));
             break;
+        case TWay::Optional: {
+            const QString value = boxText(Control(row.id)).trimmed();
+            if (value.isEmpty())
+                ini.DeleteKey(section, key);
+            else
+                ini.PutString(section, key, value);
+            break;
+        }
         case TWay::PageIndex:
             ini.PutInteger(section, key, qobject_cast<QTabWidget*>(Control(row.id))->currentIndex());
             break;

@@ -28,6 +28,11 @@ void TDOSBoxChoice::Load(const TUseIni& profile) {
 
 void TDOSBoxChoice::Store(TUseIni& profile) const { SetInstallationOf(m_store, profile, currentData().toString()); }
 
+QString TDOSBoxChoice::Installation() const {
+    const QString named = currentData().toString();
+    return named.isEmpty() ? DefaultInstallation(m_store) : named;
+}
+
 void TDOSBoxChoice::showPopup() {
     if (!m_searched) {
         m_searched = true;

@@ -15,6 +15,8 @@ public:
 
     void Load(const TUseIni& profile);
     void Store(TUseIni& profile) const;
+    // The installation chosen; the library's default is named as such.
+    QString Installation() const;
 
     void showPopup() override;
 

@@ -1,4 +1,6 @@
 #include "gui/editing/ProfileEditor.h"
+
+#include "core/launch/DOSBoxInstallations.h"
 #include "gui/editing/DOSBoxChoice.h"
 
 #include "core/library/Categories.h"
@@ -164,7 +166,11 @@ void TfrmProfileEditor::connectProfileSettings() {
         imgIcon->clear();
     });
     ConnectGuarded(FrameMount1->btAutoCreate, &QPushButton::clicked, this, &TfrmProfileEditor::AutoCreate);
+    ConnectGuarded(cbDOSBox, &QComboBox::currentIndexChanged, this, &TfrmProfileEditor::followDOSBox);
 }
+
+// The "Newer DOSBox" page shows what the chosen DOSBox has.
+void TfrmProfileEditor::followDOSBox() { ShowSettingsOf(VersionOfInstallation(Store(), cbDOSBox->Installation())); }
 
 QString TfrmProfileEditor::ProfileName() const { return EditProfileName->text().trimmed(); }
 
@@ -181,6 +187,7 @@ void TfrmProfileEditor::FormShow() {
     if (!EditProfileName->text().isEmpty())
         IconFile = TProfileIndex(Store()).IconFile(EditProfileName->text());
     showIcon();
+    followDOSBox();
 }
 
 // The profile's own icon, or the program's when it has none; a file that is gone shows nothing.

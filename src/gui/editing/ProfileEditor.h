@@ -71,6 +71,7 @@ private:
     void buildProfileSettings();
     void buildAutoexec();
     void connectProfileSettings();
+    void followDOSBox();
     void showIcon();
     void changeIcon();
     QStringList programPaths() const;

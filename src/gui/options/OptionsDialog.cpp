@@ -1,5 +1,7 @@
 #include "gui/options/OptionsDialog.h"
 
+#include "core/profiles/Dialects.h"
+#include "core/profiles/SoundFonts.h"
 #include "core/settings/IniFile.h"
 #include "core/settings/OptionLists.h"
 #include "core/settings/Store.h"
@@ -75,6 +77,7 @@ TfrmBaseOptions::TfrmBaseOptions(const TStore& store, QWidget* parent) : QDialog
     buildCommunication();
     buildCustomSettings();
     buildPriority();
+    buildNewer(); // last: the stored index of the page shown keeps meaning the same page
 
     btOK = Button(this, "btOK", "OK");
     btOK->setDefault(true);
@@ -260,6 +263,67 @@ void TfrmBaseOptions::buildCommunication() {
     layout->addStretch();
     connect(cbEnableModem, &QCheckBox::toggled, this, [this](bool on) { EnableGroup(gbModem, on); });
     connect(cbEnableDirectSerial, &QCheckBox::toggled, this, [this](bool on) { EnableGroup(gbDirectConnect, on); });
+}
+
+void TfrmBaseOptions::buildNewer() {
+    tsNewer = page(pcOptions, "tsNewer", "Newer DOSBox");
+    lblNewer = Label(tsNewer, "lblNewer", "");
+    lblNewer->setWordWrap(true);
+    auto* layout = new QVBoxLayout(tsNewer);
+    layout->addWidget(lblNewer);
+    const auto newerGroup = [this, layout](const char* name, const char* caption,
+                                           std::initializer_list<TOptionId> rows) {
+        QGroupBox* box = group(tsNewer, name, caption);
+        auto* form = new QFormLayout(box);
+        for (const TOptionId id : rows) {
+            if (OptionRow(id).control == TControl::Edit)
+                m_options.Edit(id, box);
+            else
+                m_options.Combo(id, box);
+            m_options.AddRow(form, id);
+        }
+        layout->addWidget(box);
+        m_newerGroups.emplace_back(box, rows);
+    };
+    newerGroup("gbNewerMidi", "MIDI",
+               {TOptionId::cbMidiSynth, TOptionId::cbSoundFont, TOptionId::cbMT32Model, TOptionId::EditMT32Roms});
+    newerGroup("gbNewerPicture", "Picture",
+               {TOptionId::cbShader, TOptionId::cbIntegerScaling, TOptionId::cbAspectMode});
+    newerGroup("gbNewerCPU", "CPU", {TOptionId::cbCyclesProtected});
+    layout->addStretch();
+    const auto combo = [this](TOptionId id) { return qobject_cast<QComboBox*>(m_options.Control(id)); };
+    cbMidiSynth = combo(TOptionId::cbMidiSynth);
+    cbSoundFont = combo(TOptionId::cbSoundFont);
+    cbMT32Model = combo(TOptionId::cbMT32Model);
+    EditMT32Roms = qobject_cast<QLineEdit*>(m_options.Control(TOptionId::EditMT32Roms));
+    cbShader = combo(TOptionId::cbShader);
+    cbIntegerScaling = combo(TOptionId::cbIntegerScaling);
+    cbAspectMode = combo(TOptionId::cbAspectMode);
+    cbCyclesProtected = combo(TOptionId::cbCyclesProtected);
+    cbSoundFont->addItems(SoundFontFiles(SoundFontFolders()));
+    ShowSettingsOf(std::nullopt);
+}
+
+void TfrmBaseOptions::ShowSettingsOf(const std::optional<TDOSBoxVersion>& dosbox) {
+    const std::optional<TDOSBoxGeneration> generation =
+        dosbox ? std::optional<TDOSBoxGeneration>(GenerationOf(*dosbox)) : std::nullopt;
+    bool any = false;
+    for (const auto& [box, rows] : m_newerGroups) {
+        auto* form = qobject_cast<QFormLayout*>(box->layout());
+        bool anyInBox = false;
+        for (size_t row = 0; row < rows.size(); ++row) {
+            const bool shown = !generation || DialectCarries(*generation, rows[row]);
+            form->setRowVisible(static_cast<int>(row), shown);
+            anyInBox |= shown;
+        }
+        box->setVisible(anyInBox);
+        any |= anyInBox;
+    }
+    lblNewer->setText(
+        dosbox ? QStringLiteral("What %1 has beyond DOSBox 0.74. Left empty, DOSBox chooses.").arg(dosbox->Text())
+               : QStringLiteral("What DOSBox Staging and DOSBox-X have beyond DOSBox 0.74, each written "
+                                "only for a DOSBox that has it. Left empty, DOSBox chooses."));
+    pcOptions->setTabVisible(pcOptions->indexOf(tsNewer), any);
 }
 
 void TfrmBaseOptions::buildCustomSettings() {

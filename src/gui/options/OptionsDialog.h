@@ -5,6 +5,10 @@
 
 #include <QDialog>
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -38,6 +42,9 @@ public:
     void LoadOptionLists();
     // Enables what depends on the check boxes (Sync Up/Down, modem, direct connection).
     void UpdateDependentControls();
+    // Shows, on the "Newer DOSBox" page, the settings the DOSBox has (every one when none is given:
+    // a template's profiles may run in any); the page is hidden when it has none of them.
+    void ShowSettingsOf(const std::optional<TDOSBoxVersion>& dosbox);
 
     // Priority groups: 0 lowest, 1 normal, 2 higher, 3 highest; -1 when none is chosen.
     int PriorityIndex(bool active) const override;
@@ -110,6 +117,17 @@ public:
     QComboBox* cbStopBit;
     QCheckBox* cbEnableIPX;
 
+    QWidget* tsNewer;
+    QLabel* lblNewer;
+    QComboBox* cbMidiSynth;
+    QComboBox* cbSoundFont;
+    QComboBox* cbMT32Model;
+    QLineEdit* EditMT32Roms;
+    QComboBox* cbShader;
+    QComboBox* cbIntegerScaling;
+    QComboBox* cbAspectMode;
+    QComboBox* cbCyclesProtected;
+
     QPlainTextEdit* mCustomSettings;
     QPushButton* btCustomClear;
     QPushButton* btCustomLoad;
@@ -138,6 +156,7 @@ private:
     void buildMounting();
     void buildSound();
     void buildCommunication();
+    void buildNewer();
     void buildCustomSettings();
     void buildPriority();
     QGroupBox* priorityGroup(const char* name, const char* caption, QButtonGroup*& buttons);
@@ -148,6 +167,8 @@ private:
     TOptionControls m_options;
     bool m_accepted = false;
     QLabel* m_titleLabel = nullptr;
+    // The groups of the "Newer DOSBox" page, each with its rows in the order of its form's rows.
+    std::vector<std::pair<QGroupBox*, std::vector<TOptionId>>> m_newerGroups;
     QButtonGroup* m_priorityActive = nullptr;
     QButtonGroup* m_priorityInactive = nullptr;
 };

@@ -22,6 +22,7 @@ void TBaseClassMount::LoadForm(TfrmBaseOptions& form) {
     form.Options().Load(TRowGroup::BeforeSound, *m_ini, m_store);
     LoadFrames(form.SoundFrames(), *form.FrameMount1);
     form.Options().Load(TRowGroup::AfterMounts, *m_ini, m_store);
+    form.Options().Load(TRowGroup::NewerDOSBox, *m_ini, m_store);
     form.UpdateDependentControls(); // as the check boxes' clicks would
 }
 
@@ -29,6 +30,7 @@ void TBaseClassMount::StoreForm(TfrmBaseOptions& form, bool save) {
     form.Options().Store(TRowGroup::BeforeSound, *m_ini, m_store);
     StoreFrames(form.SoundFrames(), *form.FrameMount1);
     form.Options().Store(TRowGroup::AfterMounts, *m_ini, m_store);
+    form.Options().Store(TRowGroup::NewerDOSBox, *m_ini, m_store);
     if (save)
         m_ini->UpdateFile();
 }
