@@ -136,6 +136,24 @@ TEST_F(ConfImport, TheImportKnowsWhetherItsProgramIsHere) {
     EXPECT_EQ(import.ProgramFileName, "KEEN1.EXE");
 }
 
+// The program a profile runs in is one of this computer's: an export leaves it out, and a file
+// from elsewhere that names one (twice, even) cannot choose what runs here. The settings of newer
+// DOSBoxes travel with the profile.
+TEST_F(ConfImport, AFileFromElsewhereNamesNoProgramToRun) {
+    const QString prof = m_root + "keen.prof";
+    WriteBytes(prof, "[Extra]\r\nExe=/games/keen/KEEN1.EXE\r\nDOSBox=/opt/dosbox-x/dosbox-x\r\n"
+                     "MidiSynth=mt32\r\nDOSBox=command:sh -c evil\r\n");
+    const QString exported = m_root + "keen.vtx";
+    WriteExportFile(prof, exported, "Keen", "");
+    EXPECT_EQ(ReadBytes(exported), "[Extra]\r\nExe=/games/keen/KEEN1.EXE\r\nMidiSynth=mt32\r\n\r\n"
+                                   "[Export]\r\nnotes=\r\nprofilename=Keen\r\n\r\n");
+
+    WriteBytes(exported, ReadBytes(prof) + "[Export]\r\nprofilename=Keen\r\n");
+    const TUseIni imported(exported, ReadImportFile(exported).Bytes);
+    EXPECT_FALSE(imported.ValueExists("Extra", "DOSBox"));
+    EXPECT_EQ(imported.ReadString("Extra", "MidiSynth", ""), "mt32");
+}
+
 // A file written on Windows in its code page reads as the names and notes its author typed.
 TEST_F(ConfImport, AFileThatIsNoUtf8IsWindows1252) {
     const QString file = m_root + "cafe.vtx";

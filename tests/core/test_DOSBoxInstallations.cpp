@@ -105,6 +105,20 @@ TEST_F(DOSBoxInstallations, TheCommandEachProfileStarts) {
          {"run", "--filesystem=" + games, "--filesystem=" + games + "/keen",
           "--filesystem=" + m_store.ConfsDir.chopped(1), "--filesystem=" + capture, "io.github.dosbox-staging", "-conf",
           conf, "-noconsole", "-exit"}},
+        {"a command with arguments of its own",
+         "command:\"" + Path("local/bin/dosbox-staging") + "\" --noprimaryconf",
+         Path("local/bin/dosbox-staging"),
+         {"--noprimaryconf", "-conf", conf, "-noconsole", "-exit"}},
+        {"a command that runs a Flatpak, its program on the search path",
+         "command:flatpak run --branch=beta io.github.dosbox-staging",
+         Path("flatpak/flatpak"),
+         {"run", "--filesystem=" + games, "--filesystem=" + games + "/keen",
+          "--filesystem=" + m_store.ConfsDir.chopped(1), "--filesystem=" + capture, "--branch=beta",
+          "io.github.dosbox-staging", "-conf", conf, "-noconsole", "-exit"}},
+        {"a command whose program is missing: it fails to start",
+         "command:no-such-dosbox -x",
+         "no-such-dosbox -x",
+         {"-conf", conf, "-noconsole"}},
     };
     // The user's Flatpak export folder, where the program looks for it.
     const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
@@ -118,7 +132,8 @@ TEST_F(DOSBoxInstallations, TheCommandEachProfileStarts) {
         EXPECT_EQ(command.Arguments, c.arguments) << c.name;
     }
     qputenv("XDG_DATA_HOME", dataHome);
-    EXPECT_EQ(TimesAsked(Path("flatpak/flatpak")), 1) << "the Flatpak application was asked through flatpak run";
+    EXPECT_EQ(TimesAsked(Path("flatpak/flatpak")), 2)
+        << "the Flatpak application and the command were each asked once, through flatpak run";
 }
 
 // Each installation is asked once; its configuration is written in its own dialect.
@@ -143,6 +158,27 @@ TEST_F(DOSBoxInstallations, AskedOnceAndWrittenInItsDialect) {
     plain.PutString("cpu", "cycles", "max");
     WriteConf(plain, false, m_store);
     EXPECT_EQ(TUseIni(m_store.ConfsDir + "Keen.conf").ReadString("cpu", "cycles", ""), "max") << "0.74's dialect";
+}
+
+// The library's DOSBox may be any installation: the games without one of their own run in it, and
+// its version is the store's.
+TEST_F(DOSBoxInstallations, TheLibrarysDOSBoxChosenAmongThem) {
+    const QString x = Path("local/bin/dosbox-x");
+    StandIn(x, "DOSBox-X version 2026.08.02 SDL2");
+    m_store.DefaultDOSBox = "command:" + x + " -fastlaunch";
+    EXPECT_EQ(AskInstallationVersion(m_store, m_store.DefaultDOSBox).Text(), "DOSBox-X 2026.08.02");
+    m_store.DOSBox = {TDOSBoxKind::X, "2026.08.02"};
+    const QString conf = m_store.ConfsDir + "Keen.conf";
+    TUseIni profile(Profile(QString()));
+    const TDOSBoxCommand command = GameCommand(m_store, profile, conf, false, false, false);
+    EXPECT_EQ(command.Program, x);
+    EXPECT_EQ(command.Arguments, QStringList({"-fastlaunch", "-conf", conf}));
+    EXPECT_EQ(TimesAsked(x), 1) << "the default's version is the store's";
+
+    SetInstallationOf(m_store, profile, m_store.DefaultDOSBox);
+    EXPECT_FALSE(profile.ValueExists("Extra", "DOSBox")) << "the default is named by no key";
+    SetInstallationOf(m_store, profile, Path("bin/dosbox"));
+    EXPECT_EQ(profile.ReadString("Extra", "DOSBox", ""), Path("bin/dosbox")) << "the DOSBox folder's is another now";
 }
 
 } // namespace

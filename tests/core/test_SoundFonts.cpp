@@ -17,7 +17,8 @@ TEST(SoundFonts, OnlyFilesOfTheFoldersEachOnceInTheFoldersOrder) {
     QDir().mkpath(system + "/Folder.sf2");
     QDir().mkpath(system + "/deeper");
     WriteBytes(user + "/Mine.sf2", "RIFF");
-    for (const char* name : {"/FluidR3_GM.sf2", "/TimGM6mb.SF2", "/GeneralUser.sf3", "/notes.txt", "/deeper/Hidden.sf2"})
+    for (const char* name :
+         {"/FluidR3_GM.sf2", "/TimGM6mb.SF2", "/GeneralUser.sf3", "/notes.txt", "/deeper/Hidden.sf2"})
         WriteBytes(system + name, "RIFF");
     QFile::link(system + "/FluidR3_GM.sf2", system + "/default-GM.sf2");
     QFile::link(system + "/gone.sf2", system + "/broken.sf2");

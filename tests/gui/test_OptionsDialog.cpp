@@ -29,6 +29,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -373,6 +374,66 @@ TEST_F(OptionsForm, ADOSBoxAddedByHandIsOfferedToProfiles) {
     qputenv("PATH", path);
     ASSERT_EQ(editor.cbDOSBox->count(), 2);
     EXPECT_EQ(editor.cbDOSBox->itemText(1), "DOSBox Staging 0.82.2 — " + own);
+}
+
+// A command with arguments of its own is added like a program, and any installation can become
+// the library's DOSBox: the configurations are written again in its dialect, and back.
+TEST_F(OptionsForm, TheLibrarysDOSBoxIsChosenAmongTheInstallations) {
+    QTemporaryDir mine;
+    const QString own = mine.path() + "/staging build";
+    WriteBytes(own, "#!/bin/sh\n[ \"$1\" = --noprimaryconf ] && echo 'dosbox-staging, version 0.82.2 (mine)'\n");
+    QFile::setPermissions(own, QFile::ReadOwner | QFile::ExeOwner);
+    QDir().mkpath(m_store.ProgramDir + "dosbox");
+    MakeStandInDOSBox(m_store.ProgramDir + "dosbox/");
+    WriteBytes(m_store.ProgramDir + "dosbox/version.txt", "DOSBox version 0.74-3, copyright 2002-2019 DOSBox Team.\n");
+    WriteBytes(m_store.SettingsFile, "[ProgramSets]\r\nLocation=" + m_store.ProgramDir.toUtf8() + "dosbox/\r\n");
+    m_store.DOSBoxDir = m_store.ProgramDir + "dosbox/";
+    QDir().mkpath(m_store.ConfsDir);
+    WriteBytes(m_store.ConfsDir + "Doom.prof", "[cpu]\r\ncycles=max\r\n");
+    WriteBytes(m_store.ProfilesIndexFile, "[Doom]\r\nprof=" + m_store.ConfsDir.toUtf8() +
+                                              "Doom.prof\r\nconf=" + m_store.ConfsDir.toUtf8() + "Doom.conf\r\n");
+    const QString command = "command:\"" + own + "\" --noprimaryconf";
+    const QByteArray path = qgetenv("PATH");
+    // No DOSBox on the search path, only the tools the stand-ins use: only what is added is offered.
+    QDir().mkpath(mine.path() + "/bin");
+    for (const char* tool : {"cat", "dirname"})
+        QFile::link(QStandardPaths::findExecutable(tool), mine.path() + "/bin/" + tool);
+    qputenv("PATH", QFile::encodeName(mine.path() + "/bin"));
+    TScriptedInteraction ui;
+    ui.AnswerExecute<TfrmConfig>([&](TfrmConfig& config) {
+        EXPECT_EQ(config.cbDefaultDOSBox->currentText(), "The dosbox in the DOSBox location");
+        ui.AnswerInput("no-such-dosbox --fast").AnswerMessage(QMessageBox::Ok);
+        config.btAddDOSBoxCommand->click();
+        EXPECT_EQ(ui.Last().text, "\"no-such-dosbox --fast\" starts no program.");
+        ui.AnswerInput("\"" + own + "\" --noprimaryconf");
+        config.btAddDOSBoxCommand->click();
+        ASSERT_EQ(config.lbDOSBoxes->count(), 1);
+        EXPECT_EQ(config.lbDOSBoxes->item(0)->text(), command);
+        ASSERT_EQ(config.cbDefaultDOSBox->count(), 2);
+        config.cbDefaultDOSBox->setFocus();
+        QTest::keyClick(config.cbDefaultDOSBox, Qt::Key_Down);
+        EXPECT_EQ(config.cbDefaultDOSBox->currentData().toString(), command);
+        config.btOK->click();
+    });
+    TConfig(m_store).EditDefaults();
+    EXPECT_EQ(TProgramSettings(m_store.SettingsFile).DefaultDOSBox(), command);
+    EXPECT_EQ(m_store.DOSBox.Text(), "DOSBox Staging 0.82.2");
+    EXPECT_EQ(TUseIni(m_store.ConfsDir + "Doom.conf").ReadString("cpu", "cpu_cycles", ""), "max")
+        << "written for the library's Staging";
+
+    ui.AnswerExecute<TfrmConfig>([&](TfrmConfig& config) {
+        EXPECT_EQ(config.cbDefaultDOSBox->currentData().toString(), command);
+        config.lbDOSBoxes->setCurrentRow(0);
+        config.btRemoveDOSBox->click();
+        EXPECT_EQ(config.cbDefaultDOSBox->currentData().toString(), command) << "still the library's";
+        config.cbDefaultDOSBox->setCurrentIndex(0);
+        config.btOK->click();
+    });
+    TConfig(m_store).EditDefaults();
+    qputenv("PATH", path);
+    EXPECT_EQ(TProgramSettings(m_store.SettingsFile).DefaultDOSBox(), "");
+    EXPECT_EQ(m_store.DOSBox.Text(), "DOSBox 0.74-3");
+    EXPECT_EQ(TUseIni(m_store.ConfsDir + "Doom.conf").ReadString("cpu", "cycles", ""), "max") << "0.74's again";
 }
 
 TEST_F(OptionsForm, DefaultConfigurationOnAFreshInstallation) {

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QStandardPaths>
 
 namespace {
@@ -22,9 +23,37 @@ const char* const kFlatpakApplications[] = {"io.github.dosbox-staging", "com.dos
 
 bool isFlatpak(const QString& installation) { return installation.startsWith(QLatin1String(kFlatpakPrefix)); }
 QString flatpakApplication(const QString& installation) { return installation.mid(int(qstrlen(kFlatpakPrefix))); }
+bool isCommand(const QString& installation) { return installation.startsWith(QLatin1String(kCommandPrefix)); }
 
-// The file whose change means another DOSBox: the executable, or Flatpak's command of the application.
+// A command's words, its program found on the search path when it is named without a folder;
+// empty when there is no program to start.
+QStringList commandWords(const QString& installation) {
+    QStringList words = QProcess::splitCommand(installation.mid(int(qstrlen(kCommandPrefix))));
+    if (words.isEmpty())
+        return {};
+    if (!QFileInfo(words.first()).isAbsolute())
+        words.first() = QStandardPaths::findExecutable(words.first());
+    return words.first().isEmpty() ? QStringList() : words;
+}
+
+// "flatpak" is Flatpak's command, whoever names it.
+bool isFlatpakRun(const QStringList& words) {
+    return words.size() > 1 && QFileInfo(words.first()).fileName() == QLatin1String("flatpak") &&
+           words[1] == QLatin1String("run");
+}
+
+QStringList filesystemArguments(const QStringList& folders) {
+    QStringList arguments;
+    for (const QString& folder : folders)
+        arguments << QStringLiteral("--filesystem=") + folder;
+    return arguments;
+}
+
+// The file whose change means another DOSBox: the executable, a command's program, or Flatpak's
+// command of the application.
 QString fileOf(const QString& installation, const TInstallationSearch& search) {
+    if (isCommand(installation))
+        return commandWords(installation).value(0);
     if (!isFlatpak(installation))
         return installation;
     for (const QString& folder : search.FlatpakExports) {
@@ -91,19 +120,27 @@ QStringList FindDOSBoxInstallations(const TInstallationSearch& search) {
 }
 
 TDOSBoxCommand DOSBoxCommandFor(const QString& installation, const QStringList& arguments, const QStringList& folders) {
+    if (isCommand(installation)) {
+        QStringList words = commandWords(installation);
+        if (words.isEmpty()) // started as it is, it fails as a missing program does
+            return {installation.mid(int(qstrlen(kCommandPrefix))).trimmed(), arguments};
+        if (isFlatpakRun(words))
+            words = words.mid(0, 2) + filesystemArguments(folders) + words.mid(2);
+        return {words.first(), words.mid(1) + arguments};
+    }
     if (!isFlatpak(installation))
         return {installation, arguments};
-    QStringList run{QStringLiteral("run")};
-    for (const QString& folder : folders)
-        run << QStringLiteral("--filesystem=") + folder;
-    run << flatpakApplication(installation);
+    const QStringList run = QStringList{QStringLiteral("run")} + filesystemArguments(folders) +
+                            QStringList{flatpakApplication(installation)};
     const QString flatpak = QStandardPaths::findExecutable(QStringLiteral("flatpak"));
     return {flatpak.isEmpty() ? QStringLiteral("flatpak") : flatpak, run + arguments};
 }
 
 TDOSBoxVersion VersionOfInstallation(const TStore& store, const QString& installation) {
-    if (installation == DefaultInstallation(store))
-        return store.DOSBox;
+    return installation == DefaultInstallation(store) ? store.DOSBox : AskInstallationVersion(store, installation);
+}
+
+TDOSBoxVersion AskInstallationVersion(const TStore& store, const QString& installation) {
     const QString signature = ExecutableSignature(fileOf(installation, DefaultInstallationSearch()));
     if (signature.isEmpty())
         return {};
@@ -112,8 +149,8 @@ TDOSBoxVersion VersionOfInstallation(const TStore& store, const QString& install
         return known;
     const TDOSBoxCommand command = DOSBoxCommandFor(installation, {}, {});
     // A Flatpak application takes its time to start the first time.
-    const TDOSBoxVersion version =
-        AskCommandVersion(command.Program, command.Arguments, isFlatpak(installation) ? 15000 : 3000);
+    const bool slow = isFlatpak(installation) || isFlatpakRun(commandWords(installation));
+    const TDOSBoxVersion version = AskCommandVersion(command.Program, command.Arguments, slow ? 15000 : 3000);
     RememberInstallationVersion(store, installation, signature, version);
     return version;
 }

@@ -4,6 +4,7 @@
 #include "core/profiles/DOSProgram.h"
 #include "core/profiles/MountEntry.h"
 #include "core/profiles/OptionRows.h"
+#include "core/profiles/ProfileDOSBox.h"
 #include "core/settings/AtomicFile.h"
 #include "core/settings/Errors.h"
 #include "core/settings/IniFile.h"
@@ -39,6 +40,7 @@ void WriteExportFile(const QString& profileFile, const QString& target, const QS
                                TOptionId::cbOverrideGameStart})
         deleteEvery(exported, OptionRow(id).Section(), OptionRow(id).Key());
     RemoveMountKeys(exported, kMountKeys);
+    ForgetInstallation(exported);
     exported.UpdateFile();
 }
 
@@ -59,7 +61,9 @@ TImportFile ReadImportFile(const QString& file) {
     if (import.Bytes.size() > kMostImportBytes) // grew since it was looked at
         throw EFileError(QStringLiteral("Cannot import \"%1\". It is far larger than a profile can be").arg(file));
     import.Bytes = ProfileFromConfiguration(file, TextFromUtf8OrWindows1252(import.Bytes).toUtf8());
-    const TUseIni ini(file, import.Bytes);
+    TUseIni ini(file, import.Bytes);
+    ForgetInstallation(ini);
+    import.Bytes = ini.ToBytes();
     import.Notes = DecodeLineBreaks(ini.ReadString(kExport, QStringLiteral("Notes"), QString()));
     // A file made on Windows names "D:\Games\DOOM\DOOM.EXE": the name follows the last separator
     // of either kind, or a drive's colon.

@@ -34,7 +34,9 @@ TRemembered remembered(const TStore& store, const QString& installation) {
 
 } // namespace
 
-QString DefaultInstallation(const TStore& store) { return DOSBoxExecutable(store.DOSBoxDir); }
+QString DefaultInstallation(const TStore& store) {
+    return store.DefaultDOSBox.isEmpty() ? DOSBoxExecutable(store.DOSBoxDir) : store.DefaultDOSBox;
+}
 
 QString InstallationOf(const TStore& store, const TUseIni& profile) {
     const QString named = profile.ReadString(kExtra, kDOSBoxKey, QString()).trimmed();
@@ -48,9 +50,12 @@ void SetInstallationOf(const TStore& store, TUseIni& profile, const QString& ins
         profile.PutString(kExtra, kDOSBoxKey, installation);
 }
 
+void ForgetInstallation(TUseIni& profile) {
+    while (profile.ValueExists(kExtra, kDOSBoxKey))
+        profile.DeleteKey(kExtra, kDOSBoxKey);
+}
+
 TDOSBoxVersion KnownInstallationVersion(const TStore& store, const QString& installation, const QString& signature) {
-    if (installation == DefaultInstallation(store))
-        return store.DOSBox;
     const TRemembered known = remembered(store, installation);
     return !signature.isEmpty() && known.of == signature ? known.version : TDOSBoxVersion();
 }

@@ -8,10 +8,13 @@ class TUseIni;
 struct TStore;
 
 // Which DOSBox a profile runs in. Installations are named by an id: the absolute path of an
-// executable, or "flatpak:<application id>". A profile without [Extra] DOSBox runs in the
-// library's default, the executable in the store's DOSBox folder, as every profile did before.
+// executable, "flatpak:<application id>", or "command:<a command line>" that starts DOSBox (the
+// arguments of each run are added to its own). A profile without [Extra] DOSBox runs in the
+// library's default: the executable in the store's DOSBox folder, as every profile did before,
+// unless the user chose another installation for the library.
 
 inline constexpr char kFlatpakPrefix[] = "flatpak:";
+inline constexpr char kCommandPrefix[] = "command:";
 
 // The library's default installation.
 QString DefaultInstallation(const TStore& store);
@@ -19,10 +22,12 @@ QString DefaultInstallation(const TStore& store);
 QString InstallationOf(const TStore& store, const TUseIni& profile);
 // Names the installation in the profile; the default is named by no key at all.
 void SetInstallationOf(const TStore& store, TUseIni& profile, const QString& installation);
+// Takes every name of an installation out of a profile that leaves or enters the computer: it
+// names a program of one computer, which a file from elsewhere must not choose.
+void ForgetInstallation(TUseIni& profile);
 
-// The version known for an installation: the store's for the default, else the one remembered in
-// the store's "DOSBoxVersions.dat" for the installation as it was when asked (`signature`); an
-// unknown version when it was not asked yet or has changed since.
+// The version remembered in the store's "DOSBoxVersions.dat" for the installation as it was when
+// asked (`signature`); an unknown version when it was not asked yet or has changed since.
 TDOSBoxVersion KnownInstallationVersion(const TStore& store, const QString& installation, const QString& signature);
 // Remembers what the installation answered.
 void RememberInstallationVersion(const TStore& store, const QString& installation, const QString& signature,

@@ -29,8 +29,7 @@ QStringList SoundFontFiles(const QStringList& folders) {
     QStringList found;
     for (const QString& folder : folders) {
         QStringList names;
-        QDirIterator entries(folder, {QStringLiteral("*.sf2"), QStringLiteral("*.sf3")},
-                             QDir::Files | QDir::Readable);
+        QDirIterator entries(folder, {QStringLiteral("*.sf2"), QStringLiteral("*.sf3")}, QDir::Files | QDir::Readable);
         for (int looked = 0; entries.hasNext() && looked < kMostNamesPerFolder; ++looked) {
             const QFileInfo file(entries.next());
             if (file.isFile()) // a link that leads to a file

@@ -11,6 +11,8 @@ const QString kDefGameLoc = QStringLiteral("DefGameLoc");
 const QString kDOSBoxVersion = QStringLiteral("DOSBoxVersion");
 const QString kDOSBoxVersionOf = QStringLiteral("DOSBoxVersionOf");
 const QString kDOSBoxInstallations = QStringLiteral("DOSBoxInstallations"); // a section of its own
+const QString kDefaultDOSBox = QStringLiteral("DefaultDOSBox");
+const QString kConfsWrittenFor = QStringLiteral("ConfsWrittenFor");
 const QString kHideconsole = QStringLiteral("Hideconsole");
 const QString kMinimize = QStringLiteral("Minimize");
 const QString kShowLastTab = QStringLiteral("ShowLastTab");
@@ -72,12 +74,31 @@ QStringList TProgramSettings::AddedDOSBoxes() const {
     return executables;
 }
 
-void TProgramSettings::SetAddedDOSBoxes(const QStringList& executables) {
+void TProgramSettings::SetAddedDOSBoxes(const QStringList& installations) {
     const QString& section = kDOSBoxInstallations;
     m_ini.EraseSection(section);
-    m_ini.PutInteger(section, QStringLiteral("Count"), int(executables.size()));
-    for (int i = 0; i < executables.size(); ++i)
-        m_ini.PutString(section, QString::number(i + 1), executables[i]);
+    m_ini.PutInteger(section, QStringLiteral("Count"), int(installations.size()));
+    for (int i = 0; i < installations.size(); ++i)
+        m_ini.PutString(section, QString::number(i + 1), installations[i]);
+}
+
+QString TProgramSettings::DefaultDOSBox() const {
+    return m_ini.ReadString(ProgramSets, kDefaultDOSBox, QString()).trimmed();
+}
+void TProgramSettings::SetDefaultDOSBox(const QString& installation) {
+    if (installation.isEmpty())
+        m_ini.DeleteKey(ProgramSets, kDefaultDOSBox);
+    else
+        m_ini.PutString(ProgramSets, kDefaultDOSBox, installation);
+}
+
+TDOSBoxVersion TProgramSettings::ConfsWrittenFor() const {
+    return m_ini.ValueExists(ProgramSets, kConfsWrittenFor)
+               ? TDOSBoxVersion::FromText(m_ini.ReadString(ProgramSets, kConfsWrittenFor, QString()))
+               : DOSBoxVersion();
+}
+void TProgramSettings::SetConfsWrittenFor(const TDOSBoxVersion& version) {
+    m_ini.PutString(ProgramSets, kConfsWrittenFor, version.Text());
 }
 
 QString TProgramSettings::DOSBoxVersionOf() const { return m_ini.ReadString(ProgramSets, kDOSBoxVersionOf, QString()); }

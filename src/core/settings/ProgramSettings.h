@@ -78,12 +78,21 @@ public:
     QRect TemplatesGeometry(const QSize& screen, const QSize& designed) const;
     void SetTemplatesGeometry(const QRect& geometry);
 
-    // The DOSBox found in the DOSBox folder, and the executable it was asked of ("path size time"):
-    // asked again only when that changes.
-    // The DOSBox executables the user added, beside those found on the computer.
+    // The DOSBoxes the user added (executables and commands), beside those found on the computer.
     QStringList AddedDOSBoxes() const;
-    void SetAddedDOSBoxes(const QStringList& executables);
+    void SetAddedDOSBoxes(const QStringList& installations);
+    // The installation the library's games run in when it is not the DOSBox folder's; empty for that.
+    QString DefaultDOSBox() const;
+    void SetDefaultDOSBox(const QString& installation);
 
+    // The version the configurations were last written for: they are written again when the
+    // library's DOSBox speaks another dialect. Settings from before it was kept: the DOSBox
+    // folder's version.
+    TDOSBoxVersion ConfsWrittenFor() const;
+    void SetConfsWrittenFor(const TDOSBoxVersion& version);
+
+    // The DOSBox folder's DOSBox, and what it was asked of ("path size time"): asked again only
+    // when that changes.
     TDOSBoxVersion DOSBoxVersion() const;
     QString DOSBoxVersionOf() const;
     void SetDOSBoxVersion(const TDOSBoxVersion& version, const QString& of);

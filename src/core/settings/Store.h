@@ -31,7 +31,10 @@ struct TStore {
     QString HistoryFile;
     // Taken from the settings file at start-up; the program settings change it.
     QString DOSBoxDir;
-    // The DOSBox found there: the configuration files are written in its dialect.
+    // The installation the user chose as the library's DOSBox instead of the one in that folder;
+    // empty for that one.
+    QString DefaultDOSBox;
+    // The library's DOSBox: the configuration files are written in its dialect.
     TDOSBoxVersion DOSBox;
     bool DebugMode = false;
     // A store that cannot be written is still the user's library: it is shown, nothing is saved.

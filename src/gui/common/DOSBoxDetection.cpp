@@ -1,5 +1,6 @@
 #include "gui/common/DOSBoxDetection.h"
 
+#include "core/launch/DOSBoxInstallations.h"
 #include "core/launch/DOSBoxVersionQuery.h"
 #include "core/library/GameList.h"
 #include "core/settings/ProgramSettings.h"
@@ -50,10 +51,13 @@ QStringList rewriteWithProgress(const TStore& store) {
 } // namespace
 
 void UseDOSBoxOfStore(TStore& store, TProgramSettings& settings, const TDOSBoxVersion& told) {
-    const TDOSBoxVersion before = settings.DOSBoxVersion();
+    const TDOSBoxVersion before = settings.ConfsWrittenFor();
     if (told.Kind != TDOSBoxKind::Unknown)
         TellDOSBoxVersion(settings, store.DOSBoxDir, told);
-    store.DOSBox = KnownDOSBoxVersion(settings, store.DOSBoxDir);
+    store.DefaultDOSBox = settings.DefaultDOSBox();
+    const TDOSBoxVersion folders = KnownDOSBoxVersion(settings, store.DOSBoxDir);
+    store.DOSBox = store.DefaultDOSBox.isEmpty() ? folders : AskInstallationVersion(store, store.DefaultDOSBox);
+    settings.SetConfsWrittenFor(store.DOSBox);
     if (store.DOSBox.Kind == before.Kind || store.ReadOnly)
         return;
     const QStringList failed = rewriteWithProgress(store);

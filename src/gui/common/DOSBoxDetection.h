@@ -6,8 +6,9 @@ class TProgramSettings;
 struct TStore;
 
 // Learns which DOSBox the store's DOSBox folder holds (asked only when its executable changed) and
-// keeps it in the store and the settings, which the caller saves. When it differs from the one
-// known before, every profile's configuration file in the library is written again in its dialect,
+// which is the library's (that one, or the installation the settings name), and keeps them in the
+// store and the settings, which the caller saves. When the library's speaks another dialect than
+// the configurations were written in, every profile's configuration file is written again in its,
 // away from the window's thread, with a progress bar; profiles whose file cannot be written are
 // named in a message. A DOSBox whose version cannot be read is the one `told`, when the user said so.
 void UseDOSBoxOfStore(TStore& store, TProgramSettings& settings, const TDOSBoxVersion& told = {});

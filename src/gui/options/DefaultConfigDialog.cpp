@@ -1,5 +1,6 @@
 #include "gui/options/DefaultConfigDialog.h"
 
+#include "core/launch/DOSBoxInstallations.h"
 #include "core/launch/DOSBoxStart.h"
 #include "core/launch/DOSBoxVersionQuery.h"
 #include "core/profiles/Dialects.h"
@@ -17,6 +18,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -95,13 +97,27 @@ TfrmConfig::TfrmConfig(const TStore& store, QWidget* parent) : TfrmBaseOptions(s
     lbDOSBoxes->setToolTip(QStringLiteral("Besides these, every dosbox, dosbox-staging and dosbox-x on the search path "
                                           "and the DOSBoxes installed with Flatpak are offered"));
     btAddDOSBox = Button(others, "btAddDOSBox", "Add...", "Add a DOSBox program");
+    btAddDOSBoxCommand = Button(others, "btAddDOSBoxCommand", "Add Command...",
+                                "Add a command that starts DOSBox, with arguments of its own");
     btRemoveDOSBox = Button(others, "btRemoveDOSBox", "Remove", "Remove the selected DOSBox from the list");
+    cbDefaultDOSBox = new QComboBox(others);
+    cbDefaultDOSBox->setObjectName(QStringLiteral("cbDefaultDOSBox"));
+    cbDefaultDOSBox->setToolTip(QStringLiteral("The DOSBox the games run in unless a game names another"));
     auto* othersLayout = new QGridLayout(others);
     othersLayout->addWidget(lbDOSBoxes, 0, 0, 3, 1);
     othersLayout->addWidget(btAddDOSBox, 0, 1);
-    othersLayout->addWidget(btRemoveDOSBox, 1, 1);
+    othersLayout->addWidget(btAddDOSBoxCommand, 1, 1);
+    othersLayout->addWidget(btRemoveDOSBox, 2, 1);
+    auto* defaultRow = new QHBoxLayout;
+    defaultRow->addWidget(Label(others, "lblDefaultDOSBox", "Games run in"));
+    defaultRow->addWidget(cbDefaultDOSBox, 1);
+    othersLayout->addLayout(defaultRow, 3, 0, 1, 2);
     ConnectGuarded(btAddDOSBox, &QPushButton::clicked, this, [this] { addDOSBox(); });
-    connect(btRemoveDOSBox, &QPushButton::clicked, this, [this] { delete lbDOSBoxes->currentItem(); });
+    ConnectGuarded(btAddDOSBoxCommand, &QPushButton::clicked, this, [this] { addDOSBoxCommand(); });
+    connect(btRemoveDOSBox, &QPushButton::clicked, this, [this] {
+        delete lbDOSBoxes->currentItem();
+        ShowDefaultChoices(cbDefaultDOSBox->currentData().toString());
+    });
     auto* layout = new QVBoxLayout(tsProgramOptions);
     layout->addWidget(settings);
     layout->addWidget(lblDOSBoxVersion);
@@ -118,6 +134,14 @@ TfrmConfig::TfrmConfig(const TStore& store, QWidget* parent) : TfrmBaseOptions(s
     });
     ConnectGuarded(btBrowseForDefGameFolder, &QPushButton::clicked, this,
                    [this] { browseInto(EditDefaultGameFolder, TMsg::Title_SelectDefGameDosLocation); });
+}
+
+// The options page, with the list of other DOSBoxes, may be taller than the option pages.
+void TfrmConfig::showEvent(QShowEvent* event) {
+    TfrmBaseOptions::showEvent(event);
+    const int missing = tsProgramOptions->minimumSizeHint().height() - tsProgramOptions->height();
+    if (missing > 0)
+        resize(width(), height() + missing);
 }
 
 void TfrmConfig::showDOSBoxVersion(const TDOSBoxVersion& version) {
@@ -138,8 +162,46 @@ void TfrmConfig::addDOSBox() {
         ShowText(TMsgKind::Information, QStringLiteral("\"%1\" is not a program.").arg(chosen));
         return;
     }
-    if (lbDOSBoxes->findItems(program.absoluteFilePath(), Qt::MatchExactly).isEmpty())
-        lbDOSBoxes->addItem(program.absoluteFilePath());
+    addInstallation(program.absoluteFilePath());
+}
+
+void TfrmConfig::addDOSBoxCommand() {
+    const QString command =
+        Ui().InputBox(QStringLiteral("Add a DOSBox command"),
+                      QStringLiteral("The command that starts DOSBox, with its arguments (for example: flatpak run "
+                                     "io.github.dosbox-staging)"),
+                      QString())
+            .trimmed();
+    if (command.isEmpty())
+        return;
+    const QString installation = QString::fromLatin1(kCommandPrefix) + command;
+    const QFileInfo program(DOSBoxCommandFor(installation, {}, {}).Program);
+    if (!program.isFile() || !program.isExecutable()) {
+        ShowText(TMsgKind::Information, QStringLiteral("\"%1\" starts no program.").arg(command));
+        return;
+    }
+    addInstallation(installation);
+}
+
+void TfrmConfig::addInstallation(const QString& installation) {
+    if (lbDOSBoxes->findItems(installation, Qt::MatchExactly).isEmpty())
+        lbDOSBoxes->addItem(installation);
+    ShowDefaultChoices(cbDefaultDOSBox->currentData().toString());
+}
+
+void TfrmConfig::ShowDefaultChoices(const QString& chosen) {
+    QStringList installations = FindDOSBoxInstallations(DefaultInstallationSearch());
+    for (int row = 0; row < lbDOSBoxes->count(); ++row)
+        installations << lbDOSBoxes->item(row)->text();
+    if (!chosen.isEmpty())
+        installations << chosen; // kept even when it is gone from the computer
+    const QSignalBlocker quiet(cbDefaultDOSBox);
+    cbDefaultDOSBox->clear();
+    cbDefaultDOSBox->addItem(QStringLiteral("The dosbox in the DOSBox location"), QString());
+    for (const QString& installation : std::as_const(installations))
+        if (cbDefaultDOSBox->findData(installation) < 0)
+            cbDefaultDOSBox->addItem(QDir::toNativeSeparators(installation), installation);
+    cbDefaultDOSBox->setCurrentIndex(cbDefaultDOSBox->findData(chosen));
 }
 
 TDOSBoxKind TfrmConfig::ChosenKind() const {

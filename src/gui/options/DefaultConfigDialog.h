@@ -31,7 +31,13 @@ public:
     // DOSBoxes the user added, which profiles can choose beside those found on the computer.
     QListWidget* lbDOSBoxes;
     QPushButton* btAddDOSBox;
+    QPushButton* btAddDOSBoxCommand;
     QPushButton* btRemoveDOSBox;
+    // The library's DOSBox: the one in the DOSBox location (no data), or an installation.
+    QComboBox* cbDefaultDOSBox;
+
+    // Offers, as the library's DOSBox, the installations found and added; keeps `chosen` chosen.
+    void ShowDefaultChoices(const QString& chosen);
 
     // The kind the user chose; Unknown when none was or none could be.
     TDOSBoxKind ChosenKind() const;
@@ -39,8 +45,11 @@ public:
 protected:
     // The DOSBox location must hold DOSBox.
     bool CanAccept() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void showDOSBoxVersion(const TDOSBoxVersion& version);
     void addDOSBox();
+    void addDOSBoxCommand();
+    void addInstallation(const QString& installation);
 };

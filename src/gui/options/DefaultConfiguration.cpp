@@ -5,6 +5,7 @@
 #include "gui/options/DefaultConfigDialog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
@@ -29,6 +30,7 @@ void TConfig::LoadForm(TfrmBaseOptions& form) {
     config.cbHideDBConsole->setChecked(settings.HideConsoleShown());
     config.cbMinimizeVortan->setChecked(settings.Minimize());
     config.lbDOSBoxes->addItems(settings.AddedDOSBoxes());
+    config.ShowDefaultChoices(settings.DefaultDOSBox());
 }
 
 void TConfig::StoreForm(TfrmBaseOptions& form, bool save) {
@@ -44,6 +46,7 @@ void TConfig::StoreForm(TfrmBaseOptions& form, bool save) {
     for (int row = 0; row < config.lbDOSBoxes->count(); ++row)
         added << config.lbDOSBoxes->item(row)->text();
     settings.SetAddedDOSBoxes(added);
+    settings.SetDefaultDOSBox(config.cbDefaultDOSBox->currentData().toString());
     m_programStore.DOSBoxDir = config.EditDosBoxLocation->text();
     // A DOSBox whose version cannot be read is what the user says it is, until its executable changes.
     const TDOSBoxVersion told = config.ChosenKind() == TDOSBoxKind::Unknown
