@@ -143,6 +143,11 @@ TEST_F(ProfileEditor, TheNewerPageShowsWhatTheChosenDOSBoxHas) {
                                "cbIntegerScaling", "cbAspectMode", "cbCyclesProtected"}));
         EXPECT_EQ(editor.lblNewer->text(), "What DOSBox Staging 0.82.2 has beyond DOSBox 0.74. Left empty, DOSBox "
                                            "chooses.");
+        QStringList outputs;
+        for (int i = 0; i < editor.cbRender->count(); ++i)
+            outputs << editor.cbRender->itemText(i);
+        EXPECT_EQ(outputs, (QStringList{"texture", "texturenb", "opengl"})) << "the outputs Staging 0.82 has";
+        EXPECT_EQ(editor.cbRender->currentText(), "opengl") << "\"surface\" in Staging 0.82's name";
         choose(editor, x.toUtf8());
         EXPECT_EQ(shownRows(editor), (QStringList{"cbMidiSynth", "cbSoundFont", "cbMT32Model", "EditMT32Roms"}));
         editor.pcOptions->setCurrentWidget(editor.tsNewer);

@@ -154,8 +154,18 @@ void TOptionControls::LoadOptionLists(const TUseIni& lists, TDOSBoxGeneration do
         if (!row.optionList || !shown)
             continue;
         auto* box = qobject_cast<QComboBox*>(shown);
+        const QString shownText = box->currentText();
         box->clear();
         box->addItems(OfferedOptionList(lists, row, dosbox));
+        if (shownText.isEmpty())
+            continue;
+        // What the box showed stays, in the name this DOSBox gives it.
+        if (box->isEditable())
+            box->setEditText(shownText);
+        else
+            SelectComboText(box, box->findText(shownText, Qt::MatchFixedString) >= 0
+                                     ? shownText
+                                     : DialectValue(dosbox, row, shownText));
     }
 }
 

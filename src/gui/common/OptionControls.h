@@ -44,7 +44,8 @@ public:
     // carries the row's caption, named "lbl" + the control's name.
     void AddRow(QFormLayout* layout, TOptionId id) const;
 
-    // Fills the boxes whose entries come from the option-list file, as the user's DOSBox takes them.
+    // Fills the boxes whose entries come from the option-list file, as the DOSBox takes them; a box
+    // keeps what it shows, in that DOSBox's name for it.
     void LoadOptionLists(const TUseIni& lists, TDOSBoxGeneration dosbox) const;
 
     // The group's values from the file into the controls, and back; a capture folder left unchosen

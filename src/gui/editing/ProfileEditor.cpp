@@ -169,8 +169,8 @@ void TfrmProfileEditor::connectProfileSettings() {
     ConnectGuarded(cbDOSBox, &QComboBox::currentIndexChanged, this, &TfrmProfileEditor::followDOSBox);
 }
 
-// The "Newer DOSBox" page shows what the chosen DOSBox has.
-void TfrmProfileEditor::followDOSBox() { ShowSettingsOf(VersionOfInstallation(Store(), cbDOSBox->Installation())); }
+// The pages offer what the chosen DOSBox takes.
+void TfrmProfileEditor::followDOSBox() { FollowDOSBox(VersionOfInstallation(Store(), cbDOSBox->Installation())); }
 
 QString TfrmProfileEditor::ProfileName() const { return EditProfileName->text().trimmed(); }
 

@@ -103,7 +103,7 @@ TfrmBaseOptions::TfrmBaseOptions(const TStore& store, QWidget* parent) : QDialog
         reject();
     });
     m_options.Register(TOptionId::sdlPriority, this);
-    LoadOptionLists();
+    FollowDOSBox(std::nullopt);
 }
 
 void TfrmBaseOptions::buildGeneral() {
@@ -301,10 +301,10 @@ void TfrmBaseOptions::buildNewer() {
     cbAspectMode = combo(TOptionId::cbAspectMode);
     cbCyclesProtected = combo(TOptionId::cbCyclesProtected);
     cbSoundFont->addItems(SoundFontFiles(SoundFontFolders()));
-    ShowSettingsOf(std::nullopt);
 }
 
-void TfrmBaseOptions::ShowSettingsOf(const std::optional<TDOSBoxVersion>& dosbox) {
+void TfrmBaseOptions::FollowDOSBox(const std::optional<TDOSBoxVersion>& dosbox) {
+    LoadOptionLists(dosbox);
     const std::optional<TDOSBoxGeneration> generation =
         dosbox ? std::optional<TDOSBoxGeneration>(GenerationOf(*dosbox)) : std::nullopt;
     bool any = false;
@@ -393,10 +393,11 @@ void TfrmBaseOptions::SetPriorityIndex(bool active, int index) {
     buttons->setExclusive(true);
 }
 
-void TfrmBaseOptions::LoadOptionLists() {
+void TfrmBaseOptions::LoadOptionLists(const std::optional<TDOSBoxVersion>& dosbox) {
     const TUseIni lists(m_store.ConfOptFile);
-    m_options.LoadOptionLists(lists, GenerationOf(m_store.DOSBox));
-    FrameSoundBlaster1->Options().LoadOptionLists(lists, GenerationOf(m_store.DOSBox));
+    const TDOSBoxGeneration generation = GenerationOf(dosbox.value_or(m_store.DOSBox));
+    m_options.LoadOptionLists(lists, generation);
+    FrameSoundBlaster1->Options().LoadOptionLists(lists, generation);
 }
 
 void TfrmBaseOptions::UpdateDependentControls() {

@@ -38,13 +38,15 @@ public:
     bool Execute();
     bool Accepted() const { return m_accepted; }
 
-    // Fills the eleven boxes whose entries come from the option-list file.
-    void LoadOptionLists();
+    // Fills the eleven boxes whose entries come from the option-list file, as the DOSBox takes
+    // them (the library's DOSBox when none is given); each keeps what it shows.
+    void LoadOptionLists(const std::optional<TDOSBoxVersion>& dosbox = std::nullopt);
     // Enables what depends on the check boxes (Sync Up/Down, modem, direct connection).
     void UpdateDependentControls();
-    // Shows, on the "Newer DOSBox" page, the settings the DOSBox has (every one when none is given:
-    // a template's profiles may run in any); the page is hidden when it has none of them.
-    void ShowSettingsOf(const std::optional<TDOSBoxVersion>& dosbox);
+    // Offers what the DOSBox takes: its option lists, and on the "Newer DOSBox" page the settings it
+    // has (every one when none is given: a template's profiles may run in any; the page is hidden
+    // when it has none of them).
+    void FollowDOSBox(const std::optional<TDOSBoxVersion>& dosbox);
 
     // Priority groups: 0 lowest, 1 normal, 2 higher, 3 highest; -1 when none is chosen.
     int PriorityIndex(bool active) const override;
