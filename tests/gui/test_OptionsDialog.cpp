@@ -394,8 +394,10 @@ TEST_F(OptionsForm, TheLibrarysDOSBoxIsChosenAmongTheInstallations) {
                                               "Doom.prof\r\nconf=" + m_store.ConfsDir.toUtf8() + "Doom.conf\r\n");
     const QString command = "command:\"" + own + "\" --noprimaryconf";
     const QByteArray path = qgetenv("PATH");
-    // No DOSBox on the search path, only the tools the stand-ins use: only what is added is offered.
+    // No DOSBox on the search path but the DOSBox location's (offered once), only the tools the
+    // stand-ins use: only what is added is offered.
     QDir().mkpath(mine.path() + "/bin");
+    QFile::link(m_store.ProgramDir + "dosbox/dosbox", mine.path() + "/bin/dosbox");
     for (const char* tool : {"cat", "dirname"})
         QFile::link(QStandardPaths::findExecutable(tool), mine.path() + "/bin/" + tool);
     qputenv("PATH", QFile::encodeName(mine.path() + "/bin"));

@@ -198,8 +198,12 @@ void TfrmConfig::ShowDefaultChoices(const QString& chosen) {
     const QSignalBlocker quiet(cbDefaultDOSBox);
     cbDefaultDOSBox->clear();
     cbDefaultDOSBox->addItem(QStringLiteral("The dosbox in the DOSBox location"), QString());
+    // The location's own is offered once, however the search path reaches it.
+    const QString locations =
+        QFileInfo(DOSBoxExecutable(IncludeTrailingSeparator(EditDosBoxLocation->text()))).canonicalFilePath();
     for (const QString& installation : std::as_const(installations))
-        if (cbDefaultDOSBox->findData(installation) < 0)
+        if ((locations.isEmpty() || QFileInfo(installation).canonicalFilePath() != locations) &&
+            cbDefaultDOSBox->findData(installation) < 0)
             cbDefaultDOSBox->addItem(QDir::toNativeSeparators(installation), installation);
     cbDefaultDOSBox->setCurrentIndex(cbDefaultDOSBox->findData(chosen));
 }
