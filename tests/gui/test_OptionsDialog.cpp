@@ -103,6 +103,20 @@ protected:
         settings.StoreForm(form, true);
         return ReadBytes(file);
     }
+    // A library whose DOSBox location holds a stand-in answering "-version" with `version`, and
+    // one game, Doom, running at "cycles=max".
+    void LibraryOfDoom(const QByteArray& version) {
+        QDir().mkpath(m_store.ProgramDir + "dosbox");
+        MakeStandInDOSBox(m_store.ProgramDir + "dosbox/");
+        if (!version.isEmpty())
+            WriteBytes(m_store.ProgramDir + "dosbox/version.txt", version + "\n");
+        WriteBytes(m_store.SettingsFile, "[ProgramSets]\r\nLocation=" + m_store.ProgramDir.toUtf8() + "dosbox/\r\n");
+        m_store.DOSBoxDir = m_store.ProgramDir + "dosbox/";
+        QDir().mkpath(m_store.ConfsDir);
+        WriteBytes(m_store.ConfsDir + "Doom.prof", "[cpu]\r\ncycles=max\r\n");
+        WriteBytes(m_store.ProfilesIndexFile, "[Doom]\r\nprof=" + m_store.ConfsDir.toUtf8() +
+                                                  "Doom.prof\r\nconf=" + m_store.ConfsDir.toUtf8() + "Doom.conf\r\n");
+    }
 };
 
 TEST_F(OptionsForm, LoadingAndStoringUnchangedKeepsEveryValue) {
@@ -311,14 +325,7 @@ TEST_F(OptionsForm, CancelAndEscapeStoreNothing) {
 // A DOSBox whose version cannot be read is not guessed at: the options page asks which one it is,
 // and the configurations are written in the dialect chosen until its executable changes.
 TEST_F(OptionsForm, AnUnreadableDOSBoxIsWhatTheUserSays) {
-    QDir().mkpath(m_store.ProgramDir + "dosbox");
-    MakeStandInDOSBox(m_store.ProgramDir + "dosbox/"); // answers "-version" with nothing
-    WriteBytes(m_store.SettingsFile, "[ProgramSets]\r\nLocation=" + m_store.ProgramDir.toUtf8() + "dosbox/\r\n");
-    m_store.DOSBoxDir = m_store.ProgramDir + "dosbox/";
-    QDir().mkpath(m_store.ConfsDir);
-    WriteBytes(m_store.ConfsDir + "Doom.prof", "[cpu]\r\ncycles=max\r\n");
-    WriteBytes(m_store.ProfilesIndexFile, "[Doom]\r\nprof=" + m_store.ConfsDir.toUtf8() +
-                                              "Doom.prof\r\nconf=" + m_store.ConfsDir.toUtf8() + "Doom.conf\r\n");
+    LibraryOfDoom(QByteArray()); // a DOSBox that answers "-version" with nothing
     TScriptedInteraction ui;
     ui.AnswerExecute<TfrmConfig>([](TfrmConfig& config) {
         EXPECT_FALSE(config.cbDOSBoxKind->isHidden());
@@ -383,15 +390,7 @@ TEST_F(OptionsForm, TheLibrarysDOSBoxIsChosenAmongTheInstallations) {
     const QString own = mine.path() + "/staging build";
     WriteBytes(own, "#!/bin/sh\n[ \"$1\" = --noprimaryconf ] && echo 'dosbox-staging, version 0.82.2 (mine)'\n");
     QFile::setPermissions(own, QFile::ReadOwner | QFile::ExeOwner);
-    QDir().mkpath(m_store.ProgramDir + "dosbox");
-    MakeStandInDOSBox(m_store.ProgramDir + "dosbox/");
-    WriteBytes(m_store.ProgramDir + "dosbox/version.txt", "DOSBox version 0.74-3, copyright 2002-2019 DOSBox Team.\n");
-    WriteBytes(m_store.SettingsFile, "[ProgramSets]\r\nLocation=" + m_store.ProgramDir.toUtf8() + "dosbox/\r\n");
-    m_store.DOSBoxDir = m_store.ProgramDir + "dosbox/";
-    QDir().mkpath(m_store.ConfsDir);
-    WriteBytes(m_store.ConfsDir + "Doom.prof", "[cpu]\r\ncycles=max\r\n");
-    WriteBytes(m_store.ProfilesIndexFile, "[Doom]\r\nprof=" + m_store.ConfsDir.toUtf8() +
-                                              "Doom.prof\r\nconf=" + m_store.ConfsDir.toUtf8() + "Doom.conf\r\n");
+    LibraryOfDoom("DOSBox version 0.74-3, copyright 2002-2019 DOSBox Team.");
     const QString command = "command:\"" + own + "\" --noprimaryconf";
     const QByteArray path = qgetenv("PATH");
     // No DOSBox on the search path but the DOSBox location's (offered once), only the tools the
