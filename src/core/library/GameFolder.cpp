@@ -1,0 +1,193 @@
+#include "core/library/GameFolder.h"
+
+#include "core/settings/TextTools.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int kMostDepth = 4;       // the folder itself is depth 0
+constexpr int kMostNames = 5000;    // names looked at in all
+constexpr int kMostYear = 2099;
+
+// What a program of the folder is for, by its name.
+enum class TRole { Helper, Setup, Game };
+
+struct TNameRule {
+    const char* names; // an anchored, case-blind pattern of the base name (no extension)
+    TRole role;
+};
+
+// Programs by name: the helpers DOS games bring along are never the game, and the setup programs go
+// to the setup field. Every other program may be the game.
+const TNameRule kNameRules[] = {
+    // DOS extenders, memory and mouse drivers, CD extensions, unpackers, text viewers, shop forms.
+    {"LOADFIX|DOS4GW|DOS32A|CWSDPMI|PMODEW|RTM|RTMRES|DPMI16BI|32RTM|UNIVBE|VBEPLUS|MOUSE|CTMOUSE|GMOUSE|EMM386|"
+     "HIMEM|SMARTDRV|MSCDEX|SHSUCDX|PKUNZIP|UNZIP|PKZIP|LHA|ARJ|UNARJ|README|READ|READ_ME|README\\w*|HELP|ORDER|"
+     "CATALOG|REGISTER|VENDOR|DIAGNOSE|DIAG|SBTEST|TESTSB|MIDPAK\\w*|DIGPAK\\w*",
+     TRole::Helper},
+    // Installers, sound and controller set-up, and the uninstallers beside them.
+    {"INSTALL\\w*|INSTAL|SETUP\\w*|SETSOUND|SETSND|SNDSETUP|SOUNDSET|SOUNDSET\\w*|SOUND|SOUNDCFG|CONFIG|CONFIGUR|"
+     "CONFIGURE|SETMAIN|SETBLAST|SET-BLST|SETMIDI|UNINST\\w*|DEINSTAL",
+     TRole::Setup},
+};
+
+TRole roleOf(const QString& baseName) {
+    static const std::vector<std::pair<QRegularExpression, TRole>> patterns = [] {
+        std::vector<std::pair<QRegularExpression, TRole>> made;
+        for (const TNameRule& rule : kNameRules)
+            made.emplace_back(QRegularExpression(QStringLiteral("^(?:%1)$").arg(QLatin1String(rule.names)),
+                                                 QRegularExpression::CaseInsensitiveOption),
+                              rule.role);
+        return made;
+    }();
+    for (const auto& [pattern, role] : patterns)
+        if (pattern.match(baseName).hasMatch())
+            return role;
+    return TRole::Game;
+}
+
+// The letters and digits of a text, in capitals.
+QString compact(const QString& text) {
+    QString letters;
+    for (const QChar c : text)
+        if (c.isLetterOrNumber())
+            letters += c.toUpper();
+    return letters;
+}
+
+// A program is named like its folder when its name is a word of the folder's name, the folder's
+// name cut to eight letters, or the initials of its words ("Wing Commander": WC).
+bool namedLikeFolder(const QString& baseName, const QString& folderName) {
+    const QString program = compact(baseName);
+    if (program.isEmpty())
+        return false;
+    const QStringList words = folderName.split(QRegularExpression(QStringLiteral("[^\\w]+")), Qt::SkipEmptyParts);
+    QString initials;
+    for (const QString& word : words) {
+        if (compact(word) == program)
+            return true;
+        initials += compact(word).left(1);
+    }
+    return compact(folderName).left(8) == program || (words.size() > 1 && initials == program);
+}
+
+struct TFound {
+    QFileInfo file;
+    int depth;
+};
+
+// One rule of the game's order: a candidate that meets it comes before one that does not, the first
+// rule that tells two apart deciding. Its reason is the first that a candidate meets.
+struct TRankRule {
+    const char* reason;
+    bool (*meets)(const TFound& found, const QString& folderName);
+};
+
+bool isBatch(const TFound& found) { return found.file.suffix().compare(QLatin1String("bat"), Qt::CaseInsensitive) == 0; }
+
+const TRankRule kRankRules[] = {
+    {"named like the folder",
+     [](const TFound& found, const QString& folderName) {
+         return namedLikeFolder(found.file.completeBaseName(), folderName);
+     }},
+    {"a batch file that starts the game", [](const TFound& found, const QString&) { return isBatch(found); }},
+    {"in the game's folder", [](const TFound& found, const QString&) { return found.depth == 0; }},
+    {"a program of the game", [](const TFound&, const QString&) { return true; }},
+};
+
+// Candidates with a name rule's verdict; the walk stops at the budget.
+std::vector<TFound> programsIn(const QString& folder, bool& cut) {
+    std::vector<TFound> found;
+    const QString root = QDir(folder).absolutePath();
+    QDirIterator entries(root, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                         QDirIterator::Subdirectories); // links to folders are not followed
+    int looked = 0;
+    while (entries.hasNext()) {
+        if (++looked > kMostNames) {
+            cut = true;
+            break;
+        }
+        const QFileInfo entry(entries.next());
+        const QString below = QDir(root).relativeFilePath(entry.absolutePath());
+        const int depth = below == QLatin1String(".") ? 0 : int(below.count(QLatin1Char('/'))) + 1;
+        if (!entry.isFile() || depth > kMostDepth)
+            continue;
+        const QString suffix = entry.suffix().toLower();
+        if (suffix == QLatin1String("exe") || suffix == QLatin1String("com") || suffix == QLatin1String("bat"))
+            found.push_back({entry, depth});
+    }
+    return found;
+}
+
+// Where a candidate stands: the index of the first rank rule it meets.
+size_t rankOf(const TFound& found, const QString& folderName) {
+    for (size_t i = 0; i < std::size(kRankRules); ++i)
+        if (kRankRules[i].meets(found, folderName))
+            return i;
+    return std::size(kRankRules);
+}
+
+// ".BAT" before ".EXE" before ".COM" among equals, as a batch file usually starts the program.
+int suffixOrder(const QFileInfo& file) {
+    const QString suffix = file.suffix().toLower();
+    return suffix == QLatin1String("bat") ? 0 : suffix == QLatin1String("exe") ? 1 : 2;
+}
+
+} // namespace
+
+TFolderGame LookAtGameFolder(const QString& folder) {
+    TFolderGame game;
+    const QFileInfo info(folder);
+    const QString folderName = info.fileName();
+    static const QRegularExpression yearPattern(QStringLiteral("^(.*?)\\s*[\\(\\[]\\s*(\\d{4})\\s*[\\)\\]]\\s*$"));
+    const QRegularExpressionMatch year = yearPattern.match(folderName);
+    const int number = year.hasMatch() ? year.captured(2).toInt() : 0;
+    if (number >= 1970 && number <= kMostYear && !year.captured(1).isEmpty()) {
+        game.Name = year.captured(1);
+        game.Year = year.captured(2);
+    } else {
+        game.Name = folderName;
+    }
+    game.Mounts.push_back({IncludeTrailingSeparator(info.absoluteFilePath()), QStringLiteral("Drive"),
+                           QStringLiteral("C"), QStringLiteral("false"), QString()});
+
+    std::vector<TFound> games;
+    std::vector<TFound> setups;
+    for (const TFound& found : programsIn(folder, game.Cut)) {
+        switch (roleOf(found.file.completeBaseName())) {
+        case TRole::Game:
+            games.push_back(found);
+            break;
+        case TRole::Setup:
+            setups.push_back(found);
+            break;
+        case TRole::Helper:
+            break;
+        }
+    }
+    const QString& gameName = game.Name; // a year in the folder's name is no part of a program's
+    const auto order = [&gameName](const TFound& a, const TFound& b) {
+        const auto key = [&gameName](const TFound& f) {
+            return std::make_tuple(rankOf(f, gameName), f.depth, suffixOrder(f.file), f.file.absoluteFilePath());
+        };
+        return key(a) < key(b);
+    };
+    std::sort(games.begin(), games.end(), order);
+    std::sort(setups.begin(), setups.end(), order);
+    for (const TFound& found : games)
+        game.Programs.push_back({found.file.absoluteFilePath(),
+                                 games.size() == 1 ? QStringLiteral("the only program")
+                                                   : QString::fromLatin1(kRankRules[rankOf(found, gameName)].reason)});
+    if (!setups.empty())
+        game.Setup = {setups.front().file.absoluteFilePath(), QStringLiteral("a setup program")};
+    return game;
+}

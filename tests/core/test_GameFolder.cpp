@@ -1,0 +1,133 @@
+// What a game's folder says about the game: the program that starts it (with the reason shown to
+// the user), its setup program, its name and year, and its drive; within a budget, whatever the
+// folder holds.
+#include "core/library/GameFolder.h"
+#include "support/FileUtil.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TLayout {
+    const char* name;
+    const char* folder;
+    std::vector<const char*> files; // below the folder; a name ending in "/" is an empty folder
+    const char* program;            // relative, or nullptr when none is found
+    const char* reason;
+    const char* setup; // relative, or nullptr
+    const char* gameName;
+    const char* year;
+};
+
+void PrintTo(const TLayout& layout, std::ostream* os) { *os << layout.name; }
+
+const TLayout kLayouts[] = {
+    {"SingleProgram", "Keen", {"KEEN1.EXE", "KEEN1.DAT"}, "KEEN1.EXE", "the only program", nullptr, "Keen", ""},
+    {"NamedLikeTheFolder", "Doom", {"DEHACKED.EXE", "DOOM.EXE", "SETUP.EXE", "DOOM1.WAD"}, "DOOM.EXE",
+     "named like the folder", "SETUP.EXE", "Doom", ""},
+    {"AYearInBrackets", "Commander Keen (1990)", {"KEEN1.EXE", "KEEN.BAT"}, "KEEN.BAT", "named like the folder",
+     nullptr, "Commander Keen", "1990"},
+    {"ABatchStarter", "Ultima Underworld", {"UW.EXE", "GO.BAT", "UWSOUND.EXE"}, "GO.BAT",
+     "a batch file that starts the game", nullptr, "Ultima Underworld", ""},
+    {"InitialsAndAnInstaller", "Wing Commander [1990]", {"WC.EXE", "INSTALL.EXE", "TRANS.EXE"}, "WC.EXE",
+     "named like the folder", "INSTALL.EXE", "Wing Commander", "1990"},
+    {"HelpersAreNeverTheGame", "Descent", {"DOS4GW.EXE", "LOADFIX.COM", "DESCENT.EXE", "README.EXE"}, "DESCENT.EXE",
+     "the only program", nullptr, "Descent", ""},
+    {"OnlyHelpersAndASetup", "Broken", {"DOS4GW.EXE", "SETUP.EXE"}, nullptr, nullptr, "SETUP.EXE", "Broken", ""},
+    {"InASubFolder", "Prince of Persia", {"POP/PRINCE.EXE", "POP/PRINCE.DAT"}, "POP/PRINCE.EXE", "the only program",
+     nullptr, "Prince of Persia", ""},
+    {"TheTopBeforeSubFolders", "Lemmings", {"TOOLS/EDITOR.EXE", "VGALEMMI.EXE"}, "VGALEMMI.EXE",
+     "in the game's folder", nullptr, "Lemmings", ""},
+    {"CutToEightLetters", "Transport Tycoon", {"TTDX.EXE", "TRANSPOR.EXE", "SETSND.EXE"}, "TRANSPOR.EXE",
+     "named like the folder", "SETSND.EXE", "Transport Tycoon", ""},
+    {"AnUninstallerIsASetup", "Rayman", {"RAYMAN.EXE", "UNINSTAL.EXE"}, "RAYMAN.EXE", "the only program",
+     "UNINSTAL.EXE", "Rayman", ""},
+    {"InstallBeforeUninstall", "Rayman 2", {"RAYMAN.EXE", "UNINSTAL.EXE", "INSTALL.EXE"}, "RAYMAN.EXE",
+     "the only program", "INSTALL.EXE", "Rayman 2", ""},
+    {"NoProgramAtAll", "Manuals", {"README.TXT", "MAP.GIF"}, nullptr, nullptr, nullptr, "Manuals", ""},
+    {"AFolderNamedLikeAProgram", "Dune", {"DATA.EXE/", "DUNE.EXE"}, "DUNE.EXE", "the only program", nullptr, "Dune",
+     ""},
+    {"TooDeep", "Deep", {"A/B/C/D/E/DEEP.EXE", "START.COM"}, "START.COM", "the only program", nullptr, "Deep", ""},
+    {"LowerCaseNames", "DOOM2", {"doom2.exe", "setup.exe", "ipxsetup.exe"}, "doom2.exe", "named like the folder",
+     "setup.exe", "DOOM2", ""},
+    {"NotAYear", "Sim City (Classic)", {"SIMCITY.EXE"}, "SIMCITY.EXE", "the only program", nullptr,
+     "Sim City (Classic)", ""},
+};
+
+class GameFolderLayouts : public ::testing::TestWithParam<TLayout> {};
+
+TEST_P(GameFolderLayouts, ProgramSetupNameAndDrive) {
+    const TLayout& layout = GetParam();
+    QTemporaryDir root;
+    const QString folder = root.path() + "/" + layout.folder;
+    for (const char* file : layout.files) {
+        const QString path = folder + "/" + file;
+        QDir().mkpath(QFileInfo(path).path());
+        if (path.endsWith('/'))
+            QDir().mkpath(path);
+        else
+            WriteBytes(path, "MZ");
+    }
+    const TFolderGame game = LookAtGameFolder(folder);
+    EXPECT_EQ(game.Name, layout.gameName);
+    EXPECT_EQ(game.Year, layout.year);
+    if (layout.program) {
+        ASSERT_FALSE(game.Programs.empty());
+        EXPECT_EQ(game.Programs.front().Path, folder + "/" + layout.program);
+        EXPECT_EQ(game.Programs.front().Reason, layout.reason);
+    } else {
+        EXPECT_TRUE(game.Programs.empty()) << game.Programs.front().Path.toStdString();
+    }
+    EXPECT_EQ(game.Setup.Path, layout.setup ? folder + "/" + layout.setup : QString());
+    ASSERT_EQ(game.Mounts.size(), 1u);
+    EXPECT_EQ(game.Mounts.front().ToStored(), folder + "/;Drive;C;false;;");
+    EXPECT_FALSE(game.Cut);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, GameFolderLayouts, ::testing::ValuesIn(kLayouts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Every program but helpers and setups is offered, the likeliest first, each with its reason.
+TEST(GameFolder, EveryCandidateIsOfferedInOrder) {
+    QTemporaryDir root;
+    const QString folder = root.path() + "/Doom";
+    QDir().mkpath(folder + "/TOOLS");
+    for (const char* file : {"DEHACKED.EXE", "DOOM.EXE", "DOOM.BAT", "SETUP.EXE", "TOOLS/WADED.EXE", "DOS4GW.EXE"})
+        WriteBytes(folder + "/" + file, "MZ");
+    QStringList offered;
+    for (const TProgramChoice& choice : LookAtGameFolder(folder).Programs)
+        offered << QFileInfo(choice.Path).fileName() + ": " + choice.Reason;
+    EXPECT_EQ(offered, (QStringList{"DOOM.BAT: named like the folder", "DOOM.EXE: named like the folder",
+                                    "DEHACKED.EXE: in the game's folder", "WADED.EXE: a program of the game"}));
+}
+
+// A folder of thousands of names, a link that loops back and a link to a program elsewhere: the
+// look ends within its budget and says so, and never leaves the folder by a link to a folder.
+TEST(GameFolder, HostileFoldersEndWithinTheBudget) {
+    QTemporaryDir root;
+    const QString folder = root.path() + "/Huge";
+    QDir().mkpath(folder + "/many");
+    WriteBytes(folder + "/GAME.EXE", "MZ");
+    for (int i = 0; i < 6000; ++i)
+        WriteBytes(folder + QString("/many/F%1.DAT").arg(i), "");
+    const TFolderGame huge = LookAtGameFolder(folder);
+    EXPECT_TRUE(huge.Cut);
+
+    const QString loop = root.path() + "/Loop";
+    QDir().mkpath(loop + "/sub");
+    QDir().mkpath(root.path() + "/elsewhere");
+    WriteBytes(root.path() + "/elsewhere/OTHER.EXE", "MZ");
+    WriteBytes(loop + "/LOOP.EXE", "MZ");
+    QFile::link(loop, loop + "/sub/again");
+    QFile::link(root.path() + "/elsewhere", loop + "/out");
+    const TFolderGame looped = LookAtGameFolder(loop);
+    EXPECT_FALSE(looped.Cut);
+    ASSERT_EQ(looped.Programs.size(), 1u);
+    EXPECT_EQ(looped.Programs.front().Path, loop + "/LOOP.EXE");
+}
+
+} // namespace
