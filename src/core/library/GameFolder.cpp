@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr int kMostDepth = 4;       // the folder itself is depth 0
-constexpr int kMostNames = 5000;    // names looked at in all
+constexpr int kMostDepth = 4;    // the folder itself is depth 0
+constexpr int kMostNames = 5000; // names looked at in all
 constexpr int kMostYear = 2099;
 
 // What a program of the folder is for, by its name.
@@ -92,7 +92,9 @@ struct TRankRule {
     bool (*meets)(const TFound& found, const QString& folderName);
 };
 
-bool isBatch(const TFound& found) { return found.file.suffix().compare(QLatin1String("bat"), Qt::CaseInsensitive) == 0; }
+bool isBatch(const TFound& found) {
+    return found.file.suffix().compare(QLatin1String("bat"), Qt::CaseInsensitive) == 0;
+}
 
 const TRankRule kRankRules[] = {
     {"named like the folder",

@@ -57,6 +57,7 @@ TfrmProfileEditor::TfrmProfileEditor(const TStore& store, QWidget* parent) : Tfr
         QStringLiteral("The amount of cycles that is added to Cycles when you press CTRL-F12 in "
                        "DOSBox[13]If set below 100 cycles will be increased using this numbe as a percentage"));
     connectProfileSettings();
+    OfferPrograms({});
 }
 
 void TfrmProfileEditor::buildProfileSettings() {
@@ -72,6 +73,10 @@ void TfrmProfileEditor::buildProfileSettings() {
     TOptionControls& options = OwnOptions();
     EditGameExe = options.Edit(TOptionId::EditGameExe, page);
     btBrowseGame = Button(page, "btBrowseGame", "Browse");
+    cbFoundPrograms = new QComboBox(page);
+    cbFoundPrograms->setObjectName(QStringLiteral("cbFoundPrograms"));
+    cbFoundPrograms->setToolTip(QStringLiteral("The programs found in the game's folder, and why each may start the "
+                                               "game: choose another one if Vortan guessed wrong"));
     EditGamePara = options.Edit(TOptionId::EditGamePara, page);
     EditSetupEXE = options.Edit(TOptionId::EditSetupEXE, page);
     btBrowseSetup = Button(page, "btBrowseSetup", "Browse");
@@ -102,6 +107,9 @@ void TfrmProfileEditor::buildProfileSettings() {
     grid->addWidget(label("lblGameExe", "Game EXE:"), row, 0);
     grid->addWidget(EditGameExe, row, 1);
     grid->addWidget(btBrowseGame, row++, 2);
+    lblFoundPrograms = label("lblFoundPrograms", "Found:");
+    grid->addWidget(lblFoundPrograms, row, 0);
+    grid->addWidget(cbFoundPrograms, row++, 1, 1, 2);
     grid->addWidget(label("lblGamePara", "Parameters:"), row, 0);
     grid->addWidget(EditGamePara, row++, 1, 1, 2);
     grid->addWidget(label("lblSetupExe", "Setup EXE:"), row, 0);
@@ -167,6 +175,21 @@ void TfrmProfileEditor::connectProfileSettings() {
     });
     ConnectGuarded(FrameMount1->btAutoCreate, &QPushButton::clicked, this, &TfrmProfileEditor::AutoCreate);
     ConnectGuarded(cbDOSBox, &QComboBox::currentIndexChanged, this, &TfrmProfileEditor::followDOSBox);
+    connect(cbFoundPrograms, &QComboBox::activated, this,
+            [this] { EditGameExe->setText(cbFoundPrograms->currentData().toString()); });
+}
+
+void TfrmProfileEditor::OfferPrograms(const std::vector<TProgramChoice>& programs) {
+    const QSignalBlocker quiet(cbFoundPrograms);
+    cbFoundPrograms->clear();
+    for (const TProgramChoice& program : programs)
+        cbFoundPrograms->addItem(QDir::toNativeSeparators(program.Path) + QStringLiteral(" — ") + program.Reason,
+                                 program.Path);
+    const bool shown = !programs.empty();
+    cbFoundPrograms->setVisible(shown);
+    lblFoundPrograms->setVisible(shown);
+    if (shown)
+        EditGameExe->setText(programs.front().Path);
 }
 
 // The pages offer what the chosen DOSBox takes.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/library/GameFolder.h"
 #include "gui/options/OptionsDialog.h"
 
 #include <QStringList>
@@ -29,6 +30,9 @@ public:
     QString ProfileName() const;
     // Adds a mount for the game's and then the setup's program when none reaches it.
     void AutoCreate();
+    // Offers the programs found in a game's folder under the game's program, the first chosen;
+    // none hides the offer.
+    void OfferPrograms(const std::vector<TProgramChoice>& programs);
     // The category values typed on the Game Info page join their lists; called once the profile
     // is kept.
     void WriteCategoryValues() const;
@@ -43,6 +47,8 @@ public:
     QLineEdit* EditProfileName;
     QLineEdit* EditGameExe;
     QPushButton* btBrowseGame;
+    QLabel* lblFoundPrograms;
+    QComboBox* cbFoundPrograms;
     QLineEdit* EditGamePara;
     QLineEdit* EditSetupEXE;
     QPushButton* btBrowseSetup;

@@ -6,11 +6,13 @@
 #include "core/profiles/ProfileMaker.h"
 #include "core/settings/ProgramSettings.h"
 #include "core/settings/Store.h"
+#include "gui/editing/GameInfoFrame.h"
 #include "gui/editing/ProfileEditor.h"
 #include "gui/editing/ProfileSettings.h"
 #include "gui/editing/ProfileWizard.h"
 #include "gui/options/mounts/MountFrame.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTabWidget>
 
@@ -31,6 +33,16 @@ TTemplateChoice defaultTemplate(const TStore& store) {
     return {file, settings.DefaultTemplateName()};
 }
 
+// Shows the editor of a new profile; OK makes the profile. Its name once it was made.
+std::optional<QString> keepNewProfile(TProfile& profile, TfrmProfileEditor& editor) {
+    if (!editor.Execute())
+        return std::nullopt;
+    profile.StoreForm(editor, false);
+    MakeProfile(profile.Store(), profile.Ini(), editor.ProfileName(), editor.IconFile);
+    editor.WriteCategoryValues();
+    return editor.ProfileName();
+}
+
 } // namespace
 
 std::optional<QString> TProfile::AddWithEditor(const QString& source, bool autoCreate) {
@@ -42,12 +54,22 @@ std::optional<QString> TProfile::AddWithEditor(const QString& source, bool autoC
     editor.pcOptions->setCurrentIndex(0);
     if (autoCreate)
         editor.AutoCreate();
-    if (!editor.Execute())
-        return std::nullopt;
-    StoreForm(editor, false);
-    MakeProfile(Store(), Ini(), editor.ProfileName(), editor.IconFile);
-    editor.WriteCategoryValues();
-    return editor.ProfileName();
+    return keepNewProfile(*this, editor);
+}
+
+std::optional<QString> TProfile::AddFromFolder(const TFolderGame& game) {
+    const TWorkingCopy work(Store(), defaultTemplate(Store()).file);
+    Rebind(work.FileName());
+    TfrmProfileEditor editor(Store());
+    LoadForm(editor);
+    editor.EditProfileName->setText(game.Name);
+    editor.OfferPrograms(game.Programs);
+    editor.EditSetupEXE->setText(game.Setup.Path);
+    editor.FrameMount1->SetEntries(game.Mounts);
+    if (!game.Year.isEmpty())
+        editor.FrameGameInfo1->cbYear->setEditText(game.Year);
+    editor.pcOptions->setCurrentIndex(0);
+    return keepNewProfile(*this, editor);
 }
 
 std::optional<QString> TProfile::AddWithWizard(const QString& templateFile, const QString& templateName) {

@@ -7,6 +7,7 @@
 #include <optional>
 
 class TFrameGameInfo;
+struct TFolderGame;
 struct TGameEntry;
 
 // A profile file bound to the windows that show it: the option pages and the profile editor's own
@@ -31,6 +32,10 @@ public:
     // the default configuration); `autoCreate` adds the mounts for its programs first. The new
     // profile's name once it was made (its files, configuration and index entry exist).
     std::optional<QString> AddWithEditor(const QString& source, bool autoCreate);
+    // A new profile made in the profile editor from the default template, filled in with what the
+    // game's folder says: its name and year, its programs (the others found offered beside them)
+    // and its drive.
+    std::optional<QString> AddFromFolder(const TFolderGame& game);
     // A new profile made in the wizard from a template (empty: the default template).
     std::optional<QString> AddWithWizard(const QString& templateFile, const QString& templateName);
     // Edits the profile of `entry` (this object's file) in the profile editor; true when OK

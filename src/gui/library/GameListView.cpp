@@ -4,14 +4,17 @@
 #include "gui/common/Icons.h"
 #include "gui/common/WidgetTools.h"
 
+#include <QDropEvent>
 #include <QFont>
 #include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QListView>
+#include <QMimeData>
 #include <QPixmap>
 #include <QStyledItemDelegate>
 #include <QTreeView>
+#include <QUrl>
 
 #include <algorithm>
 #include <optional>
@@ -66,10 +69,59 @@ TGameListView::TGameListView(QWidget* parent)
 
     addWidget(m_details);
     addWidget(m_icons);
+    for (QAbstractItemView* view :
+         {static_cast<QAbstractItemView*>(m_details), static_cast<QAbstractItemView*>(m_icons)}) {
+        view->viewport()->setAcceptDrops(true);
+        view->viewport()->installEventFilter(this);
+    }
     connect(Selection(), &QItemSelectionModel::selectionChanged, this, &TGameListView::selectionChanged);
     connect(m_model, &QAbstractItemModel::modelReset, this, &TGameListView::selectionChanged);
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, &TGameListView::selectionChanged);
     connect(m_model, &QAbstractItemModel::rowsInserted, this, &TGameListView::selectionChanged);
+}
+
+namespace {
+
+// The paths of this computer a drag carries; none for anything else (the list's own games).
+QStringList localPaths(const QMimeData* data) {
+    QStringList paths;
+    if (!data || !data->hasUrls())
+        return paths;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile())
+            paths << url.toLocalFile();
+    return paths;
+}
+
+} // namespace
+
+bool TGameListView::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (localPaths(drag->mimeData()).isEmpty())
+            break;
+        drag->setDropAction(Qt::CopyAction);
+        drag->accept();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QStringList paths = localPaths(drop->mimeData());
+        if (paths.isEmpty())
+            break;
+        drop->setDropAction(Qt::CopyAction);
+        drop->accept();
+        if (PathsDropped) // after the drop has ended, so the source is not held by the editor
+            QMetaObject::invokeMethod(
+                this, [this, paths] { PathsDropped(paths); }, Qt::QueuedConnection);
+        return true;
+    }
+    default:
+        break;
+    }
+    return QStackedWidget::eventFilter(watched, event);
 }
 
 QItemSelectionModel* TGameListView::Selection() const { return m_details->selectionModel(); }

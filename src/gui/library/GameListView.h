@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/library/GameList.h"
 #include "gui/common/LangFileWriter.h"
 #include "gui/library/GameListModel.h"
@@ -43,11 +45,16 @@ public:
     QAbstractItemView* ShownView() const;
     QStringList ColumnCaptions() const override { return m_model->ColumnCaptions(); }
 
+    // Called with the files and folders of this computer dropped onto the list.
+    std::function<void(const QStringList&)> PathsDropped;
+
 signals:
     void selectionChanged();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Drops of files and folders onto either view.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     TGameListModel* m_model;

@@ -22,6 +22,8 @@ const TActionSpec kActions[] = {
      false},
     {"aAddProfileExpress", "Add with Editor", "Add a profile using the Profile Editor", "F3", TEnableRule::Always,
      false},
+    {"aAddGameFolder", "Add Game Folder...", "Add a game from its folder: the editor opens filled in", "Ctrl+Shift+N",
+     TEnableRule::Always, false},
     {"aAddUseTemplate", "Add/Use Template", "Add a template or use one to create a new profile", "F4",
      TEnableRule::Always, false},
     {"aRunDBWithDefConfig", "Run DOSBox with Default Config", "Run DOSBox with Vortan's default configuration", "",

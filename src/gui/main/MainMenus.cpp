@@ -58,6 +58,7 @@ void setToolbarIcons(QMainWindow* window, const TMainActions& actions) {
     } icons[] = {
         {"aCreateProfileWiz", QStyle::SP_FileDialogNewFolder},
         {"aAddProfileExpress", QStyle::SP_FileIcon},
+        {"aAddGameFolder", QStyle::SP_DirOpenIcon},
         {"aAddUseTemplate", QStyle::SP_FileDialogDetailedView},
         {"miConfigureDefaults", QStyle::SP_ComputerIcon},
         {"aRunGame", QStyle::SP_MediaPlay},
@@ -79,10 +80,22 @@ void buildToolbar(QMainWindow* window, const TMainActions& actions, QMenu* viewS
     toolbar->setMovable(false);
     toolbar->setIconSize(QSize(24, 24));
     window->addToolBar(Qt::TopToolBarArea, toolbar);
-    const char* entries[] = {
-        "aCreateProfileWiz", "aAddProfileExpress", "-", "aAddUseTemplate", "-", "miConfigureDefaults", "-",
-        "aRunGame",          "aRunSetup",          "-", "aEditProfile",    "-", "aRemoveProfile",      "-",
-        "aViewStyle"};
+    const char* entries[] = {"aCreateProfileWiz",
+                             "aAddProfileExpress",
+                             "aAddGameFolder",
+                             "-",
+                             "aAddUseTemplate",
+                             "-",
+                             "miConfigureDefaults",
+                             "-",
+                             "aRunGame",
+                             "aRunSetup",
+                             "-",
+                             "aEditProfile",
+                             "-",
+                             "aRemoveProfile",
+                             "-",
+                             "aViewStyle"};
     for (const char* entry : entries) {
         if (qstrcmp(entry, "-") == 0) {
             toolbar->addSeparator();
@@ -167,8 +180,8 @@ TMainMenus BuildMainMenus(QMainWindow* window, TMainActions& actions) {
     actions.Action(QStringLiteral("aImportLangFile"))->setVisible(false);
     fill(menus.run, actions, {"aRunGame", "aRunSetup", "-", "aRunDBWithDefConfig", "-", "aRunDOSBox", "aEditDBConf"});
     fill(menus.profile, actions,
-         {"aCreateProfileWiz", "aAddProfileExpress", "-", "aAddUseTemplate", "-", "aEditProfile", "-", "aRemoveProfile",
-          "-"});
+         {"aCreateProfileWiz", "aAddProfileExpress", "aAddGameFolder", "-", "aAddUseTemplate", "-", "aEditProfile", "-",
+          "aRemoveProfile", "-"});
     fill(menus.importExport, actions, {"aImportProfile", "aExportProfile"});
     addSubMenu(menus.profile, menus.importExport, nullptr);
     menus.profile->addSeparator();

@@ -2,6 +2,7 @@
 
 #include "core/launch/DOSBoxStart.h"
 #include "core/library/Categories.h"
+#include "core/library/GameFolder.h"
 #include "core/profiles/CaptureFolder.h"
 #include "core/profiles/ProfileMaker.h"
 #include "core/settings/AppInfo.h"
@@ -152,6 +153,7 @@ void TfrmMain::connectLists() {
     m_filterTree->isGameList = [this](QObject* source) {
         return source && (source == m_games->DetailsView() || source == m_games->IconView());
     };
+    m_games->PathsDropped = [this](const QStringList& paths) { RunGuarded([this, &paths] { addGameFolders(paths); }); };
     m_tree->dropped = [this](QTreeWidgetItem* target) {
         RunGuarded([this, target] { m_commands->DropOn(target); });
         m_tree->viewport()->update();
@@ -293,6 +295,12 @@ void TfrmMain::bindCommands() {
     });
     m_actions.Bind(QStringLiteral("aAddProfileExpress"),
                    [this] { profileAdded(TProfile(m_store.SettingsFile, m_store).AddWithEditor(QString(), false)); });
+    m_actions.Bind(QStringLiteral("aAddGameFolder"), [this] {
+        const QString folder = Ui().FolderName(QStringLiteral("Add Game Folder"),
+                                               TProgramSettings(m_store.SettingsFile).DefaultGameFolder());
+        if (!folder.isEmpty())
+            addGameFolders({folder});
+    });
     m_actions.Bind(QStringLiteral("aAddUseTemplate"), [this] {
         TfrmTemplates templates(
             m_store, [this](const QString& name) { profileAdded(name); }, this);
@@ -320,6 +328,18 @@ void TfrmMain::profileAdded(const std::optional<QString>& name) {
     m_filterTree->BuildFilterTree();
     FillGameList(fkAll, QString(), *name);
     m_tree->setCurrentItem(m_tree->topLevelItem(0));
+}
+
+void TfrmMain::addGameFolders(const QStringList& folders) {
+    for (const QString& folder : folders) {
+        if (!QFileInfo(folder).isDir()) {
+            ShowText(TMsgKind::Information,
+                     QStringLiteral("\"%1\" is no folder: Vortan adds a game from the folder that holds it.")
+                         .arg(QDir::toNativeSeparators(folder)));
+            continue;
+        }
+        profileAdded(TProfile(m_store.SettingsFile, m_store).AddFromFolder(LookAtGameFolder(folder)));
+    }
 }
 
 void TfrmMain::aEditProfileExecute() {

@@ -97,6 +97,8 @@ private:
     void aEditProfileExecute();
     bool editableInStore(TGameEntry& game);
     void profileAdded(const std::optional<QString>& name);
+    // Adds a game from each folder in turn, each in the editor filled in from the folder.
+    void addGameFolders(const QStringList& folders);
     void miCreateLangFileClick();
 
     TStore& m_store;

@@ -1,0 +1,119 @@
+// A game added from its folder: dropped onto the list or chosen with "Add Game Folder...", the
+// editor opens filled in from the folder, a wrong guess of the program one choice away.
+#include "core/settings/IniFile.h"
+#include "core/settings/OptionLists.h"
+#include "gui/editing/GameInfoFrame.h"
+#include "gui/editing/ProfileEditor.h"
+#include "gui/main/MainWindow.h"
+#include "gui/options/mounts/MountFrame.h"
+#include "support/LibraryFixture.h"
+#include "support/ScriptedInteraction.h"
+
+#include <QComboBox>
+#include <QDropEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeView>
+#include <QUrl>
+
+namespace {
+
+class AddingGameFolders : public TLibraryTest {
+protected:
+    void SetUp() override {
+        TLibraryTest::SetUp();
+        WriteBuiltInOptionLists(m_store.ConfOptFile);
+        m_folder = m_games.path() + "/Wing Commander (1990)";
+        QDir().mkpath(m_folder);
+        for (const char* file : {"WC.EXE", "TRANS.EXE", "INSTALL.EXE", "DOS4GW.EXE"})
+            WriteBytes(m_folder + "/" + file, "MZ");
+    }
+
+    // Drags the paths over the list's shown view and drops them, as a file manager does.
+    void Drop(const QStringList& paths) {
+        QWidget* viewport = m_window->GameList()->DetailsView()->viewport();
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const QString& path : paths)
+            urls << QUrl::fromLocalFile(path);
+        data.setUrls(urls);
+        const QPoint at = viewport->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &enter);
+        ASSERT_TRUE(enter.isAccepted());
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &drop);
+        ASSERT_TRUE(drop.isAccepted());
+        QCoreApplication::processEvents(); // the drop is taken once the drag has ended
+    }
+
+    QString Prof(const QString& name) const { return m_store.ConfsDir + name + ".prof"; }
+    QString Conf(const QString& name) const { return m_store.ConfsDir + name + ".conf"; }
+
+    QTemporaryDir m_games;
+    QString m_folder;
+    TScriptedInteraction m_ui;
+};
+
+TEST_F(AddingGameFolders, ADroppedFolderFillsTheEditorAndAnotherProgramIsOneChoiceAway) {
+    StartLibrary();
+    m_ui.AnswerExecute<TfrmProfileEditor>([&](TfrmProfileEditor& editor) {
+        EXPECT_EQ(editor.EditProfileName->text(), "Wing Commander");
+        EXPECT_EQ(editor.FrameGameInfo1->cbYear->currentText(), "1990");
+        EXPECT_EQ(editor.EditGameExe->text(), m_folder + "/WC.EXE");
+        EXPECT_EQ(editor.EditSetupEXE->text(), m_folder + "/INSTALL.EXE");
+        EXPECT_FALSE(editor.cbFoundPrograms->isHidden());
+        QStringList offered;
+        for (int i = 0; i < editor.cbFoundPrograms->count(); ++i)
+            offered << editor.cbFoundPrograms->itemText(i);
+        EXPECT_EQ(offered, (QStringList{m_folder + "/WC.EXE — named like the folder",
+                                        m_folder + "/TRANS.EXE — in the game's folder"}));
+        ASSERT_EQ(editor.FrameMount1->Entries().size(), 1u);
+        EXPECT_EQ(editor.FrameMount1->Entries().front().ToStored(), m_folder + "/;Drive;C;false;;");
+        editor.cbFoundPrograms->setFocus();
+        QTest::keyClick(editor.cbFoundPrograms, Qt::Key_Down);
+        EXPECT_EQ(editor.EditGameExe->text(), m_folder + "/TRANS.EXE");
+        editor.btOK->click();
+    });
+    Drop({m_folder});
+    EXPECT_TRUE(m_ui.AllAnswered());
+    EXPECT_EQ(SelectedCaptions(), QStringList{"Wing Commander"});
+    const TUseIni profile(Prof("Wing Commander"));
+    EXPECT_EQ(profile.ReadString("Extra", "Exe", ""), m_folder + "/TRANS.EXE");
+    EXPECT_EQ(profile.ReadString("Extra", "Setup", ""), m_folder + "/INSTALL.EXE");
+    EXPECT_EQ(profile.ReadString("ExtraInfo", "Year", ""), "1990");
+    const QByteArray conf = ReadBytes(Conf("Wing Commander"));
+    EXPECT_EQ(conf.mid(conf.indexOf("[autoexec]")),
+              "[autoexec]\r\nmount C \"" + m_folder.toUtf8() + "/\"\r\nC:\r\ncd\\\r\ncd\r\nTRANS.EXE\r\n\r\n");
+}
+
+// "Add Game Folder..." asks for the folder; a file dropped instead is refused with a clear word, and
+// the editor of an ordinary new game shows no programs found.
+TEST_F(AddingGameFolders, TheMenuAsksForTheFolderAndAFileIsNoFolder) {
+    TfrmMain& window = StartLibrary();
+    m_ui.AnswerFolder(m_folder).AnswerExecute<TfrmProfileEditor>([&](TfrmProfileEditor& editor) {
+        EXPECT_EQ(editor.EditGameExe->text(), m_folder + "/WC.EXE");
+        editor.btCancel->click();
+    });
+    QTest::keyClick(&window, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(m_ui.AllAnswered());
+    EXPECT_EQ(Captions(), QStringList()) << "cancelled: nothing added";
+
+    m_ui.AnswerMessage(QMessageBox::Ok);
+    Drop({m_folder + "/WC.EXE"});
+    EXPECT_EQ(m_ui.Last().text,
+              "\"" + m_folder + "/WC.EXE\" is no folder: Vortan adds a game from the folder that holds it.");
+
+    m_ui.AnswerExecute<TfrmProfileEditor>([&](TfrmProfileEditor& editor) {
+        EXPECT_TRUE(editor.cbFoundPrograms->isHidden());
+        EXPECT_TRUE(editor.lblFoundPrograms->isHidden());
+        editor.btCancel->click();
+    });
+    QTest::keyClick(&window, Qt::Key_F3);
+    EXPECT_TRUE(m_ui.AllAnswered());
+}
+
+} // namespace
