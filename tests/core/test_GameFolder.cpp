@@ -2,6 +2,7 @@
 // the user), its setup program, its name and year, and its drive; within a budget, whatever the
 // folder holds.
 #include "core/library/GameFolder.h"
+#include "core/settings/IniFile.h"
 #include "support/FileUtil.h"
 
 #include <QDir>
@@ -168,6 +169,50 @@ TEST_P(GameFolderLayouts, ProgramSetupNameAndDrive) {
 
 INSTANTIATE_TEST_SUITE_P(Table, GameFolderLayouts, ::testing::ValuesIn(kLayouts),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A DOSBox configuration the game brought along gives the program, the mounts and the settings:
+// GOG's layout (its relative paths begin in its DOSBOX folder, names in any letter case, a cue
+// sheet as the disc), a plain "dosbox.conf" beside the game, and one that would mount what lies
+// outside the game's folder.
+TEST(GameFolder, TheBundledConfigurationGivesProgramMountsAndSettings) {
+    QTemporaryDir root;
+    const QString gog = root.path() + "/Keen Game";
+    QDir().mkpath(gog + "/DOSBOX");
+    QDir().mkpath(gog + "/KEEN");
+    WriteBytes(gog + "/KEEN/KEEN1.EXE", "MZ");
+    WriteBytes(gog + "/KEEN/HELPER.EXE", "MZ");
+    WriteBytes(gog + "/DOSBOX/DOSBox.exe", "MZ");
+    WriteBytes(gog + "/game.ins", "FILE \"game.gog\" BINARY\r\n");
+    WriteBytes(gog + "/dosbox_keen_settings.conf", "[sdl]\r\nfullscreen=true\r\n");
+    WriteBytes(gog + "/dosbox_keen.conf", "[cpu]\r\ncycles=fixed 4000\r\n[autoexec]\r\n@echo off\r\nmount C \"..\"\r\n"
+                                          "imgmount d \"..\\game.ins\" -t iso -fs iso\r\nc:\r\ncd keen\r\nkeen1.exe\r\n"
+                                          "exit\r\n");
+    const TFolderGame game = LookAtGameFolder(gog);
+    EXPECT_EQ(game.Configuration, gog + "/dosbox_keen.conf") << "the one that starts a program";
+    ASSERT_FALSE(game.Programs.empty());
+    EXPECT_EQ(game.Programs.front().Path, gog + "/KEEN/KEEN1.EXE");
+    EXPECT_EQ(game.Programs.front().Reason, "started by the bundled configuration");
+    ASSERT_EQ(game.Programs.size(), 3u) << "the others stay on offer, once each";
+    QStringList mounts;
+    for (const TMountEntry& mount : game.Mounts)
+        mounts << mount.ToStored();
+    EXPECT_EQ(mounts, (QStringList{gog + "/;Drive;C;false;;", gog + "/game.ins;Image;D;false;;"}));
+    EXPECT_EQ(TUseIni(QString(), game.Settings).ReadString("cpu", "cycles", ""), "fixed 4000");
+    EXPECT_TRUE(game.LeftOut.isEmpty());
+
+    const QString plain = root.path() + "/Plain";
+    QDir().mkpath(plain + "/GAME");
+    QDir().mkpath(root.path() + "/elsewhere");
+    WriteBytes(plain + "/GAME/PLAY.BAT", "@echo off");
+    WriteBytes(plain + "/dosbox.conf", "[autoexec]\r\nmount c .\r\nmount e /\r\nmount f ../elsewhere\r\nc:\r\n"
+                                       "cd game\r\ncall play\r\n");
+    const TFolderGame plainGame = LookAtGameFolder(plain);
+    ASSERT_FALSE(plainGame.Programs.empty());
+    EXPECT_EQ(plainGame.Programs.front().Path, plain + "/GAME/PLAY.BAT");
+    ASSERT_EQ(plainGame.Mounts.size(), 1u);
+    EXPECT_EQ(plainGame.Mounts.front().ToStored(), plain + "/;Drive;C;false;;");
+    EXPECT_EQ(plainGame.LeftOut, (QStringList{"/", root.path() + "/elsewhere/"})) << "never outside the game";
+}
 
 // Every program but helpers and setups is offered, the likeliest first, each with its reason.
 TEST(GameFolder, EveryCandidateIsOfferedInOrder) {

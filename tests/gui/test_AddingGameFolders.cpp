@@ -90,6 +90,35 @@ TEST_F(AddingGameFolders, ADroppedFolderFillsTheEditorAndAnotherProgramIsOneChoi
               "[autoexec]\r\nmount C \"" + m_folder.toUtf8() + "/\"\r\nC:\r\ncd\\\r\ncd\r\nTRANS.EXE\r\n\r\n");
 }
 
+// A game with a DOSBox configuration of its own: its program, mounts and settings fill the editor;
+// what it mounts outside the game's folder is left out, and the user is told.
+TEST_F(AddingGameFolders, TheGamesOwnConfigurationFillsTheEditor) {
+    const QString game = m_games.path() + "/Keen Game";
+    QDir().mkpath(game + "/DOSBOX");
+    QDir().mkpath(game + "/KEEN");
+    WriteBytes(game + "/KEEN/KEEN1.EXE", "MZ");
+    WriteBytes(game + "/dosbox_keen.conf", "[cpu]\r\ncycles=fixed 4000\r\n[autoexec]\r\nmount C \"..\"\r\n"
+                                           "mount E \"/\"\r\nc:\r\ncd keen\r\nkeen1.exe\r\nexit\r\n");
+    StartLibrary();
+    m_ui.AnswerMessage(QMessageBox::Ok).AnswerExecute<TfrmProfileEditor>([&](TfrmProfileEditor& editor) {
+        EXPECT_EQ(editor.EditProfileName->text(), "Keen Game");
+        EXPECT_EQ(editor.cbFoundPrograms->itemText(0), game + "/KEEN/KEEN1.EXE — started by the bundled configuration");
+        EXPECT_EQ(editor.cbCycles->currentText(), "fixed 4000") << "the configuration's settings";
+        ASSERT_EQ(editor.FrameMount1->Entries().size(), 1u);
+        EXPECT_EQ(editor.FrameMount1->Entries().front().ToStored(), game + "/;Drive;C;false;;");
+        editor.btOK->click();
+    });
+    Drop({game});
+    EXPECT_TRUE(m_ui.AllAnswered());
+    ASSERT_EQ(m_ui.Asked().size(), 2u);
+    EXPECT_EQ(m_ui.Asked().front().text, "The game's configuration also mounts what lies outside the game's folder; "
+                                         "Vortan leaves it out:\n/");
+    const QByteArray conf = ReadBytes(Conf("Keen Game"));
+    EXPECT_EQ(conf.mid(conf.indexOf("[autoexec]")), "[autoexec]\r\nmount C \"" + game.toUtf8() +
+                                                        "/\"\r\nC:\r\ncd\\\r\ncd KEEN\\\r\nKEEN1.EXE\r\nexit\r\n\r\n");
+    EXPECT_FALSE(QFile::exists(m_store.ProgramDir + "temp.vtx"));
+}
+
 // "Add Game Folder..." asks for the folder; a file dropped instead is refused with a clear word, and
 // the editor of an ordinary new game shows no programs found.
 TEST_F(AddingGameFolders, TheMenuAsksForTheFolderAndAFileIsNoFolder) {

@@ -1,5 +1,10 @@
 #include "core/library/GameFolder.h"
 
+#include "core/profiles/ExportFile.h"
+#include "core/profiles/OptionRows.h"
+#include "core/settings/Errors.h"
+#include "core/settings/FileTools.h"
+#include "core/settings/IniFile.h"
 #include "core/settings/TextTools.h"
 
 #include <QDir>
@@ -144,6 +149,58 @@ int suffixOrder(const QFileInfo& file) {
     return suffix == QLatin1String("bat") ? 0 : suffix == QLatin1String("exe") ? 1 : 2;
 }
 
+constexpr int kMostConfigurations = 8;
+
+// A mount of the configuration that stays in the game's folder: the folder, or an image's file.
+bool withinFolder(const TMountEntry& mount, const QString& root) {
+    return FolderHolds(ResolvedPath(root), ResolvedPath(mount.Folder));
+}
+
+// The DOSBox configuration the game brought along: "dosbox*.conf" at the folder's top, one that
+// starts a program first. GOG starts DOSBox in the game's "DOSBOX" folder, where the relative paths
+// of its configurations begin; elsewhere they begin at the configuration's own folder.
+void takeBundledConfiguration(const QString& root, TFolderGame& game) {
+    const QDir dir(root);
+    const QStringList folders = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    const auto gog = std::find_if(folders.begin(), folders.end(), [](const QString& name) {
+        return name.compare(QLatin1String("DOSBOX"), Qt::CaseInsensitive) == 0;
+    });
+    const QString pathsFrom = gog == folders.end() ? QString() : dir.filePath(*gog);
+    const QStringList names = dir.entryList({QStringLiteral("dosbox*.conf")}, QDir::Files, QDir::Name);
+    QString program;
+    for (const QString& name : names.mid(0, kMostConfigurations)) {
+        TImportFile import;
+        try {
+            import = ReadImportFile(dir.filePath(name), pathsFrom);
+        } catch (const EFileError&) {
+            continue; // unreadable, or far too large: not the game's configuration
+        }
+        const QString starts = RowText(TUseIni(QString(), import.Bytes), TOptionId::EditGameExe);
+        if (!game.Configuration.isEmpty() && (starts.isEmpty() || !program.isEmpty()))
+            continue;
+        game.Configuration = dir.filePath(name);
+        game.Settings = import.Bytes;
+        program = starts;
+    }
+    if (game.Configuration.isEmpty())
+        return;
+    std::vector<TMountEntry> mounts;
+    for (const TMountEntry& mount : ReadMountEntries(TUseIni(QString(), game.Settings))) {
+        if (withinFolder(mount, root))
+            mounts.push_back(mount);
+        else
+            game.LeftOut << mount.Folder;
+    }
+    if (!mounts.empty())
+        game.Mounts = mounts;
+    if (program.isEmpty())
+        return;
+    game.Programs.erase(std::remove_if(game.Programs.begin(), game.Programs.end(),
+                                       [&program](const TProgramChoice& choice) { return choice.Path == program; }),
+                        game.Programs.end());
+    game.Programs.insert(game.Programs.begin(), {program, QStringLiteral("started by the bundled configuration")});
+}
+
 } // namespace
 
 TFolderGame LookAtGameFolder(const QString& folder) {
@@ -191,5 +248,6 @@ TFolderGame LookAtGameFolder(const QString& folder) {
                                                    : QString::fromLatin1(kRankRules[rankOf(found, gameName)].reason)});
     if (!setups.empty())
         game.Setup = {setups.front().file.absoluteFilePath(), QStringLiteral("a setup program")};
+    takeBundledConfiguration(info.absoluteFilePath(), game);
     return game;
 }

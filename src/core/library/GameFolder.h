@@ -2,13 +2,15 @@
 
 #include "core/profiles/MountEntry.h"
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
 // What a folder of a DOS game says about the game: its name, the program that starts it, its
-// setup program and the drive it needs. The programs are chosen by the rules of one table, each
-// with the reason shown to the user; the folder is looked at within a budget (depth, names), links
+// setup program, the drive it needs and the DOSBox configuration it brought along. The programs are chosen by the rules
+// of one table, each with the reason shown to the user; the folder is looked at within a budget (depth, names), links
 // to folders are not followed, and only files count as programs.
 
 struct TProgramChoice {
@@ -25,6 +27,13 @@ struct TFolderGame {
     std::vector<TMountEntry> Mounts;
     // Set when the folder held more than the budget allows: what was looked at is all there is.
     bool Cut = false;
+    // A DOSBox configuration the game brought along ("dosbox*.conf", as GOG's games have), read as
+    // an imported configuration is: its settings (`Settings`, a profile) become the new profile's,
+    // its mounts and program lines the game's. Empty when there is none.
+    QString Configuration;
+    QByteArray Settings;
+    // What the configuration asked for that is left out: mounts of folders outside the game's.
+    QStringList LeftOut;
 };
 
 TFolderGame LookAtGameFolder(const QString& folder);

@@ -50,7 +50,7 @@ QString ExportFileName(const QString& chosen) {
     return chosen.endsWith(QLatin1String(".vtx"), Qt::CaseInsensitive) ? chosen : chosen + QStringLiteral(".vtx");
 }
 
-TImportFile ReadImportFile(const QString& file) {
+TImportFile ReadImportFile(const QString& file, const QString& pathsFrom) {
     TImportFile import;
     if (const qint64 size = QFileInfo(file).size(); size > kMostImportBytes)
         throw EFileError(QStringLiteral("Cannot import \"%1\". At %2 KB it is far larger than a profile can be")
@@ -60,7 +60,9 @@ TImportFile ReadImportFile(const QString& file) {
         throw EFileError(QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(file));
     if (import.Bytes.size() > kMostImportBytes) // grew since it was looked at
         throw EFileError(QStringLiteral("Cannot import \"%1\". It is far larger than a profile can be").arg(file));
-    import.Bytes = ProfileFromConfiguration(file, TextFromUtf8OrWindows1252(import.Bytes).toUtf8());
+    // The reader takes relative paths from the folder of the file it is given.
+    const QString readAs = pathsFrom.isEmpty() ? file : pathsFrom + QStringLiteral("/") + QFileInfo(file).fileName();
+    import.Bytes = ProfileFromConfiguration(readAs, TextFromUtf8OrWindows1252(import.Bytes).toUtf8());
     TUseIni ini(file, import.Bytes);
     ForgetInstallation(ini);
     import.Bytes = ini.ToBytes();

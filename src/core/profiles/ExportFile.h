@@ -30,10 +30,10 @@ struct TImportFile {
     bool ProgramHere = false;
 };
 // Reads an export, profile or DOSBox configuration file: text written on Windows (not UTF-8) as
-// Windows-1252, a DOSBox configuration's [autoexec] turned into the profile's keys. Throws
-// EFileError for a file that cannot be read, is no regular file or is larger than an export file
-// can be.
-TImportFile ReadImportFile(const QString& file);
+// Windows-1252, a DOSBox configuration's [autoexec] turned into the profile's keys, its relative
+// paths taken from `pathsFrom` (empty: the file's own folder). Throws EFileError for a file that
+// cannot be read, is no regular file or is larger than an export file can be.
+TImportFile ReadImportFile(const QString& file, const QString& pathsFrom = QString());
 
 // An import file is a profile: a few KB, with notes perhaps some more.
 constexpr qint64 kMostImportBytes = 4 * 1024 * 1024;

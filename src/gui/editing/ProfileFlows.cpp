@@ -1,11 +1,15 @@
 // The flows that make a new profile in the editor or the wizard, and edit one in the editor: the
 // windows ask, the profile maker keeps what they answered.
+#include "core/library/GameFolder.h"
 #include "core/library/GameList.h"
 #include "core/profiles/ExportFile.h"
 #include "core/profiles/OptionRows.h"
 #include "core/profiles/ProfileMaker.h"
+#include "core/settings/AtomicFile.h"
+#include "core/settings/FileTools.h"
 #include "core/settings/ProgramSettings.h"
 #include "core/settings/Store.h"
+#include "gui/common/Interaction.h"
 #include "gui/editing/GameInfoFrame.h"
 #include "gui/editing/ProfileEditor.h"
 #include "gui/editing/ProfileSettings.h"
@@ -58,7 +62,17 @@ std::optional<QString> TProfile::AddWithEditor(const QString& source, bool autoC
 }
 
 std::optional<QString> TProfile::AddFromFolder(const TFolderGame& game) {
-    const TWorkingCopy work(Store(), defaultTemplate(Store()).file);
+    if (!game.LeftOut.isEmpty())
+        ShowText(TMsgKind::Information,
+                 QStringLiteral("The game's configuration also mounts what lies outside the game's folder; Vortan "
+                                "leaves it out:\n%1")
+                     .arg(game.LeftOut.join(QLatin1Char('\n'))));
+    // The settings of the configuration the game brought along, else the default template's.
+    const QString bundled = Store().ProgramDir + QStringLiteral("temp.vtx");
+    const TFileRemover removeBundled(bundled); // however the adding ends
+    if (!game.Settings.isEmpty())
+        WriteFileAtomically(bundled, game.Settings);
+    const TWorkingCopy work(Store(), game.Settings.isEmpty() ? defaultTemplate(Store()).file : bundled);
     Rebind(work.FileName());
     TfrmProfileEditor editor(Store());
     LoadForm(editor);
