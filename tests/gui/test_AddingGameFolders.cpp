@@ -6,6 +6,7 @@
 #include "gui/editing/ProfileEditor.h"
 #include "gui/main/MainWindow.h"
 #include "gui/options/mounts/MountFrame.h"
+#include "support/ArchiveWriter.h"
 #include "support/LibraryFixture.h"
 #include "support/ScriptedInteraction.h"
 
@@ -117,6 +118,37 @@ TEST_F(AddingGameFolders, TheGamesOwnConfigurationFillsTheEditor) {
     EXPECT_EQ(conf.mid(conf.indexOf("[autoexec]")), "[autoexec]\r\nmount C \"" + game.toUtf8() +
                                                         "/\"\r\nC:\r\ncd\\\r\ncd KEEN\\\r\nKEEN1.EXE\r\nexit\r\n\r\n");
     EXPECT_FALSE(QFile::exists(m_store.ProgramDir + "temp.vtx"));
+}
+
+// A dropped archive is unpacked into the games folder the user chooses ("Games" beside the store is
+// offered), then added like a folder; a hostile one is refused with a clear word and adds nothing.
+TEST_F(AddingGameFolders, ADroppedArchiveIsUnpackedThenAdded) {
+    const QString zip = m_games.path() + "/Stunts.zip";
+    WriteArchive(zip, TFormat::Zip, {{"STUNTS/STUNTS.COM", "MZ"}, {"STUNTS/SETUP.EXE", "MZ"}});
+    const QString evil = m_games.path() + "/Evil.tar";
+    WriteArchive(evil, TFormat::Tar, {{"../outside.txt", "x"}});
+    TfrmMain& window = StartLibrary();
+    const QString games = m_store.ProgramDir + "Games";
+    m_ui.AnswerFolder(games).AnswerExecute<TfrmProfileEditor>([&](TfrmProfileEditor& editor) {
+        EXPECT_EQ(editor.EditProfileName->text(), "Stunts");
+        EXPECT_EQ(editor.EditGameExe->text(), games + "/Stunts/STUNTS/STUNTS.COM");
+        EXPECT_EQ(editor.EditSetupEXE->text(), games + "/Stunts/STUNTS/SETUP.EXE");
+        editor.btOK->click();
+    });
+    Drop({zip});
+    EXPECT_TRUE(m_ui.AllAnswered());
+    EXPECT_EQ(m_ui.Asked().front().title, "Unpack \"Stunts.zip\" into");
+    EXPECT_EQ(m_ui.Asked().front().file.startFolder, games) << "the store's Games folder is offered";
+    EXPECT_EQ(SelectedCaptions(), QStringList{"Stunts"});
+    EXPECT_EQ(window.findChild<QLabel*>("lblReport")->text(), "\"Stunts.zip\" was unpacked into " + games + "/Stunts");
+
+    m_ui.AnswerFolder(games).AnswerMessage(QMessageBox::Ok);
+    Drop({evil});
+    EXPECT_EQ(m_ui.Last().text,
+              "Cannot unpack \"" + evil + "\": the entry \"../outside.txt\" would land outside its folder.");
+    EXPECT_FALSE(QFile::exists(games + "/outside.txt"));
+    EXPECT_FALSE(QFile::exists(games + "/Evil"));
+    EXPECT_EQ(Captions(), QStringList{"Stunts"});
 }
 
 // "Add Game Folder..." asks for the folder; a file dropped instead is refused with a clear word, and

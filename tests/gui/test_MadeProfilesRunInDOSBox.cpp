@@ -1,11 +1,14 @@
 // Profiles made through the editor and the wizard, as a user makes them, run in the real DOSBox:
 // the game receives exactly the parameters the profile holds.
+#include "core/library/ArchiveUnpack.h"
+#include "core/library/GameFolder.h"
 #include "core/profiles/ConfWriter.h"
 #include "gui/editing/ProfileEditor.h"
 #include "gui/editing/ProfileSettings.h"
 #include "gui/editing/ProfileWizard.h"
 #include "gui/exchange/ProfileExchange.h"
 #include "gui/options/mounts/MountFrame.h"
+#include "support/ArchiveWriter.h"
 #include "support/ProfileFlowFixture.h"
 #include "support/RealDOSBox.h"
 
@@ -57,6 +60,25 @@ TEST_F(MadeProfilesRunInDOSBox, AnEditorMadeProfileGivesTheGameItsParameters) {
     });
     ASSERT_TRUE(TProfile(m_store.SettingsFile, m_store).AddWithEditor(QString(), false));
     EXPECT_EQ(Run("Space Quest"), " -level 3 /fast") << m_output.toStdString();
+}
+
+// A game that came as a ZIP archive: unpacked into a folder of its own, added from that folder as the
+// editor fills it in, and started in DOSBox with the parameters typed.
+TEST_F(MadeProfilesRunInDOSBox, AGameUnpackedFromAZipRuns) {
+    const QString zip = m_games + "Spacer.zip";
+    WriteArchive(zip, TFormat::Zip, {{"SPACER/", {}}, {"SPACER/SPACER.COM", DOSBoxRunner::kRanCom}});
+    const TUnpacked unpacked = UnpackArchive(zip, m_games);
+    m_ui.AnswerExecute<TfrmProfileEditor>([&](TfrmProfileEditor& editor) {
+        EXPECT_EQ(editor.EditProfileName->text(), "Spacer");
+        EXPECT_EQ(editor.EditGameExe->text(), unpacked.Folder + "/SPACER/SPACER.COM");
+        QTest::keyClicks(editor.EditGamePara, "/unpacked");
+        editor.cbCloseDBAfterExit->setChecked(true);
+        editor.btOK->click();
+    });
+    ASSERT_TRUE(TProfile(m_store.SettingsFile, m_store).AddFromFolder(LookAtGameFolder(unpacked.Folder)));
+    const QString conf = TUseIni(m_store.ProfilesIndexFile).ReadString("Spacer", "conf", "");
+    m_output = DOSBoxRunner::Run(conf, m_home.path());
+    EXPECT_EQ(ReadBytes(unpacked.Folder + "/SPACER/RAN.TXT"), " /unpacked") << m_output.toStdString();
 }
 
 TEST_F(MadeProfilesRunInDOSBox, AWizardMadeProfileStartsTheGameWithoutParameters) {

@@ -1,6 +1,7 @@
 #include "gui/main/MainWindow.h"
 
 #include "core/launch/DOSBoxStart.h"
+#include "core/library/ArchiveUnpack.h"
 #include "core/library/Categories.h"
 #include "core/library/GameFolder.h"
 #include "core/profiles/CaptureFolder.h"
@@ -12,6 +13,7 @@
 #include "core/settings/Store.h"
 #include "core/settings/StoreSetUp.h"
 #include "core/settings/TextTools.h"
+#include "gui/common/BackgroundWork.h"
 #include "gui/common/DOSBoxDetection.h"
 #include "gui/common/DialogHelpers.h"
 #include "gui/common/ErrorBox.h"
@@ -153,7 +155,7 @@ void TfrmMain::connectLists() {
     m_filterTree->isGameList = [this](QObject* source) {
         return source && (source == m_games->DetailsView() || source == m_games->IconView());
     };
-    m_games->PathsDropped = [this](const QStringList& paths) { RunGuarded([this, &paths] { addGameFolders(paths); }); };
+    m_games->PathsDropped = [this](const QStringList& paths) { addGameFolders(paths); };
     m_tree->dropped = [this](QTreeWidgetItem* target) {
         RunGuarded([this, target] { m_commands->DropOn(target); });
         m_tree->viewport()->update();
@@ -331,15 +333,39 @@ void TfrmMain::profileAdded(const std::optional<QString>& name) {
 }
 
 void TfrmMain::addGameFolders(const QStringList& folders) {
-    for (const QString& folder : folders) {
-        if (!QFileInfo(folder).isDir()) {
-            ShowText(TMsgKind::Information,
-                     QStringLiteral("\"%1\" is no folder: Vortan adds a game from the folder that holds it.")
-                         .arg(QDir::toNativeSeparators(folder)));
-            continue;
-        }
-        profileAdded(TProfile(m_store.SettingsFile, m_store).AddFromFolder(LookAtGameFolder(folder)));
-    }
+    for (const QString& dropped : folders)
+        RunGuarded([this, &dropped] { // one that fails leaves the others to be added
+            const QString folder = IsGameArchive(dropped) ? unpackGame(dropped) : dropped;
+            if (folder.isEmpty())
+                return;
+            if (!QFileInfo(folder).isDir()) {
+                ShowText(TMsgKind::Information,
+                         QStringLiteral("\"%1\" is no folder: Vortan adds a game from the folder that holds it.")
+                             .arg(QDir::toNativeSeparators(folder)));
+                return;
+            }
+            profileAdded(TProfile(m_store.SettingsFile, m_store).AddFromFolder(LookAtGameFolder(folder)));
+        });
+}
+
+// Unpacks a game's archive into a games folder the user chooses ("Games" beside the store, unless
+// another is chosen); the new folder, or nothing when the user chose none.
+QString TfrmMain::unpackGame(const QString& archive) {
+    const QString offered = m_store.ProgramDir + QStringLiteral("Games");
+    QDir().mkpath(offered);
+    const QString games =
+        Ui().FolderName(QStringLiteral("Unpack \"%1\" into").arg(QFileInfo(archive).fileName()), offered);
+    if (games.isEmpty())
+        return QString();
+    TUnpacked unpacked;
+    RunAwayFromWindow(QStringLiteral("Unpacking %1...").arg(QFileInfo(archive).fileName()),
+                      [&] { unpacked = UnpackArchive(archive, games); });
+    ReportStatus(QStringLiteral("\"%1\" was unpacked into %2%3")
+                     .arg(QFileInfo(archive).fileName(), QDir::toNativeSeparators(unpacked.Folder),
+                          unpacked.Skipped.isEmpty()
+                              ? QString()
+                              : QStringLiteral(" (left out: %1)").arg(unpacked.Skipped.join(QStringLiteral("; ")))));
+    return unpacked.Folder;
 }
 
 void TfrmMain::aEditProfileExecute() {

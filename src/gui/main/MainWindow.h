@@ -97,8 +97,10 @@ private:
     void aEditProfileExecute();
     bool editableInStore(TGameEntry& game);
     void profileAdded(const std::optional<QString>& name);
-    // Adds a game from each folder in turn, each in the editor filled in from the folder.
+    // Adds a game from each folder (or game archive, unpacked first) in turn, each in the editor
+    // filled in from the folder.
     void addGameFolders(const QStringList& folders);
+    QString unpackGame(const QString& archive);
     void miCreateLangFileClick();
 
     TStore& m_store;

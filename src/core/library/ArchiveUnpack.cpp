@@ -1,0 +1,155 @@
+#include "core/library/ArchiveUnpack.h"
+
+#include "core/settings/Errors.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <archive.h>
+#include <archive_entry.h>
+
+#include <memory>
+
+namespace {
+
+const char* const kArchiveSuffixes[] = {".zip",    ".7z",  ".rar",     ".lha",  ".lzh",    ".cab", ".tar",
+                                        ".tar.gz", ".tgz", ".tar.bz2", ".tbz2", ".tar.xz", ".txz"};
+
+// The archive's name without its archive suffix.
+QString baseNameOf(const QString& archive) {
+    const QString name = QFileInfo(archive).fileName();
+    for (const char* suffix : kArchiveSuffixes)
+        if (name.endsWith(QLatin1String(suffix), Qt::CaseInsensitive) && name.size() > int(qstrlen(suffix)))
+            return name.chopped(int(qstrlen(suffix)));
+    return name;
+}
+
+// A folder that does not exist yet: the name, else the name with " (2)", " (3)", ...
+QString freeFolder(const QString& gamesFolder, const QString& name) {
+    const QDir games(gamesFolder);
+    QString candidate = name;
+    for (int n = 2; QFileInfo::exists(games.filePath(candidate)) || QFileInfo(games.filePath(candidate)).isSymLink();
+         ++n)
+        candidate = QStringLiteral("%1 (%2)").arg(name).arg(n);
+    return games.filePath(candidate);
+}
+
+// The entry's path below the new folder, its parts checked: DOS archives separate with "\", and a
+// name that is absolute, has a drive or climbs with ".." is refused (empty).
+QString safeRelativePath(const QString& entryName) {
+    QString name = entryName;
+    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (name.startsWith(QLatin1Char('/')) || QRegularExpression(QStringLiteral("^[A-Za-z]:")).match(name).hasMatch())
+        return QString();
+    QStringList parts;
+    for (const QString& part : name.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (part == QLatin1String(".."))
+            return QString();
+        if (part != QLatin1String("."))
+            parts << part;
+    }
+    return parts.join(QLatin1Char('/'));
+}
+
+using TArchive = std::unique_ptr<archive, decltype(&archive_read_free)>;
+
+[[noreturn]] void refuse(const QString& archive, const QString& why) {
+    throw EFileError(QStringLiteral("Cannot unpack \"%1\": %2").arg(QDir::toNativeSeparators(archive), why));
+}
+
+// Removes the folder the unpacking made unless it was kept.
+class TNewFolder {
+public:
+    explicit TNewFolder(QString folder) : m_folder(std::move(folder)) {}
+    ~TNewFolder() {
+        if (!m_kept)
+            QDir(m_folder).removeRecursively(); // ours alone: made empty by this unpacking
+    }
+    void Keep() { m_kept = true; }
+
+private:
+    QString m_folder;
+    bool m_kept = false;
+};
+
+} // namespace
+
+bool IsGameArchive(const QString& file) {
+    for (const char* suffix : kArchiveSuffixes)
+        if (file.endsWith(QLatin1String(suffix), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+TUnpacked UnpackArchive(const QString& archive, const QString& gamesFolder, const TUnpackBudget& budget) {
+    if (!QFileInfo(archive).isFile())
+        refuse(archive, QStringLiteral("it is no file."));
+    TArchive reader(archive_read_new(), &archive_read_free);
+    archive_read_support_filter_all(reader.get());
+    // The formats games come in, and only those: some others (mtree) name files of this computer.
+    using TSupport = int (*)(struct archive*);
+    for (const TSupport format : {TSupport(archive_read_support_format_zip), TSupport(archive_read_support_format_7zip),
+                                  TSupport(archive_read_support_format_rar), TSupport(archive_read_support_format_rar5),
+                                  TSupport(archive_read_support_format_lha), TSupport(archive_read_support_format_cab),
+                                  TSupport(archive_read_support_format_tar)})
+        format(reader.get());
+    const QByteArray path = QFile::encodeName(archive);
+    if (archive_read_open_filename(reader.get(), path.constData(), 64 * 1024) != ARCHIVE_OK)
+        refuse(archive, QString::fromLocal8Bit(archive_error_string(reader.get())));
+
+    TUnpacked unpacked;
+    unpacked.Folder = freeFolder(gamesFolder, baseNameOf(archive));
+    if (!QDir().mkpath(unpacked.Folder))
+        refuse(archive, QStringLiteral("the folder \"%1\" cannot be made.").arg(unpacked.Folder));
+    TNewFolder made(unpacked.Folder);
+    const QDir target(unpacked.Folder);
+    qint64 written = 0;
+    int entries = 0;
+    archive_entry* entry = nullptr;
+    int status = ARCHIVE_OK;
+    while ((status = archive_read_next_header(reader.get(), &entry)) == ARCHIVE_OK) {
+        if (++entries > budget.MostEntries)
+            refuse(archive, QStringLiteral("it holds more than %1 entries.").arg(budget.MostEntries));
+        const char* rawName = archive_entry_pathname(entry);
+        const QString name = rawName ? QString::fromUtf8(rawName) : QString();
+        const QString relative = safeRelativePath(name);
+        if (relative.isEmpty()) {
+            if (safeRelativePath(name + QStringLiteral("/x")) == QStringLiteral("x"))
+                continue; // "." or "./": the folder itself
+            refuse(archive, QStringLiteral("the entry \"%1\" would land outside its folder.").arg(name));
+        }
+        const mode_t type = archive_entry_filetype(entry);
+        if (type == AE_IFDIR) {
+            target.mkpath(relative);
+            continue;
+        }
+        if (type != AE_IFREG || archive_entry_hardlink(entry)) {
+            unpacked.Skipped << QStringLiteral("%1: a link or special file").arg(name);
+            continue;
+        }
+        const QString file = target.filePath(relative);
+        if (!target.mkpath(QFileInfo(relative).path()))
+            refuse(archive, QStringLiteral("the folder for \"%1\" cannot be made.").arg(name));
+        QFile out(file);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            refuse(archive, QStringLiteral("\"%1\" cannot be written (it is there twice, or the disk refused).")
+                                .arg(name));
+        char buffer[64 * 1024];
+        la_ssize_t read = 0;
+        while ((read = archive_read_data(reader.get(), buffer, sizeof buffer)) > 0) {
+            written += read;
+            if (written > budget.MostBytes)
+                refuse(archive, QStringLiteral("it unpacks to more than %1 MB.").arg(budget.MostBytes / (1024 * 1024)));
+            if (out.write(buffer, read) != read)
+                refuse(archive, QStringLiteral("\"%1\" cannot be written: %2").arg(name, out.errorString()));
+        }
+        if (read < 0)
+            refuse(archive, QString::fromLocal8Bit(archive_error_string(reader.get())));
+    }
+    if (status != ARCHIVE_EOF)
+        refuse(archive, QString::fromLocal8Bit(archive_error_string(reader.get())));
+    made.Keep();
+    return unpacked;
+}
