@@ -37,8 +37,9 @@ protected:
 };
 
 TEST_F(ArchiveUnpack, AGameUnpacksIntoAFolderOfItsOwnBesideWhatIsThere) {
-    WriteArchive(Archive("Keen.tar"), TFormat::Tar,
-                 {{"KEEN/", {}}, {"KEEN/KEEN1.EXE", "MZ keen"}, {"KEEN\\LEVEL01.CK1", "level"}, {"./README.TXT", "hi"}});
+    WriteArchive(
+        Archive("Keen.tar"), TFormat::Tar,
+        {{"KEEN/", {}}, {"KEEN/KEEN1.EXE", "MZ keen"}, {"KEEN\\LEVEL01.CK1", "level"}, {"./README.TXT", "hi"}});
     QDir(Games()).mkpath("Keen");
     WriteBytes(Games() + "/Keen/MINE.TXT", "mine");
     const TUnpacked unpacked = UnpackArchive(Archive("Keen.tar"), Games());
@@ -53,8 +54,10 @@ TEST_F(ArchiveUnpack, AGameUnpacksIntoAFolderOfItsOwnBesideWhatIsThere) {
 // Links are left out (a link then used as a folder gets a real folder), never followed out.
 TEST_F(ArchiveUnpack, LinksAreLeftOut) {
     WriteArchive(Archive("links.tar"), TFormat::Tar,
-                 {{"GAME.EXE", "MZ"}, {"etc", {}, "/etc"}, {"etc/passwd", "not the real one"}, {"copy", {}, nullptr,
-                                                                                                  "GAME.EXE"}});
+                 {{"GAME.EXE", "MZ"},
+                  {"etc", {}, "/etc"},
+                  {"etc/passwd", "not the real one"},
+                  {"copy", {}, nullptr, "GAME.EXE"}});
     const TUnpacked unpacked = UnpackArchive(Archive("links.tar"), Games());
     EXPECT_EQ(Tree(unpacked.Folder), (QStringList{"GAME.EXE", "etc", "etc/passwd"}));
     EXPECT_FALSE(QFileInfo(unpacked.Folder + "/etc").isSymLink());
@@ -74,18 +77,40 @@ void PrintTo(const THostile& c, std::ostream* os) { *os << c.name; }
 const QByteArray kBomb(1024 * 1024, '\0');
 
 const THostile kHostile[] = {
-    {"ClimbsOut", TFormat::Tar, {{"GAME.EXE", "MZ"}, {"../evil.txt", "x"}}, {},
+    {"ClimbsOut",
+     TFormat::Tar,
+     {{"GAME.EXE", "MZ"}, {"../evil.txt", "x"}},
+     {},
      "the entry \"../evil.txt\" would land outside its folder."},
-    {"ClimbsOutWithBackslashes", TFormat::Tar, {{"GAME\\..\\..\\evil.txt", "x"}}, {},
+    {"ClimbsOutWithBackslashes",
+     TFormat::Tar,
+     {{"GAME\\..\\..\\evil.txt", "x"}},
+     {},
      "the entry \"GAME\\..\\..\\evil.txt\" would land outside its folder."},
-    {"Absolute", TFormat::Tar, {{"/tmp/evil.txt", "x"}}, {}, "the entry \"/tmp/evil.txt\" would land outside its folder."},
-    {"ADrive", TFormat::Tar, {{"C:\\AUTOEXEC.BAT", "x"}}, {},
+    {"Absolute",
+     TFormat::Tar,
+     {{"/tmp/evil.txt", "x"}},
+     {},
+     "the entry \"/tmp/evil.txt\" would land outside its folder."},
+    {"ADrive",
+     TFormat::Tar,
+     {{"C:\\AUTOEXEC.BAT", "x"}},
+     {},
      "the entry \"C:\\AUTOEXEC.BAT\" would land outside its folder."},
-    {"SizeBomb", TFormat::Zip, {{"BIG.DAT", kBomb}, {"BIG2.DAT", kBomb}}, {1536 * 1024, 100},
+    {"SizeBomb",
+     TFormat::Zip,
+     {{"BIG.DAT", kBomb}, {"BIG2.DAT", kBomb}},
+     {1536 * 1024, 100},
      "it unpacks to more than 1 MB."},
-    {"TooManyEntries", TFormat::Zip, {{"A", "a"}, {"B", "b"}, {"C", "c"}, {"D", "d"}}, {1024, 3},
+    {"TooManyEntries",
+     TFormat::Zip,
+     {{"A", "a"}, {"B", "b"}, {"C", "c"}, {"D", "d"}},
+     {1024, 3},
      "it holds more than 3 entries."},
-    {"TheSameFileTwice", TFormat::Tar, {{"GAME.EXE", "MZ one"}, {"GAME.EXE", "MZ two"}}, {},
+    {"TheSameFileTwice",
+     TFormat::Tar,
+     {{"GAME.EXE", "MZ one"}, {"GAME.EXE", "MZ two"}},
+     {},
      "\"GAME.EXE\" cannot be written (it is there twice, or the disk refused)."},
 };
 

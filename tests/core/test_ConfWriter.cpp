@@ -22,6 +22,11 @@ TEST(MountEntry, StoredFormAndDOSBoxCommand) {
         {"/cd;CDROM;D;false;;", "mount D \"/cd\"  -t cdrom   "},
         {"/fd;Floppy;A;false;DISK1;", "mount A \"/fd\"  -t floppy   -label DISK1"},
         {"/iso/game.iso;Image;D;true;LABEL;", "IMGMOUNT D \"/iso/game.iso\"  -t iso "},
+        {"/iso/disc1.cue;Image;D;false;;/iso/disc2.cue;/iso/disc 3.iso;",
+         "IMGMOUNT D \"/iso/disc1.cue\" \"/iso/disc2.cue\" \"/iso/disc 3.iso\"  -t iso "},
+        {"/fd/disk1.img;FloppyImage;A;false;;/fd/disk2.img;",
+         "IMGMOUNT A \"/fd/disk1.img\" \"/fd/disk2.img\"  -t floppy "},
+        {"/fd;Floppy;A;false;;/ignored;", "mount A \"/fd\"  -t floppy   "},
         {"/x;Other;E;FALSE;;", "mount E \"/x\"   -ioctl  "},
         {"/short;Drive", "mount  \"/short\"   -ioctl  "},
         {"", "mount  \"\"   -ioctl  "},
@@ -32,6 +37,9 @@ TEST(MountEntry, StoredFormAndDOSBoxCommand) {
     EXPECT_EQ(entry.Label, "LBL");
     EXPECT_EQ(entry.IoCtrl, "true");
     EXPECT_EQ(entry.ToStored(), "/a b;CDROM;D;true;LBL;");
+    const TMountEntry discs = TMountEntry::FromStored("/iso/disc1.cue;Image;D;false;;/iso/disc2.cue;");
+    EXPECT_EQ(discs.Images(), (QStringList{"/iso/disc1.cue", "/iso/disc2.cue"}));
+    EXPECT_EQ(discs.ToStored(), "/iso/disc1.cue;Image;D;false;;/iso/disc2.cue;") << "read as it was written";
 }
 
 TEST(MountEntry, CountsBeyondTheEntriesPresent) {
@@ -81,6 +89,21 @@ TEST_F(ConfWriter, StartBlockForAGameTwoFoldersBelowTheMount) {
                                        "/doom/bin/DOOM.EXE\r\nGameParameters=-warp 1\r\nCloseOnExit=1\r\n");
     EXPECT_EQ(lines, (QStringList{"[autoexec]", "mount C \"" + games + "/\"   ", "C:", "cd\\", "cd DOOM\\BIN\\",
                                   "DOOM.EXE -warp 1", "exit"}));
+}
+
+// A game that brings its own DOS boots from its floppy image instead of starting a program; without
+// a floppy image among the mounts the program starts as before.
+TEST_F(ConfWriter, AGameBootsFromItsFloppyImage) {
+    const QByteArray floppy = "NrOfMounts=2\r\n0=" + games.toUtf8() + "/;Drive;C;false;;\r\n1=" + games.toUtf8() +
+                              "/disk1.img;FloppyImage;B;false;;" + games.toUtf8() + "/disk2.img;\r\n";
+    const QByteArray program = "Exe=" + games.toUtf8() + "/doom/bin/DOOM.EXE\r\nCloseOnExit=1\r\nBoot=1\r\n";
+    EXPECT_EQ(
+        Autoexec(floppy + program),
+        (QStringList{"[autoexec]", "mount C \"" + games + "/\"   ",
+                     "IMGMOUNT B \"" + games + "/disk1.img\" \"" + games + "/disk2.img\"  -t floppy ", "boot -l B"}));
+    EXPECT_EQ(Autoexec(Mount(games + "/") + program).mid(2),
+              (QStringList{"C:", "cd\\", "cd DOOM\\BIN\\", "DOOM.EXE ", "exit"}))
+        << "no floppy image: the program starts";
 }
 
 TEST_F(ConfWriter, MountFolderWithoutFinalSeparatorGivesALeadingBackslash) {

@@ -214,6 +214,42 @@ TEST(GameFolder, TheBundledConfigurationGivesProgramMountsAndSettings) {
     EXPECT_EQ(plainGame.LeftOut, (QStringList{"/", root.path() + "/elsewhere/"})) << "never outside the game";
 }
 
+// Disc and disk images beside the game become drives: the CD images one drive D (a set of discs in
+// the order of their names, a cue sheet standing for its ISO), the floppy images drive A; a game
+// with no program but its floppy boots from it. A hard disk image is no floppy.
+TEST(GameFolder, ImagesBecomeDrives) {
+    QTemporaryDir root;
+    const auto make = [&root](const QString& folder, const QStringList& files) {
+        QDir().mkpath(root.path() + "/" + folder);
+        for (const QString& file : files)
+            WriteBytes(root.path() + "/" + folder + "/" + file, "MZ");
+        return root.path() + "/" + folder;
+    };
+    const auto mounts = [](const TFolderGame& game) {
+        QStringList stored;
+        for (const TMountEntry& mount : game.Mounts)
+            stored << mount.ToStored();
+        return stored;
+    };
+    const QString cd = make("Rebel Assault", {"REBEL.EXE", "REBEL.ISO"});
+    EXPECT_EQ(mounts(LookAtGameFolder(cd)), (QStringList{cd + "/;Drive;C;false;;", cd + "/REBEL.ISO;Image;D;false;;"}));
+
+    const QString set =
+        make("Phantasmagoria", {"Disc 2.cue", "Disc 2.bin", "Disc 10.cue", "Disc 1.cue", "Disc 1.iso", "SIERRA.EXE"});
+    EXPECT_EQ(mounts(LookAtGameFolder(set)),
+              (QStringList{set + "/;Drive;C;false;;",
+                           set + "/Disc 1.cue;Image;D;false;;" + set + "/Disc 2.cue;" + set + "/Disc 10.cue;"}));
+
+    const QString floppies = make("Booter", {"disk2.img", "disk1.img"});
+    WriteBytes(floppies + "/hdd.img", QByteArray(3 * 1024 * 1024, '\0'));
+    const TFolderGame booter = LookAtGameFolder(floppies);
+    EXPECT_EQ(mounts(booter), (QStringList{floppies + "/;Drive;C;false;;",
+                                           floppies + "/disk1.img;FloppyImage;A;false;;" + floppies + "/disk2.img;"}));
+    EXPECT_TRUE(booter.Boots);
+    EXPECT_FALSE(LookAtGameFolder(make("Installer", {"INSTALL.EXE", "GAME.EXE", "disk1.img"})).Boots)
+        << "a program starts it";
+}
+
 // Every program but helpers and setups is offered, the likeliest first, each with its reason.
 TEST(GameFolder, EveryCandidateIsOfferedInOrder) {
     QTemporaryDir root;

@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 
@@ -79,6 +80,46 @@ TEST_F(MadeProfilesRunInDOSBox, AGameUnpackedFromAZipRuns) {
     const QString conf = TUseIni(m_store.ProfilesIndexFile).ReadString("Spacer", "conf", "");
     m_output = DOSBoxRunner::Run(conf, m_home.path());
     EXPECT_EQ(ReadBytes(unpacked.Folder + "/SPACER/RAN.TXT"), " /unpacked") << m_output.toStdString();
+}
+
+// A game folder with a set of two CD images and a floppy image: the discs are one drive D (the
+// first disc in it), the floppy drive A, and the game starts after the profile's own lines.
+TEST_F(MadeProfilesRunInDOSBox, ADiscSetAndAFloppyImageAreDrives) {
+    const QString folder = m_games + "Two Discs";
+    for (const char* disc : {"disc1", "disc2"}) {
+        QDir(m_games).mkpath(QString("source/%1").arg(disc));
+        WriteBytes(m_games + QString("source/%1/%2.TXT").arg(disc, QString(disc).toUpper()),
+                   QByteArray("this is ") + disc);
+        QDir().mkpath(folder);
+        ASSERT_EQ(QProcess::execute("genisoimage", {"-quiet", "-o", folder + QString("/%1.iso").arg(disc),
+                                                    m_games + QString("source/%1").arg(disc)}),
+                  0);
+    }
+    WriteBytes(m_games + "FLOPPY.TXT", "on the floppy");
+    ASSERT_EQ(QProcess::execute("mformat", {"-C", "-f", "1440", "-i", folder + "/disk1.img", "::"}), 0);
+    ASSERT_EQ(QProcess::execute("mcopy", {"-i", folder + "/disk1.img", m_games + "FLOPPY.TXT", "::FLOPPY.TXT"}), 0);
+    WriteBytes(folder + "/GAME.COM", DOSBoxRunner::kRanCom);
+
+    m_ui.AnswerExecute<TfrmProfileEditor>([&](TfrmProfileEditor& editor) {
+        EXPECT_FALSE(editor.cbBootFromFloppy->isChecked()) << "a program starts it";
+        editor.mAutoexec->setPlainText("copy D:\\DISC1.TXT C:\\GOT1.TXT\ncopy A:\\FLOPPY.TXT C:\\GOT2.TXT");
+        QTest::keyClicks(editor.EditGamePara, "/discs");
+        editor.cbCloseDBAfterExit->setChecked(true);
+        editor.btOK->click();
+    });
+    ASSERT_TRUE(TProfile(m_store.SettingsFile, m_store).AddFromFolder(LookAtGameFolder(folder)));
+    const QString conf = TUseIni(m_store.ProfilesIndexFile).ReadString("Two Discs", "conf", "");
+    m_output = DOSBoxRunner::Run(conf, m_home.path());
+    EXPECT_EQ(ReadBytes(folder + "/GOT1.TXT"), "this is disc1") << m_output.toStdString();
+    EXPECT_EQ(ReadBytes(folder + "/GOT2.TXT"), "on the floppy") << m_output.toStdString();
+    EXPECT_EQ(ReadBytes(folder + "/RAN.TXT"), " /discs") << m_output.toStdString();
+    const QByteArray written = ReadBytes(conf);
+    EXPECT_EQ(
+        written.mid(written.indexOf("[autoexec]")),
+        "[autoexec]\r\nmount C \"" + folder.toUtf8() + "/\"\r\nIMGMOUNT D \"" + folder.toUtf8() + "/disc1.iso\" \"" +
+            folder.toUtf8() + "/disc2.iso\"  -t iso\r\nIMGMOUNT A \"" + folder.toUtf8() +
+            "/disk1.img\"  -t floppy\r\ncopy D:\\DISC1.TXT C:\\GOT1.TXT\r\ncopy A:\\FLOPPY.TXT C:\\GOT2.TXT\r\nC:\r\n"
+            "cd\\\r\ncd\r\nGAME.COM /discs\r\nexit\r\n\r\n");
 }
 
 TEST_F(MadeProfilesRunInDOSBox, AWizardMadeProfileStartsTheGameWithoutParameters) {

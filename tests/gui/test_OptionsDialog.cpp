@@ -556,7 +556,7 @@ TEST_F(ProfileForm, TheEditorsOwnKeysRoundTripAfterThePages) {
     const QByteArray own =
         "Setup=/g/doom/SETUP.EXE\r\nExe=/g/doom/DOOM.EXE\r\nLoadhigh=1\r\nTab=0\r\nOverrideMount=1\r\n"
         "Overridegamestart=0\r\nautoexec=echo one[13][10]echo two\r\nGameParameters=-warp 1 1\r\n"
-        "SetupParameters=/s\r\nLoadFixVal=48\r\nOwnKeyMapping=1\r\n";
+        "SetupParameters=/s\r\nLoadFixVal=48\r\nBoot=0\r\nOwnKeyMapping=1\r\n";
     QByteArray file = fullProfile(m_store);
     file.replace("SyncUpDown=1\r\n", "SyncUpDown=1\r\n" + own);
     file.replace("captures=" + m_store.ProgramDir.toUtf8() + "Capture",

@@ -54,4 +54,3 @@ inline void WriteArchive(const QString& file, TFormat format, const std::vector<
     archive_write_close(writer);
     archive_write_free(writer);
 }
-

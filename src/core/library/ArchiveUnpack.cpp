@@ -134,8 +134,8 @@ TUnpacked UnpackArchive(const QString& archive, const QString& gamesFolder, cons
             refuse(archive, QStringLiteral("the folder for \"%1\" cannot be made.").arg(name));
         QFile out(file);
         if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            refuse(archive, QStringLiteral("\"%1\" cannot be written (it is there twice, or the disk refused).")
-                                .arg(name));
+            refuse(archive,
+                   QStringLiteral("\"%1\" cannot be written (it is there twice, or the disk refused).").arg(name));
         char buffer[64 * 1024];
         la_ssize_t read = 0;
         while ((read = archive_read_data(reader.get(), buffer, sizeof buffer)) > 0) {

@@ -5,6 +5,7 @@
 #include "core/settings/Errors.h"
 #include "core/settings/FileTools.h"
 #include "core/settings/IniFile.h"
+#include "core/settings/NameOrder.h"
 #include "core/settings/TextTools.h"
 
 #include <QDir>
@@ -150,6 +151,49 @@ int suffixOrder(const QFileInfo& file) {
 }
 
 constexpr int kMostConfigurations = 8;
+constexpr qint64 kMostFloppyBytes = 2949120; // a 2.88 MB disk; larger images are hard disks
+
+// The disc and disk images at the folder's top, by kind, in the order of their names (disc 1 before
+// disc 2, disc 10 after disc 9): CD images (".iso", and cue sheets: ".cue", GOG's ".ins"/".inst"),
+// and floppy images (".img", ".ima", ".vfd", ".flp" of a floppy's size). An ISO a cue sheet stands
+// for is left to the cue sheet; of the rest, the first image names the set.
+void takeImages(const QString& root, TFolderGame& game) {
+    const QDir dir(root);
+    QStringList discs;
+    QStringList floppies;
+    const QFileInfoList files = dir.entryInfoList(QDir::Files, QDir::NoSort);
+    for (const QFileInfo& file : files.mid(0, kMostNames)) {
+        const QString suffix = file.suffix().toLower();
+        if (suffix == QLatin1String("cue") || suffix == QLatin1String("ins") || suffix == QLatin1String("inst") ||
+            suffix == QLatin1String("iso"))
+            discs << file.absoluteFilePath();
+        else if ((suffix == QLatin1String("img") || suffix == QLatin1String("ima") || suffix == QLatin1String("vfd") ||
+                  suffix == QLatin1String("flp")) &&
+                 file.size() <= kMostFloppyBytes)
+            floppies << file.absoluteFilePath();
+    }
+    // A cue sheet and the ISO of the same name are one disc.
+    discs.removeIf([&discs](const QString& disc) {
+        if (!disc.endsWith(QLatin1String(".iso"), Qt::CaseInsensitive))
+            return false;
+        const QString base = disc.chopped(4);
+        return std::any_of(discs.begin(), discs.end(), [&base, &disc](const QString& other) {
+            return other != disc && other.startsWith(base + QLatin1Char('.'), Qt::CaseInsensitive);
+        });
+    });
+    std::sort(discs.begin(), discs.end(), NameLess);
+    std::sort(floppies.begin(), floppies.end(), NameLess);
+    const auto set = [&game](QStringList images, const char* type, const char* letter) {
+        if (images.isEmpty())
+            return;
+        TMountEntry entry{images.takeFirst(), QString::fromLatin1(type), QString::fromLatin1(letter),
+                          QStringLiteral("false"), QString()};
+        entry.MoreImages = images;
+        game.Mounts.push_back(entry);
+    };
+    set(floppies, "FloppyImage", "A");
+    set(discs, "Image", "D");
+}
 
 // A mount of the configuration that stays in the game's folder: the folder, or an image's file.
 bool withinFolder(const TMountEntry& mount, const QString& root) {
@@ -248,6 +292,11 @@ TFolderGame LookAtGameFolder(const QString& folder) {
                                                    : QString::fromLatin1(kRankRules[rankOf(found, gameName)].reason)});
     if (!setups.empty())
         game.Setup = {setups.front().file.absoluteFilePath(), QStringLiteral("a setup program")};
+    takeImages(info.absoluteFilePath(), game);
     takeBundledConfiguration(info.absoluteFilePath(), game);
+    // A game on a floppy of its own that starts no program of the folder brings its own DOS.
+    game.Boots = game.Programs.empty() &&
+                 std::any_of(game.Mounts.begin(), game.Mounts.end(),
+                             [](const TMountEntry& mount) { return mount.Type == QLatin1String("FloppyImage"); });
     return game;
 }

@@ -24,7 +24,10 @@ struct TFolderGame {
     // The programs that may start the game, the likeliest first; empty when the folder has none.
     std::vector<TProgramChoice> Programs;
     TProgramChoice Setup; // empty Path when there is none
+    // Drive C on the folder; the floppy images as A, the CD images as D (each set one drive).
     std::vector<TMountEntry> Mounts;
+    // The game boots from its floppy image: no program of the folder starts it.
+    bool Boots = false;
     // Set when the folder held more than the budget allows: what was looked at is all there is.
     bool Cut = false;
     // A DOSBox configuration the game brought along ("dosbox*.conf", as GOG's games have), read as

@@ -96,13 +96,17 @@ bool readMount(TReading& reading, const QStringList& words) {
             return false; // a switch this program does not write
         }
     }
-    if (sources.size() != 1 || words[1].size() > 2 || !words[1].at(0).isLetter())
+    const bool images = command == QLatin1String("imgmount");
+    if (sources.isEmpty() || (!images && sources.size() != 1) || words[1].size() > 2 || !words[1].at(0).isLetter())
         return false;
-    if (command == QLatin1String("imgmount")) {
-        if ((type != QLatin1String("iso") && type != QLatin1String("cdrom")) || !QFileInfo(sources[0]).isFile())
+    if (images) {
+        const bool cd = type == QLatin1String("iso") || type == QLatin1String("cdrom");
+        if ((!cd && type != QLatin1String("floppy")) ||
+            !std::all_of(sources.begin(), sources.end(), [](const QString& file) { return QFileInfo(file).isFile(); }))
             return false;
-        entry.Type = QStringLiteral("Image");
-        entry.Folder = sources[0];
+        entry.Type = cd ? QStringLiteral("Image") : QStringLiteral("FloppyImage");
+        entry.Folder = sources.takeFirst();
+        entry.MoreImages = sources;
     } else {
         if (!QFileInfo(sources[0]).isDir())
             return false;
@@ -194,8 +198,8 @@ QString programPath(const TReading& reading) {
         const QString onDrive = reading.path + candidate;
         if (entry == reading.mounts.end())
             break;
-        if (entry->Type == QLatin1String("Image")) {
-            if (IsoImageHolds(entry->Folder, onDrive).value_or(false))
+        if (entry->IsImage()) {
+            if (entry->Type == QLatin1String("Image") && IsoImageHolds(entry->Folder, onDrive).value_or(false))
                 return QString(reading.drive) + QStringLiteral(":\\") + onDrive;
         } else if (const QString host = HostFileOnDrive(entry->Folder, onDrive); !host.isEmpty()) {
             return host;

@@ -17,6 +17,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 const QString kExtra = QStringLiteral("Extra");
@@ -113,6 +115,13 @@ void BuildAutoexec(const TUseIni& profile, QStringList& lines, bool forSetup) {
     if (program.dos && MountReaches(mounts, customLines, program.path))
         appendStart(program.dos->Drive, BatchText(program.dos->Folder), program.dos->Name, program, loadfix,
                     closeOnExit, forSetup, startLines);
+
+    // A game that brings its own DOS starts from its floppy image.
+    const auto floppy = std::find_if(mounts.begin(), mounts.end(), [](const TMountEntry& mount) {
+        return mount.Type == QLatin1String("FloppyImage") && mount.Parses() && !mount.Folder.isEmpty();
+    });
+    if (RowFlag(profile, TOptionId::cbBootFromFloppy) && floppy != mounts.end())
+        startLines = QStringList{QStringLiteral("boot -l ") + floppy->Letter};
 
     if (!RowFlag(profile, TOptionId::cbOverrideMounting))
         lines << mountLines;

@@ -66,8 +66,10 @@ TDriveCheck CheckOnDrive(const std::vector<TMountEntry>& mounts, const TDOSProgr
     const TMountEntry* entry = mountOf(mounts, program.Drive);
     if (!entry)
         return {TOnDrive::Unknown, QString()};
-    if (entry->Type == QLatin1String("Image")) {
-        const std::optional<bool> holds = IsoImageHolds(entry->Folder, program.OnDrive());
+    if (entry->IsImage()) {
+        // A CD image (the first of a set) can be looked into; a floppy image cannot.
+        const std::optional<bool> holds =
+            entry->Type == QLatin1String("Image") ? IsoImageHolds(entry->Folder, program.OnDrive()) : std::nullopt;
         if (!holds)
             return {TOnDrive::Unknown, entry->Folder};
         return {*holds ? TOnDrive::There : TOnDrive::Missing, entry->Folder};

@@ -29,24 +29,40 @@ QString typeSwitch(const QString& type) {
 
 TMountEntry TMountEntry::FromStored(const QString& value) {
     const TDynStrArray fields = SplitText(value + QStringLiteral(";;;;;"), QLatin1Char(';'));
-    return TMountEntry{fields[0], fields[1], fields[2], fields[3], fields[4]};
+    TMountEntry entry{fields[0], fields[1], fields[2], fields[3], fields[4]};
+    if (entry.IsImage())
+        for (qsizetype i = 5; i < fields.size(); ++i)
+            if (!fields[i].isEmpty())
+                entry.MoreImages << fields[i];
+    return entry;
 }
 
 QString TMountEntry::ToStored() const {
-    return Folder + QLatin1Char(';') + Type + QLatin1Char(';') + Letter + QLatin1Char(';') + IoCtrl + QLatin1Char(';') +
-           Label + QLatin1Char(';');
+    QString stored = Folder + QLatin1Char(';') + Type + QLatin1Char(';') + Letter + QLatin1Char(';') + IoCtrl +
+                     QLatin1Char(';') + Label + QLatin1Char(';');
+    for (const QString& image : MoreImages)
+        stored += image + QLatin1Char(';');
+    return stored;
 }
+
+bool TMountEntry::IsImage() const { return Type == QLatin1String("Image") || Type == QLatin1String("FloppyImage"); }
+
+QStringList TMountEntry::Images() const { return IsImage() ? QStringList{Folder} + MoreImages : QStringList(); }
 
 bool TMountEntry::Parses() const {
     static const QStringList kTypes{QStringLiteral("Drive"), QStringLiteral("CDROM"), QStringLiteral("Floppy"),
-                                    QStringLiteral("Image")};
+                                    QStringLiteral("Image"), QStringLiteral("FloppyImage")};
     return kTypes.contains(Type) && Letter.size() == 1 && Letter[0].isLetter() && Letter[0].unicode() < 128;
 }
 
 QString TMountEntry::DOSBoxCommand() const {
     const QString quotedFolder = QStringLiteral(" \"") + BatchText(Folder) + QStringLiteral("\" ");
-    if (Type == QLatin1String("Image"))
-        return QStringLiteral("IMGMOUNT ") + Letter + quotedFolder + QStringLiteral(" -t iso ");
+    if (IsImage()) {
+        QString command = QStringLiteral("IMGMOUNT ") + Letter + quotedFolder;
+        for (const QString& image : MoreImages)
+            command += QLatin1Char('"') + BatchText(image) + QStringLiteral("\" ");
+        return command + (Type == QLatin1String("Image") ? QStringLiteral(" -t iso ") : QStringLiteral(" -t floppy "));
+    }
     QString command = QStringLiteral("mount ") + Letter + quotedFolder + typeSwitch(Type) + QLatin1Char(' ');
     if (IoCtrl != QLatin1String("false"))
         command += QStringLiteral(" -ioctl ");

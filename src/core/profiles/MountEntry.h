@@ -1,17 +1,27 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
 #include <vector>
 
 class TUseIni;
 
-// One drive that DOSBox mounts: stored as "folder;type;letter;ioctl;label;" in [Extra].
+// One drive that DOSBox mounts: stored as "folder;type;letter;ioctl;label;" in [Extra], the
+// further images of a drive of several (a set of discs) following as one field each.
 struct TMountEntry {
-    QString Folder; // folder, or the image file of type "Image"
-    QString Type;   // "Drive", "CDROM", "Floppy" or "Image"
+    QString Folder; // folder, or the (first) image file of an image type
+    QString Type;   // "Drive", "CDROM", "Floppy", "Image" (a CD image) or "FloppyImage"
     QString Letter;
     QString IoCtrl; // "true" or "false"
     QString Label;
+    // The images after the first, in the order DOSBox swaps to them (Ctrl+F4).
+    QStringList MoreImages = {};
+
+    // True for the types that mount image files.
+    bool IsImage() const;
+    // Every image file of the drive, the first one first.
+    QStringList Images() const;
 
     // Splits a stored value at every ";"; fields missing at the end are empty.
     static TMountEntry FromStored(const QString& value);

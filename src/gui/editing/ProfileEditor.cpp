@@ -90,6 +90,7 @@ void TfrmProfileEditor::buildProfileSettings() {
     EditCaptionFolder->setPlaceholderText(
         QStringLiteral("Its own folder in %1").arg(QDir::toNativeSeparators(Store().CaptureFolder())));
     cbOwnKeyMapping = options.Check(TOptionId::cbOwnKeyMapping, page);
+    cbBootFromFloppy = options.Check(TOptionId::cbBootFromFloppy, page);
     cbDOSBox = new TDOSBoxChoice(Store(), page);
     btGenerateFolder = Button(page, "btGenerateFolder", "Generate Folder name");
     btBrowseCapture = Button(page, "btBrowseCapture", "Browse");
@@ -132,6 +133,7 @@ void TfrmProfileEditor::buildProfileSettings() {
     layout->addLayout(icon);
     layout->addLayout(grid);
     layout->addLayout(captureButtons);
+    layout->addWidget(cbBootFromFloppy);
     layout->addWidget(cbOwnKeyMapping);
     layout->addStretch();
 }
@@ -235,9 +237,21 @@ bool TfrmProfileEditor::CanAccept() {
         EditProfileName->setFocus();
         return false;
     }
-    const QStringList programs = programPaths(); // game, setup
-    if (!NamesAProgram(programs[0]))
+    QStringList programs = programPaths(); // game, setup
+    if (cbBootFromFloppy->isChecked()) {
+        // The floppy's DOS starts the game: a program of the profile is not started.
+        const std::vector<TMountEntry> mounts = FrameMount1->Entries();
+        if (std::none_of(mounts.begin(), mounts.end(),
+                         [](const TMountEntry& mount) { return mount.Type == QLatin1String("FloppyImage"); })) {
+            ShowText(TMsgKind::Information, QStringLiteral("To boot, add the game's floppy image on the Mounting page "
+                                                           "(type FloppyImage)."));
+            pcOptions->setCurrentWidget(tsMount);
+            return false;
+        }
+        programs[0].clear();
+    } else if (!NamesAProgram(programs[0])) {
         return refuse(TMsg::inf_GameExeNotFound);
+    }
     if (!programs[1].isEmpty() && !NamesAProgram(programs[1]))
         return refuse(TMsg::inf_SetupExeNotFound);
     if (FrameMount1->Entries().empty() && ShowMessage(TMsgKind::Confirmation, TMsg::con_NoMounts,
@@ -263,7 +277,8 @@ bool TfrmProfileEditor::CanAccept() {
         return refuse(TMsg::war_NameAlreadyExists);
 
     // Relative paths name files beside the store; the profile keeps where they really are.
-    EditGameExe->setText(programs[0]);
+    if (!cbBootFromFloppy->isChecked()) // booting keeps the field as it is
+        EditGameExe->setText(programs[0]);
     EditSetupEXE->setText(programs[1]);
     return true;
 }

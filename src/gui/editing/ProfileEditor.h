@@ -57,6 +57,7 @@ public:
     QLineEdit* EditLoadFixMem;
     QLineEdit* EditCaptionFolder;
     QCheckBox* cbOwnKeyMapping;
+    QCheckBox* cbBootFromFloppy;
     TDOSBoxChoice* cbDOSBox;
     QPushButton* btGenerateFolder;
     QPushButton* btBrowseCapture;

@@ -16,6 +16,7 @@
 #include "gui/editing/ProfileWizard.h"
 #include "gui/options/mounts/MountFrame.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -80,6 +81,7 @@ std::optional<QString> TProfile::AddFromFolder(const TFolderGame& game) {
     editor.OfferPrograms(game.Programs);
     editor.EditSetupEXE->setText(game.Setup.Path);
     editor.FrameMount1->SetEntries(game.Mounts);
+    editor.cbBootFromFloppy->setChecked(game.Boots);
     if (!game.Year.isEmpty())
         editor.FrameGameInfo1->cbYear->setEditText(game.Year);
     editor.pcOptions->setCurrentIndex(0);

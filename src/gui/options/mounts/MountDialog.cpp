@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -35,8 +36,8 @@ TfrmMount::TfrmMount(QWidget* parent) : QDialog(parent) {
 
     cbMountType = new QComboBox(this);
     cbMountType->setObjectName(QStringLiteral("cbMountType"));
-    cbMountType->addItems(
-        {QStringLiteral("Drive"), QStringLiteral("CDROM"), QStringLiteral("Floppy"), QStringLiteral("Image")});
+    cbMountType->addItems({QStringLiteral("Drive"), QStringLiteral("CDROM"), QStringLiteral("Floppy"),
+                           QStringLiteral("Image"), QStringLiteral("FloppyImage")});
     cbMountType->setToolTip(QStringLiteral("Select a mount type. This determines how DOSBox will see the mount."));
 
     EditFolder = new QLineEdit(this);
@@ -45,6 +46,13 @@ TfrmMount::TfrmMount(QWidget* parent) : QDialog(parent) {
     EditFolder->setToolTip(QStringLiteral("Select what you want to mount"));
     EditFolder->setMinimumWidth(300);
     btBrowse = FormBuilder::Button(this, "btBrowse", "Browse");
+
+    mMoreImages = new QPlainTextEdit(this);
+    mMoreImages->setObjectName(QStringLiteral("mMoreImages"));
+    mMoreImages->setToolTip(QStringLiteral("The further discs or disks of a set, one image file per line: in DOSBox, "
+                                           "Ctrl+F4 changes to the next one"));
+    mMoreImages->setFixedHeight(mMoreImages->fontMetrics().lineSpacing() * 4);
+    btAddImage = FormBuilder::Button(this, "btAddImage", "Add Image", "Add another disc or disk of the set");
 
     EditDriveLabel = new QLineEdit(this);
     EditDriveLabel->setObjectName(QStringLiteral("EditDriveLabel"));
@@ -71,6 +79,10 @@ TfrmMount::TfrmMount(QWidget* parent) : QDialog(parent) {
     auto* form = new QFormLayout;
     form->addRow(labelFor("lblMountType", "Mount Type", cbMountType, this), cbMountType);
     form->addRow(labelFor("lblFolder", "Select Drive/CDROM/Image or floppy to mount", EditFolder, this), folderRow);
+    auto* moreRow = new QHBoxLayout;
+    moreRow->addWidget(mMoreImages, 1);
+    moreRow->addWidget(btAddImage, 0, Qt::AlignTop);
+    form->addRow(labelFor("lblMoreImages", "More images (Ctrl+F4 changes)", mMoreImages, this), moreRow);
     form->addRow(labelFor("lblDriveLabel", "Drive label", EditDriveLabel, this), EditDriveLabel);
     form->addRow(cbIoCtrl);
     form->addRow(labelFor("lblDriveLetter", "Mounted drive letter", cbDriveLetter, this), cbDriveLetter);
@@ -83,6 +95,12 @@ TfrmMount::TfrmMount(QWidget* parent) : QDialog(parent) {
     layout->addLayout(buttons);
 
     ConnectGuarded(btBrowse, &QPushButton::clicked, this, &TfrmMount::btBrowseClick);
+    ConnectGuarded(btAddImage, &QPushButton::clicked, this, [this] {
+        const QString image = AskOpenFileName(QString(), QStringLiteral("All Files|*|"), QString(), QString());
+        if (!image.isEmpty())
+            mMoreImages->appendPlainText(image);
+    });
+    connect(cbMountType, &QComboBox::currentTextChanged, this, &TfrmMount::showImageControls);
     ConnectGuarded(btOK, &QPushButton::clicked, this, &TfrmMount::btOKClick);
     connect(btCANCEL, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -112,13 +130,22 @@ void TfrmMount::RemoveUsedLetters(const QTreeWidget* list) {
     }
 }
 
+// A list of images only for the types that mount images.
+void TfrmMount::showImageControls() {
+    const bool image = TMountEntry{QString(), cbMountType->currentText()}.IsImage();
+    mMoreImages->setEnabled(image);
+    btAddImage->setEnabled(image);
+}
+
 void TfrmMount::FormShow() {
+    showImageControls();
     if (!m_row) {
         EditFolder->clear();
         EditDriveLabel->clear();
         cbIoCtrl->setChecked(false);
         return;
     }
+    mMoreImages->setPlainText(TFrameMount::EntryOf(m_row).MoreImages.join(QLatin1Char('\n')));
     cbMountType->setCurrentIndex(cbMountType->findText(m_row->text(TFrameMount::colType)));
     cbDriveLetter->setCurrentIndex(cbDriveLetter->findText(m_row->text(TFrameMount::colLetter)));
     EditFolder->setText(m_row->text(TFrameMount::colFolder));
@@ -128,7 +155,7 @@ void TfrmMount::FormShow() {
 
 void TfrmMount::btBrowseClick() {
     QString chosen;
-    if (cbMountType->currentText() == QLatin1String("Image"))
+    if (TMountEntry{QString(), cbMountType->currentText()}.IsImage())
         chosen = AskOpenFileName(QString(), QStringLiteral("All Files|*|"), QString(), QString());
     else
         BrowseForFolder(QString(), chosen);
@@ -142,8 +169,14 @@ void TfrmMount::btOKClick() {
         EditFolder->setFocus();
         return;
     }
+    TMountEntry entry{EditFolder->text(), cbMountType->currentText(), cbDriveLetter->currentText(),
+                      BoolToText(cbIoCtrl->isChecked()), EditDriveLabel->text()};
+    if (entry.IsImage())
+        for (const QString& line : mMoreImages->toPlainText().split(QLatin1Char('\n')))
+            if (!line.trimmed().isEmpty())
+                entry.MoreImages << line.trimmed();
     // A mount is stored as fields between ";": a ";" of its own would split it wrongly.
-    for (const QString& field : {EditFolder->text(), EditDriveLabel->text()}) {
+    for (const QString& field : QStringList{EditFolder->text(), EditDriveLabel->text()} + entry.MoreImages) {
         if (field.contains(QLatin1Char(';'))) {
             ShowText(TMsgKind::Error,
                      QStringLiteral("\"%1\" holds the character \";\", which a mount cannot hold. Rename it, or "
@@ -152,8 +185,6 @@ void TfrmMount::btOKClick() {
             return;
         }
     }
-    const TMountEntry entry{EditFolder->text(), cbMountType->currentText(), cbDriveLetter->currentText(),
-                            BoolToText(cbIoCtrl->isChecked()), EditDriveLabel->text()};
     if (m_row)
         TFrameMount::ShowEntry(m_row, entry);
     else

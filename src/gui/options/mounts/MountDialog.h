@@ -5,6 +5,7 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -26,6 +27,8 @@ public:
     QComboBox* cbMountType;
     QLineEdit* EditFolder;
     QPushButton* btBrowse;
+    QPlainTextEdit* mMoreImages;
+    QPushButton* btAddImage;
     QLineEdit* EditDriveLabel;
     QCheckBox* cbIoCtrl;
     QComboBox* cbDriveLetter;
@@ -35,6 +38,7 @@ public:
 private:
     void FormShow();
     void btBrowseClick();
+    void showImageControls();
     void btOKClick();
 
     QTreeWidget* m_list = nullptr;    // adding to this list

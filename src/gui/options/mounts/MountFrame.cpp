@@ -66,6 +66,9 @@ TFrameMount::~TFrameMount() { lvMounts->model()->disconnect(this); }
 
 void TFrameMount::ShowEntry(QTreeWidgetItem* row, const TMountEntry& entry) {
     row->setText(colFolder, entry.Folder);
+    // The further images of a set of discs ride along with the first.
+    row->setData(colFolder, Qt::UserRole, entry.MoreImages);
+    row->setToolTip(colFolder, entry.Images().size() > 1 ? entry.Images().join(QLatin1Char('\n')) : QString());
     row->setText(colType, entry.Type);
     row->setText(colLetter, entry.Letter);
     row->setText(colLabel, entry.Label);
@@ -73,7 +76,8 @@ void TFrameMount::ShowEntry(QTreeWidgetItem* row, const TMountEntry& entry) {
 }
 
 TMountEntry TFrameMount::EntryOf(const QTreeWidgetItem* row) {
-    return {row->text(colFolder), row->text(colType), row->text(colLetter), row->text(colIoCtrl), row->text(colLabel)};
+    return {row->text(colFolder), row->text(colType),  row->text(colLetter),
+            row->text(colIoCtrl), row->text(colLabel), row->data(colFolder, Qt::UserRole).toStringList()};
 }
 
 void TFrameMount::AddRow(QTreeWidget* list, const TMountEntry& entry) {
