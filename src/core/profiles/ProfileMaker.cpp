@@ -58,19 +58,32 @@ void requireInStore(const TStore& store, const QString& file) {
 
 } // namespace
 
-TWorkingCopy::TWorkingCopy(const TStore& store, const QString& source) : m_file(WorkProfileFile(store)) {
+QByteArray SourceBytes(const QString& source) {
     QByteArray bytes;
     try {
         ReadWholeFile(source, bytes);
     } catch (const EFileError&) {
         bytes.clear(); // an unreadable source: every value takes its default
     }
-    TUseIni copy(m_file, bytes);
+    return bytes;
+}
+
+QByteArray NewProfileBytes(const TStore& store, const QByteArray& source) {
+    TUseIni copy(QString(), source);
     copy.EraseSection(ProgramSets);
     const TOptionRow& captures = OptionRow(TOptionId::EditCaptionFolder);
     if (NamesNoOwnCaptureFolder(store, copy.ReadString(captures.Section(), captures.Key(), QString())))
         copy.DeleteKey(captures.Section(), captures.Key());
-    copy.UpdateFile();
+    return copy.ToBytes();
+}
+
+QString DefaultTemplateFile(const TStore& store) {
+    const QString file = TProgramSettings(store.SettingsFile).DefaultTemplate();
+    return file.isEmpty() ? store.SettingsFile : file;
+}
+
+TWorkingCopy::TWorkingCopy(const TStore& store, const QString& source) : m_file(WorkProfileFile(store)) {
+    TUseIni(m_file, NewProfileBytes(store, SourceBytes(source))).UpdateFile();
 }
 
 TWorkingCopy::~TWorkingCopy() { QFile::remove(m_file); }

@@ -13,6 +13,17 @@ struct TStore;
 // and throws EFileError naming what failed: the index never names files that do not exist, no
 // working file stays, and a profile never holds half of an edit.
 
+// The settings of the file `source` (a template, a profile, the settings file); none when it cannot
+// be read, so every value takes its default.
+QByteArray SourceBytes(const QString& source);
+// What a new profile made from `source`'s settings starts as: them without the program's settings
+// and without the capture folder every template names.
+QByteArray NewProfileBytes(const TStore& store, const QByteArray& source);
+
+// What new profiles are made from: the default template, else the default configuration in the
+// settings file.
+QString DefaultTemplateFile(const TStore& store);
+
 // A new profile while it is being made: "WorkProf.prof" in the profile folder, a copy of its source
 // without the program's settings and without the capture folder every template names (the new
 // profile gets one of its own). The file goes with the object, made into a profile or not.

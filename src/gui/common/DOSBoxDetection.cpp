@@ -5,46 +5,22 @@
 #include "core/library/GameList.h"
 #include "core/settings/ProgramSettings.h"
 #include "core/settings/Store.h"
+#include "gui/common/BackgroundWork.h"
 #include "gui/common/Interaction.h"
-
-#include <QApplication>
-#include <QEventLoop>
-#include <QProgressDialog>
-#include <QTimer>
-
-#include <atomic>
-#include <thread>
 
 namespace {
 
-// Writes every configuration again on a thread of its own, a library of thousands taking a
-// while; the window keeps drawing itself and a progress bar shows how far the writing is.
+// Writes every configuration again away from the window, a library of thousands taking a while.
 QStringList rewriteWithProgress(const TStore& store) {
-    std::atomic<int> done{0};
-    std::atomic<int> total{0};
     QStringList failed;
-    QEventLoop loop;
-    QProgressDialog progress(
-        QStringLiteral("Writing the DOSBox configurations of your games for %1...").arg(store.DOSBox.Text()), QString(),
-        0, 0, QApplication::activeWindow());
-    progress.setObjectName(QStringLiteral("dlgRewriteProgress"));
-    progress.setWindowModality(Qt::ApplicationModal);
-    progress.setMinimumDuration(500);
-    QTimer tick;
-    QObject::connect(&tick, &QTimer::timeout, &progress, [&] {
-        progress.setMaximum(total);
-        progress.setValue(done);
-    });
-    tick.start(50);
-    std::thread writer([&] {
-        failed = RewriteConfigurations(store, [&](int now, int all) {
-            total = all;
-            done = now;
+    RunAwayFromWindow(
+        QStringLiteral("Writing the DOSBox configurations of your games for %1...").arg(store.DOSBox.Text()),
+        [&](TBackgroundProgress& progress) {
+            failed = RewriteConfigurations(store, [&progress](int now, int all) {
+                progress.Total = all;
+                progress.Done = now;
+            });
         });
-        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
-    });
-    loop.exec();
-    writer.join();
     return failed;
 }
 

@@ -31,11 +31,10 @@ struct TTemplateChoice {
 };
 
 TTemplateChoice defaultTemplate(const TStore& store) {
-    const TProgramSettings settings(store.SettingsFile);
-    const QString file = settings.DefaultTemplate();
-    if (file.isEmpty())
-        return {store.SettingsFile, QStringLiteral("Default")};
-    return {file, settings.DefaultTemplateName()};
+    const QString file = DefaultTemplateFile(store);
+    if (file == store.SettingsFile)
+        return {file, QStringLiteral("Default")};
+    return {file, TProgramSettings(store.SettingsFile).DefaultTemplateName()};
 }
 
 // Shows the editor of a new profile; OK makes the profile. Its name once it was made.

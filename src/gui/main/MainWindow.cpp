@@ -359,7 +359,7 @@ QString TfrmMain::unpackGame(const QString& archive) {
         return QString();
     TUnpacked unpacked;
     RunAwayFromWindow(QStringLiteral("Unpacking %1...").arg(QFileInfo(archive).fileName()),
-                      [&] { unpacked = UnpackArchive(archive, games); });
+                      [&](TBackgroundProgress&) { unpacked = UnpackArchive(archive, games); });
     ReportStatus(QStringLiteral("\"%1\" was unpacked into %2%3")
                      .arg(QFileInfo(archive).fileName(), QDir::toNativeSeparators(unpacked.Folder),
                           unpacked.Skipped.isEmpty()

@@ -1,0 +1,43 @@
+#include "core/library/GameCollection.h"
+
+#include "core/profiles/MountEntry.h"
+#include "core/profiles/OptionRows.h"
+#include "core/profiles/ProfileMaker.h"
+#include "core/settings/IniFile.h"
+#include "core/settings/NameOrder.h"
+#include "core/settings/Store.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+
+#include <algorithm>
+
+QStringList GameFoldersBelow(const QString& root, int mostFolders) {
+    QStringList folders;
+    QDirIterator entries(root, QDir::Dirs | QDir::NoDotAndDotDot);
+    while (entries.hasNext() && folders.size() < mostFolders) {
+        const QFileInfo folder(entries.next());
+        if (!folder.isSymLink())
+            folders << folder.absoluteFilePath();
+    }
+    std::sort(folders.begin(), folders.end(), NameLess);
+    return folders;
+}
+
+void PutFolderGame(TUseIni& profile, const TFolderGame& game, const QString& program) {
+    PutRowText(profile, TOptionId::EditGameExe, program);
+    PutRowText(profile, TOptionId::EditSetupEXE, game.Setup.Path);
+    if (!game.Year.isEmpty())
+        PutRowText(profile, TOptionId::cbYear, game.Year);
+    PutRowFlag(profile, TOptionId::cbBootFromFloppy, game.Boots);
+    RemoveMountKeys(profile, int(ReadMountEntries(profile).size()));
+    PutMountEntries(profile, game.Mounts);
+}
+
+void AddFolderGame(const TStore& store, const TFolderGame& game, const QString& name, const QString& program) {
+    const QByteArray settings = game.Settings.isEmpty() ? SourceBytes(DefaultTemplateFile(store)) : game.Settings;
+    TUseIni profile(QString(), NewProfileBytes(store, settings));
+    PutFolderGame(profile, game, program);
+    MakeProfile(store, profile, name, std::nullopt);
+}

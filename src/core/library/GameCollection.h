@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/library/GameFolder.h"
+
+#include <QString>
+#include <QStringList>
+
+class TUseIni;
+struct TStore;
+
+// A whole collection of games, one folder each below the folder the user chose, added at once.
+
+// The game folders below `root`: its folders (not links to folders), in the order of their names;
+// at most `mostFolders` of them.
+QStringList GameFoldersBelow(const QString& root, int mostFolders = 10000);
+
+// Puts what the folder says into a new profile: the program, the setup program, the drives, the
+// year and whether the game boots from its floppy.
+void PutFolderGame(TUseIni& profile, const TFolderGame& game, const QString& program);
+
+// Makes the profile `name` of a game from its folder, without the editor: the settings of the
+// game's own configuration, else of the default template; `program` starts it. Throws EFileError
+// when the profile cannot be made.
+void AddFolderGame(const TStore& store, const TFolderGame& game, const QString& name, const QString& program);
