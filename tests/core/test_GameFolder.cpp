@@ -1,8 +1,10 @@
 // What a game's folder says about the game: the program that starts it (with the reason shown to
 // the user), its setup program, its name and year, and its drive; within a budget, whatever the
 // folder holds.
+#include "core/library/GameCollection.h"
 #include "core/library/GameFolder.h"
 #include "core/settings/IniFile.h"
+#include "core/settings/Store.h"
 #include "support/FileUtil.h"
 
 #include <QDir>
@@ -287,6 +289,45 @@ TEST(GameFolder, HostileFoldersEndWithinTheBudget) {
     EXPECT_FALSE(looped.Cut);
     ASSERT_EQ(looped.Programs.size(), 1u);
     EXPECT_EQ(looped.Programs.front().Path, loop + "/LOOP.EXE");
+}
+
+// A collection: one folder per game, links to folders passed over, in the order of the names.
+TEST(GameCollection, TheGameFoldersBelowAFolder) {
+    QTemporaryDir root;
+    for (const char* folder : {"Doom 10", "Doom 2", "apogee/Keen"})
+        QDir().mkpath(root.path() + "/" + folder);
+    WriteBytes(root.path() + "/README.TXT", "");
+    QFile::link(root.path() + "/apogee", root.path() + "/link");
+    EXPECT_EQ(GameFoldersBelow(root.path()),
+              (QStringList{root.path() + "/apogee", root.path() + "/Doom 2", root.path() + "/Doom 10"}));
+    EXPECT_EQ(GameFoldersBelow(root.path(), 2).size(), 2);
+}
+
+// A game of a collection made into a profile without the editor: the template's settings, the
+// program chosen, the setup program, the year and the drives; the configuration starts it.
+TEST(GameCollection, AGameOfTheCollectionBecomesAProfile) {
+    QTemporaryDir root;
+    TStore store = TStore::In(root.path() + "/store/");
+    store.DOSBox = {TDOSBoxKind::DOSBox, "0.74-3"};
+    QDir().mkpath(store.ConfsDir);
+    WriteBytes(store.SettingsFile, "[cpu]\r\ncycles=7000\r\n[ProgramSets]\r\nLocation=/usr/bin/\r\n");
+    const QString folder = root.path() + "/games/Keen (1990)";
+    QDir().mkpath(folder);
+    for (const char* file : {"KEEN1.EXE", "KEEN2.EXE", "INSTALL.EXE"})
+        WriteBytes(folder + "/" + file, "MZ");
+    const TFolderGame game = LookAtGameFolder(folder);
+    AddFolderGame(store, game, "Keen", folder + "/KEEN2.EXE");
+    const TUseIni profile(store.ConfsDir + "Keen.prof");
+    EXPECT_EQ(profile.ReadString("cpu", "cycles", ""), "7000") << "the template's settings";
+    EXPECT_FALSE(profile.SectionExists("ProgramSets"));
+    EXPECT_EQ(profile.ReadString("Extra", "Exe", ""), folder + "/KEEN2.EXE");
+    EXPECT_EQ(profile.ReadString("Extra", "Setup", ""), folder + "/INSTALL.EXE");
+    EXPECT_EQ(profile.ReadString("ExtraInfo", "Year", ""), "1990");
+    EXPECT_EQ(profile.ReadString("Extra", "0", ""), folder + "/;Drive;C;false;;");
+    const QByteArray conf = ReadBytes(store.ConfsDir + "Keen.conf");
+    EXPECT_EQ(conf.mid(conf.indexOf("[autoexec]")),
+              "[autoexec]\r\nmount C \"" + folder.toUtf8() + "/\"\r\nC:\r\ncd\\\r\ncd\r\nKEEN2.EXE\r\n\r\n");
+    EXPECT_EQ(TUseIni(store.ProfilesIndexFile).ReadString("Keen", "prof", ""), store.ConfsDir + "Keen.prof");
 }
 
 } // namespace

@@ -4,18 +4,21 @@
 #include "core/settings/OptionLists.h"
 #include "gui/editing/GameInfoFrame.h"
 #include "gui/editing/ProfileEditor.h"
+#include "gui/library/AddGamesDialog.h"
 #include "gui/main/MainWindow.h"
 #include "gui/options/mounts/MountFrame.h"
 #include "support/ArchiveWriter.h"
 #include "support/LibraryFixture.h"
 #include "support/ScriptedInteraction.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTreeView>
 #include <QUrl>
@@ -149,6 +152,45 @@ TEST_F(AddingGameFolders, ADroppedArchiveIsUnpackedThenAdded) {
     EXPECT_FALSE(QFile::exists(games + "/outside.txt"));
     EXPECT_FALSE(QFile::exists(games + "/Evil"));
     EXPECT_EQ(Captions(), QStringList{"Stunts"});
+}
+
+// A whole collection: every game folder below the one chosen is a row, ticked unless the library
+// has the game or no program starts it; renamed and unticked rows are added as the user left them.
+TEST_F(AddingGameFolders, ACollectionIsAddedAtOnce) {
+    const QString collection = m_games.path() + "/Collection";
+    for (const QString& file :
+         {"Doom/DOOM.EXE", "Doom/SETUP.EXE", "Keen (1990)/KEEN1.EXE", "Manuals/README.TXT", "Quake/QUAKE.EXE"}) {
+        QDir().mkpath(QFileInfo(collection + "/" + file).path());
+        WriteBytes(collection + "/" + file, "MZ");
+    }
+    AddGame(Game("Quake"));
+    TfrmMain& window = StartLibrary();
+    m_ui.AnswerFolder(collection).AnswerExecute<TfrmAddGames>([&](TfrmAddGames& dialog) {
+        QStringList rows;
+        for (int row = 0; row < dialog.twGames->rowCount(); ++row)
+            rows << QString("%1 [%2] %3 | %4 | %5")
+                        .arg(dialog.twGames->item(row, TfrmAddGames::colName)->text())
+                        .arg(dialog.twGames->item(row, TfrmAddGames::colName)->checkState() == Qt::Checked ? "x" : " ")
+                        .arg(qobject_cast<QComboBox*>(dialog.twGames->cellWidget(row, TfrmAddGames::colProgram))
+                                 ->currentText())
+                        .arg(dialog.twGames->item(row, TfrmAddGames::colSetup)->text())
+                        .arg(dialog.twGames->item(row, TfrmAddGames::colDrives)->text());
+        EXPECT_EQ(rows, (QStringList{"Doom [x] DOOM.EXE (the only program) | SETUP.EXE | C: Doom",
+                                     "Keen [x] KEEN1.EXE (the only program) |  | C: Keen (1990)",
+                                     "Manuals [ ] (no program found) |  | C: Manuals",
+                                     "Quake [ ] QUAKE.EXE (the only program) |  | C: Quake"}));
+        EXPECT_EQ(dialog.lblSummary->text(), "2 of 4 games found will be added.");
+        dialog.twGames->item(0, TfrmAddGames::colName)->setText("Doom (Shareware)");
+        dialog.btAdd->click();
+    });
+    QAction* action = window.findChild<QAction*>("aAddGamesFromFolder");
+    ASSERT_NE(action, nullptr);
+    action->trigger();
+    EXPECT_TRUE(m_ui.AllAnswered());
+    EXPECT_EQ(Captions(), (QStringList{"Doom (Shareware)", "Keen", "Quake"}));
+    EXPECT_EQ(TUseIni(Prof("Keen")).ReadString("ExtraInfo", "Year", ""), "1990");
+    EXPECT_EQ(TUseIni(Prof("Doom (Shareware)")).ReadString("Extra", "Exe", ""), collection + "/Doom/DOOM.EXE");
+    EXPECT_EQ(window.findChild<QLabel*>("lblReport")->text(), "2 games were added from " + collection);
 }
 
 // "Add Game Folder..." asks for the folder; a file dropped instead is refused with a clear word, and

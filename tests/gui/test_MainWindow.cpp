@@ -58,8 +58,9 @@ TEST_F(MainWindow, MenusAndToolbarHoldTheirEntriesInOrder) {
     EXPECT_EQ(entriesOf(menus.run), (QStringList{"Run Game", "Run Setup", "-", "Run DOSBox with Default Config", "-",
                                                  "Run DOSBox", "Edit dosbox.conf"}));
     EXPECT_EQ(entriesOf(menus.profile),
-              (QStringList{"Add with Wizard", "Add with Editor", "Add Game Folder...", "-", "Add/Use Template", "-",
-                           "Edit Profile", "-", "Remove Profile", "-", "Import/Export", "-", "Shortcuts"}));
+              (QStringList{"Add with Wizard", "Add with Editor", "Add Game Folder...", "Add Games from Folder...", "-",
+                           "Add/Use Template", "-", "Edit Profile", "-", "Remove Profile", "-", "Import/Export", "-",
+                           "Shortcuts"}));
     EXPECT_EQ(entriesOf(menus.importExport), (QStringList{"Import Profile...", "Export Profile..."}));
     EXPECT_EQ(entriesOf(menus.shortcuts), (QStringList{"Create quick shortcut", "Create Shortcut..."}));
     EXPECT_EQ(entriesOf(menus.extra), (QStringList{"Manage Icons", "Manage Filters", "-", "View play log", "-",

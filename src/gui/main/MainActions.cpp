@@ -24,6 +24,8 @@ const TActionSpec kActions[] = {
      false},
     {"aAddGameFolder", "Add Game Folder...", "Add a game from its folder: the editor opens filled in", "Ctrl+Shift+N",
      TEnableRule::Always, false},
+    {"aAddGamesFromFolder", "Add Games from Folder...",
+     "Add every game of a collection: a folder holding one folder per game", "", TEnableRule::Always, false},
     {"aAddUseTemplate", "Add/Use Template", "Add a template or use one to create a new profile", "F4",
      TEnableRule::Always, false},
     {"aRunDBWithDefConfig", "Run DOSBox with Default Config", "Run DOSBox with Vortan's default configuration", "",

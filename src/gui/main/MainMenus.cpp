@@ -180,8 +180,8 @@ TMainMenus BuildMainMenus(QMainWindow* window, TMainActions& actions) {
     actions.Action(QStringLiteral("aImportLangFile"))->setVisible(false);
     fill(menus.run, actions, {"aRunGame", "aRunSetup", "-", "aRunDBWithDefConfig", "-", "aRunDOSBox", "aEditDBConf"});
     fill(menus.profile, actions,
-         {"aCreateProfileWiz", "aAddProfileExpress", "aAddGameFolder", "-", "aAddUseTemplate", "-", "aEditProfile", "-",
-          "aRemoveProfile", "-"});
+         {"aCreateProfileWiz", "aAddProfileExpress", "aAddGameFolder", "aAddGamesFromFolder", "-", "aAddUseTemplate",
+          "-", "aEditProfile", "-", "aRemoveProfile", "-"});
     fill(menus.importExport, actions, {"aImportProfile", "aExportProfile"});
     addSubMenu(menus.profile, menus.importExport, nullptr);
     menus.profile->addSeparator();

@@ -31,6 +31,7 @@
 #include "gui/icons/IconManager.h"
 #include "gui/launch/Launcher.h"
 #include "gui/launch/RunLogDialog.h"
+#include "gui/library/AddGamesDialog.h"
 #include "gui/library/FilterTree.h"
 #include "gui/library/GameListView.h"
 #include "gui/library/ManageFiltersDialog.h"
@@ -302,6 +303,18 @@ void TfrmMain::bindCommands() {
                                                TProgramSettings(m_store.SettingsFile).DefaultGameFolder());
         if (!folder.isEmpty())
             addGameFolders({folder});
+    });
+    m_actions.Bind(QStringLiteral("aAddGamesFromFolder"), [this] {
+        const QString root = Ui().FolderName(QStringLiteral("Add Games from Folder"),
+                                             TProgramSettings(m_store.SettingsFile).DefaultGameFolder());
+        if (root.isEmpty())
+            return;
+        const QStringList added = TfrmAddGames::AddGames(m_store, root, this);
+        if (added.isEmpty())
+            return;
+        profileAdded(added.last());
+        ReportStatus(
+            QStringLiteral("%1 games were added from %2").arg(added.size()).arg(QDir::toNativeSeparators(root)));
     });
     m_actions.Bind(QStringLiteral("aAddUseTemplate"), [this] {
         TfrmTemplates templates(
