@@ -1,5 +1,6 @@
 // A game added from its folder: dropped onto the list or chosen with "Add Game Folder...", the
 // editor opens filled in from the folder, a wrong guess of the program one choice away.
+#include "core/profiles/MountEntry.h"
 #include "core/settings/IniFile.h"
 #include "core/settings/OptionLists.h"
 #include "gui/editing/GameInfoFrame.h"
@@ -12,6 +13,7 @@
 #include "support/ScriptedInteraction.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDropEvent>
 #include <QLabel>
@@ -191,6 +193,41 @@ TEST_F(AddingGameFolders, ACollectionIsAddedAtOnce) {
     EXPECT_EQ(TUseIni(Prof("Keen")).ReadString("ExtraInfo", "Year", ""), "1990");
     EXPECT_EQ(TUseIni(Prof("Doom (Shareware)")).ReadString("Extra", "Exe", ""), collection + "/Doom/DOOM.EXE");
     EXPECT_EQ(window.findChild<QLabel*>("lblReport")->text(), "2 games were added from " + collection);
+}
+
+// A dropped CD image becomes drive D of a new game named after it, drive C its folder, where the
+// game is installed; a floppy image is drive A, booted from.
+TEST_F(AddingGameFolders, ADroppedImageIsMountedInTheEditor) {
+    const QString iso = m_games.path() + "/Rebel Assault (1993).iso";
+    const QString floppy = m_games.path() + "/Booter.img";
+    WriteBytes(iso, "CD001");
+    WriteBytes(floppy, QByteArray(1474560, '\0'));
+    StartLibrary();
+    m_ui.AnswerExecute<TfrmProfileEditor>([&](TfrmProfileEditor& editor) {
+            EXPECT_EQ(editor.EditProfileName->text(), "Rebel Assault");
+            EXPECT_EQ(editor.FrameGameInfo1->cbYear->currentText(), "1993");
+            EXPECT_EQ(editor.EditGameExe->text(), "");
+            EXPECT_TRUE(editor.cbFoundPrograms->isHidden());
+            QStringList mounts;
+            for (const TMountEntry& mount : editor.FrameMount1->Entries())
+                mounts << mount.ToStored();
+            EXPECT_EQ(mounts, (QStringList{m_games.path() + "/;Drive;C;false;;", iso + ";Image;D;false;;"}));
+            EXPECT_FALSE(editor.cbBootFromFloppy->isChecked());
+            editor.btCancel->click();
+        })
+        .AnswerExecute<TfrmProfileEditor>([&](TfrmProfileEditor& editor) {
+            EXPECT_TRUE(editor.cbBootFromFloppy->isChecked());
+            EXPECT_EQ(editor.FrameMount1->Entries().back().ToStored(), floppy + ";FloppyImage;A;false;;");
+            editor.EditProfileName->setText("Booter");
+            editor.btOK->click();
+        });
+    Drop({iso, floppy});
+    EXPECT_TRUE(m_ui.AllAnswered());
+    EXPECT_EQ(Captions(), QStringList{"Booter"});
+    const QByteArray conf = ReadBytes(Conf("Booter"));
+    EXPECT_EQ(conf.mid(conf.indexOf("[autoexec]")), "[autoexec]\r\nmount C \"" + m_games.path().toUtf8() +
+                                                        "/\"\r\nIMGMOUNT A \"" + floppy.toUtf8() +
+                                                        "\"  -t floppy\r\nboot -l A\r\n\r\n");
 }
 
 // "Add Game Folder..." asks for the folder; a file dropped instead is refused with a clear word, and

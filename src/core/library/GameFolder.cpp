@@ -153,6 +153,35 @@ int suffixOrder(const QFileInfo& file) {
 constexpr int kMostConfigurations = 8;
 constexpr qint64 kMostFloppyBytes = 2949120; // a 2.88 MB disk; larger images are hard disks
 
+enum class TImageKind { None, Disc, Floppy };
+
+// CD images: ".iso", and cue sheets (".cue", GOG's ".ins"/".inst"); floppy images: ".img", ".ima",
+// ".vfd", ".flp" of a floppy's size (a larger one is a hard disk).
+TImageKind imageKind(const QFileInfo& file) {
+    const QString suffix = file.suffix().toLower();
+    if (suffix == QLatin1String("cue") || suffix == QLatin1String("ins") || suffix == QLatin1String("inst") ||
+        suffix == QLatin1String("iso"))
+        return TImageKind::Disc;
+    if ((suffix == QLatin1String("img") || suffix == QLatin1String("ima") || suffix == QLatin1String("vfd") ||
+         suffix == QLatin1String("flp")) &&
+        file.isFile() && file.size() <= kMostFloppyBytes)
+        return TImageKind::Floppy;
+    return TImageKind::None;
+}
+
+// The game's name from a folder's or file's name; a year in brackets at its end goes to Year.
+void takeName(const QString& name, TFolderGame& game) {
+    static const QRegularExpression yearPattern(QStringLiteral("^(.*?)\\s*[\\(\\[]\\s*(\\d{4})\\s*[\\)\\]]\\s*$"));
+    const QRegularExpressionMatch year = yearPattern.match(name);
+    const int number = year.hasMatch() ? year.captured(2).toInt() : 0;
+    if (number >= 1970 && number <= kMostYear && !year.captured(1).isEmpty()) {
+        game.Name = year.captured(1);
+        game.Year = year.captured(2);
+    } else {
+        game.Name = name;
+    }
+}
+
 // The disc and disk images at the folder's top, by kind, in the order of their names (disc 1 before
 // disc 2, disc 10 after disc 9): CD images (".iso", and cue sheets: ".cue", GOG's ".ins"/".inst"),
 // and floppy images (".img", ".ima", ".vfd", ".flp" of a floppy's size). An ISO a cue sheet stands
@@ -163,13 +192,10 @@ void takeImages(const QString& root, TFolderGame& game) {
     QStringList floppies;
     const QFileInfoList files = dir.entryInfoList(QDir::Files, QDir::NoSort);
     for (const QFileInfo& file : files.mid(0, kMostNames)) {
-        const QString suffix = file.suffix().toLower();
-        if (suffix == QLatin1String("cue") || suffix == QLatin1String("ins") || suffix == QLatin1String("inst") ||
-            suffix == QLatin1String("iso"))
+        const TImageKind kind = imageKind(file);
+        if (kind == TImageKind::Disc)
             discs << file.absoluteFilePath();
-        else if ((suffix == QLatin1String("img") || suffix == QLatin1String("ima") || suffix == QLatin1String("vfd") ||
-                  suffix == QLatin1String("flp")) &&
-                 file.size() <= kMostFloppyBytes)
+        else if (kind == TImageKind::Floppy)
             floppies << file.absoluteFilePath();
     }
     // A cue sheet and the ISO of the same name are one disc.
@@ -247,19 +273,25 @@ void takeBundledConfiguration(const QString& root, TFolderGame& game) {
 
 } // namespace
 
+bool IsGameImage(const QString& file) { return imageKind(QFileInfo(file)) != TImageKind::None; }
+
+TFolderGame LookAtGameImage(const QString& file) {
+    TFolderGame game;
+    const QFileInfo image(file);
+    takeName(image.completeBaseName(), game);
+    game.Mounts.push_back({IncludeTrailingSeparator(image.absolutePath()), QStringLiteral("Drive"), QStringLiteral("C"),
+                           QStringLiteral("false"), QString()});
+    const bool floppy = imageKind(image) == TImageKind::Floppy;
+    game.Mounts.push_back({image.absoluteFilePath(), floppy ? QStringLiteral("FloppyImage") : QStringLiteral("Image"),
+                           floppy ? QStringLiteral("A") : QStringLiteral("D"), QStringLiteral("false"), QString()});
+    game.Boots = floppy;
+    return game;
+}
+
 TFolderGame LookAtGameFolder(const QString& folder) {
     TFolderGame game;
     const QFileInfo info(folder);
-    const QString folderName = info.fileName();
-    static const QRegularExpression yearPattern(QStringLiteral("^(.*?)\\s*[\\(\\[]\\s*(\\d{4})\\s*[\\)\\]]\\s*$"));
-    const QRegularExpressionMatch year = yearPattern.match(folderName);
-    const int number = year.hasMatch() ? year.captured(2).toInt() : 0;
-    if (number >= 1970 && number <= kMostYear && !year.captured(1).isEmpty()) {
-        game.Name = year.captured(1);
-        game.Year = year.captured(2);
-    } else {
-        game.Name = folderName;
-    }
+    takeName(info.fileName(), game);
     game.Mounts.push_back({IncludeTrailingSeparator(info.absoluteFilePath()), QStringLiteral("Drive"),
                            QStringLiteral("C"), QStringLiteral("false"), QString()});
 

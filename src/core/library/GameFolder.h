@@ -40,3 +40,10 @@ struct TFolderGame {
 };
 
 TFolderGame LookAtGameFolder(const QString& folder);
+
+// True for a CD image or cue sheet, or a floppy image.
+bool IsGameImage(const QString& file);
+// A game that comes as one image: named after the file, drive C on the image's folder (where an
+// installation goes), the image as D (a CD) or A (a floppy, booted from). Its programs are chosen
+// in the editor: nothing here looks inside the image.
+TFolderGame LookAtGameImage(const QString& file);

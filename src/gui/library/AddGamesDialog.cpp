@@ -82,7 +82,8 @@ void TfrmAddGames::fillRow(int row, const TFolderGame& game, bool known) {
                               QStringLiteral(" (") + program.Reason + QLatin1Char(')'),
                           program.Path);
     if (game.Programs.empty())
-        programs->addItem(game.Boots ? QStringLiteral("(boots from its floppy)") : QStringLiteral("(no program found)"));
+        programs->addItem(game.Boots ? QStringLiteral("(boots from its floppy)")
+                                     : QStringLiteral("(no program found)"));
     twGames->setCellWidget(row, colProgram, programs);
     auto* setup = new QTableWidgetItem(QFileInfo(game.Setup.Path).fileName());
     setup->setFlags(setup->flags() & ~Qt::ItemIsEditable);

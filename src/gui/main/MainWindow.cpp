@@ -351,6 +351,10 @@ void TfrmMain::addGameFolders(const QStringList& folders) {
             const QString folder = IsGameArchive(dropped) ? unpackGame(dropped) : dropped;
             if (folder.isEmpty())
                 return;
+            if (IsGameImage(folder)) {
+                profileAdded(TProfile(m_store.SettingsFile, m_store).AddFromFolder(LookAtGameImage(folder)));
+                return;
+            }
             if (!QFileInfo(folder).isDir()) {
                 ShowText(TMsgKind::Information,
                          QStringLiteral("\"%1\" is no folder: Vortan adds a game from the folder that holds it.")
