@@ -193,6 +193,7 @@ TEST_F(AddingGameFolders, ACollectionIsAddedAtOnce) {
     EXPECT_EQ(TUseIni(Prof("Keen")).ReadString("ExtraInfo", "Year", ""), "1990");
     EXPECT_EQ(TUseIni(Prof("Doom (Shareware)")).ReadString("Extra", "Exe", ""), collection + "/Doom/DOOM.EXE");
     EXPECT_EQ(window.findChild<QLabel*>("lblReport")->text(), "2 games were added from " + collection);
+    EXPECT_NE(Node("1990"), nullptr) << "the year of a game added is in the tree";
 }
 
 // A dropped CD image becomes drive D of a new game named after it, drive C its folder, where the

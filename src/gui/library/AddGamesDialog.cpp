@@ -1,8 +1,10 @@
 #include "gui/library/AddGamesDialog.h"
 
+#include "core/library/Categories.h"
 #include "core/library/GameCollection.h"
 #include "core/profiles/ProfileIndex.h"
 #include "core/settings/Errors.h"
+#include "core/settings/TextTools.h"
 #include "gui/common/BackgroundWork.h"
 #include "gui/common/ErrorBox.h"
 #include "gui/common/FormBuilder.h"
@@ -54,6 +56,7 @@ TfrmAddGames::TfrmAddGames(const TStore& store, std::vector<TFolderGame> games, 
     for (int row = 0; row < twGames->rowCount(); ++row)
         fillRow(row, m_games[size_t(row)], index.NameTaken(m_games[size_t(row)].Name));
     twGames->resizeColumnToContents(colName);
+    twGames->resizeColumnToContents(colDrives);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(lblSummary, 1);
     buttons->addWidget(btAdd);
@@ -135,6 +138,15 @@ void TfrmAddGames::addChecked() {
             }
         },
         true);
+    // The years of the games added join the list the filter tree and the editor offer.
+    const TCategory& years = *std::find_if(Categories().begin(), Categories().end(),
+                                           [](const TCategory& category) { return category.box == TOptionId::cbYear; });
+    QStringList values = ReadCategoryValues(CategoryFile(m_store, years));
+    for (const TChosen& game : chosen)
+        if (!game.game->Year.isEmpty() && Added.contains(game.name))
+            values << game.game->Year;
+    RemoveDuplicateLines(values);
+    WriteCategoryValues(CategoryFile(m_store, years), values);
     accept();
 }
 
