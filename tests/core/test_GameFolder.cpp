@@ -316,7 +316,23 @@ TEST(GameCollection, AGameOfTheCollectionBecomesAProfile) {
     for (const char* file : {"KEEN1.EXE", "KEEN2.EXE", "INSTALL.EXE"})
         WriteBytes(folder + "/" + file, "MZ");
     const TFolderGame game = LookAtGameFolder(folder);
-    AddFolderGame(store, game, "Keen", folder + "/KEEN2.EXE");
+    WriteBytes(store.ProfilesIndexFile, "[Doom]\r\nprof=" + store.ConfsDir.toUtf8() + "Doom.prof\r\n");
+    const QByteArray templateSettings = SourceBytes(DefaultTemplateFile(store));
+    int asked = 0;
+    const TMadeProfiles made =
+        MakeProfiles(store,
+                     {NewFolderGame(store, templateSettings, game, "Keen", folder + "/KEEN2.EXE"),
+                      NewFolderGame(store, templateSettings, game, "DOOM", folder + "/KEEN1.EXE"),
+                      NewFolderGame(store, templateSettings, game, "keen", folder + "/KEEN1.EXE")},
+                     [&asked](int) {
+                         ++asked;
+                         return true;
+                     });
+    EXPECT_EQ(made.Made, QStringList{"Keen"});
+    EXPECT_EQ(made.Failed,
+              (QStringList{"DOOM: the library has a game of this name", "keen: the library has a game of this name"}))
+        << "names the library or an earlier game of the collection has";
+    EXPECT_EQ(asked, 3);
     const TUseIni profile(store.ConfsDir + "Keen.prof");
     EXPECT_EQ(profile.ReadString("cpu", "cycles", ""), "7000") << "the template's settings";
     EXPECT_FALSE(profile.SectionExists("ProgramSets"));

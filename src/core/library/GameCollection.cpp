@@ -35,9 +35,9 @@ void PutFolderGame(TUseIni& profile, const TFolderGame& game, const QString& pro
     PutMountEntries(profile, game.Mounts);
 }
 
-void AddFolderGame(const TStore& store, const TFolderGame& game, const QString& name, const QString& program) {
-    const QByteArray settings = game.Settings.isEmpty() ? SourceBytes(DefaultTemplateFile(store)) : game.Settings;
-    TUseIni profile(QString(), NewProfileBytes(store, settings));
+TNewProfile NewFolderGame(const TStore& store, const QByteArray& templateSettings, const TFolderGame& game,
+                          const QString& name, const QString& program) {
+    TUseIni profile(QString(), NewProfileBytes(store, game.Settings.isEmpty() ? templateSettings : game.Settings));
     PutFolderGame(profile, game, program);
-    MakeProfile(store, profile, name, std::nullopt);
+    return {name, profile.ToBytes()};
 }

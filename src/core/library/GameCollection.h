@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/library/GameFolder.h"
+#include "core/profiles/ProfileMaker.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,7 +19,8 @@ QStringList GameFoldersBelow(const QString& root, int mostFolders = 10000);
 // year and whether the game boots from its floppy.
 void PutFolderGame(TUseIni& profile, const TFolderGame& game, const QString& program);
 
-// Makes the profile `name` of a game from its folder, without the editor: the settings of the
-// game's own configuration, else of the default template; `program` starts it. Throws EFileError
-// when the profile cannot be made.
-void AddFolderGame(const TStore& store, const TFolderGame& game, const QString& name, const QString& program);
+// The new profile `name` of a game from its folder, made without the editor (by MakeProfiles): the
+// settings of the game's own configuration, else of the default template (`templateSettings`, read
+// once for a whole collection); `program` starts it.
+TNewProfile NewFolderGame(const TStore& store, const QByteArray& templateSettings, const TFolderGame& game,
+                          const QString& name, const QString& program);

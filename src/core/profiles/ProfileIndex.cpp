@@ -63,13 +63,28 @@ bool TProfileIndex::NameTaken(const QString& name, const QString& ownName) const
     return TUseIni(m_store.ProfilesIndexFile).SectionExists(name);
 }
 
+namespace {
+
+void putNewEntry(TUseIni& index, const QString& name, const TProfileFiles& files) {
+    index.PutString(name, kProf, files.ProfFile);
+    index.PutString(name, kConf, files.ConfFile);
+    index.PutBool(name, kFavorite, false);
+}
+
+} // namespace
+
+void TProfileIndex::RegisterAll(const std::vector<std::pair<QString, TProfileFiles>>& profiles) {
+    TUseIni index(m_store.ProfilesIndexFile);
+    for (const auto& [name, files] : profiles)
+        putNewEntry(index, name, files);
+    index.UpdateFile();
+}
+
 void TProfileIndex::Register(const QString& name, const TProfileFiles& files, const std::optional<QString>& iconFile) {
     TUseIni index(m_store.ProfilesIndexFile);
     if (iconFile)
         index.PutString(name, kIconFile, *iconFile);
-    index.PutString(name, kProf, files.ProfFile);
-    index.PutString(name, kConf, files.ConfFile);
-    index.PutBool(name, kFavorite, false);
+    putNewEntry(index, name, files);
     index.UpdateFile();
 }
 

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 struct TStore;
@@ -39,6 +40,8 @@ public:
     // A new profile: its files, no favourite mark, and the icon the editor chose (the wizard chooses
     // none: then the entry has no icon key).
     void Register(const QString& name, const TProfileFiles& files, const std::optional<QString>& iconFile);
+    // Many new profiles, without icons, in one save.
+    void RegisterAll(const std::vector<std::pair<QString, TProfileFiles>>& profiles);
     // Gives the entry `oldName` the name `newName`, keys and all; false when another profile has
     // that name (letter case ignored). A change of letter case alone is a rename too.
     bool Rename(const QString& oldName, const QString& newName);

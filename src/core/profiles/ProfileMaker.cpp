@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <functional>
 #include <vector>
@@ -102,6 +103,48 @@ TProfileFiles MakeProfile(const TStore& store, const TUseIni& profile, const QSt
     undo.Done();
     MakeCaptureFolder(store, made);
     return files;
+}
+
+TMadeProfiles MakeProfiles(const TStore& store, const std::vector<TNewProfile>& profiles,
+                           const std::function<bool(int made)>& goOn) {
+    TMadeProfiles result;
+    QSet<QString> taken;
+    for (const TIndexEntry& entry : TProfileIndex(store).Entries())
+        taken.insert(entry.Name.toLower());
+    TUndo undo;
+    std::vector<std::pair<QString, TProfileFiles>> made;
+    for (const TNewProfile& profile : profiles) {
+        if (!goOn(int(made.size())))
+            break;
+        if (profile.Name.isEmpty() || taken.contains(profile.Name.toLower())) {
+            result.Failed << QStringLiteral("%1: the library has a game of this name").arg(profile.Name);
+            continue;
+        }
+        try {
+            const TProfileFiles files = FreeProfileFiles(store, profile.Name);
+            TUndo own;
+            TUseIni file(files.ProfFile, profile.Settings);
+            GiveOwnCaptureFolder(store, file);
+            own.Made(files.ProfFile);
+            file.UpdateFile();
+            own.Made(files.ConfFile);
+            WriteConfFile(file, false, store);
+            own.Done();
+            undo.Made(files.ProfFile);
+            undo.Made(files.ConfFile);
+            MakeCaptureFolder(store, file);
+            made.emplace_back(profile.Name, files);
+            taken.insert(profile.Name.toLower());
+        } catch (const EFileError& error) {
+            result.Failed << profile.Name + QStringLiteral(": ") + error.message();
+        }
+    }
+    if (!made.empty())
+        TProfileIndex(store).RegisterAll(made);
+    undo.Done();
+    for (const auto& entry : made)
+        result.Made << entry.first;
+    return result;
 }
 
 void SaveProfile(const TStore& store, TUseIni& profile, const QString& oldName, const QString& newName,

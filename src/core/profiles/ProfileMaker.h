@@ -2,9 +2,13 @@
 
 #include "core/profiles/ProfileIndex.h"
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 class TUseIni;
 struct TStore;
@@ -45,6 +49,22 @@ private:
 // (with the icon the editor chose, when it is given). Returns its files.
 TProfileFiles MakeProfile(const TStore& store, const TUseIni& profile, const QString& name,
                           const std::optional<QString>& iconFile);
+
+// Many new profiles made at once, as a collection of games is added: each one's files and
+// configuration as MakeProfile writes them, then one index save for them all. A name the library or
+// an earlier one of them has (letter case ignored), or a profile whose files cannot be written, is
+// left out and named in `Failed` with why; a failed index save takes them all back. `goOn` is
+// asked before each profile with the number made so far; false stops.
+struct TNewProfile {
+    QString Name;
+    QByteArray Settings; // the profile's file
+};
+struct TMadeProfiles {
+    QStringList Made;
+    QStringList Failed;
+};
+TMadeProfiles MakeProfiles(const TStore& store, const std::vector<TNewProfile>& profiles,
+                           const std::function<bool(int made)>& goOn);
 
 // Saves the edited profile `profile` (in memory, bound to its file) and its configuration, then
 // its index entry's new name and icon. A profile whose files lie outside the store is not saved.

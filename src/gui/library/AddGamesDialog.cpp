@@ -122,20 +122,16 @@ void TfrmAddGames::addChecked() {
         QStringLiteral("Adding %1 games...").arg(chosen.size()),
         [&](TBackgroundProgress& progress) {
             progress.Total = int(chosen.size());
-            for (const TChosen& game : chosen) {
-                if (progress.Cancelled)
-                    break;
-                if (game.name.isEmpty() || TProfileIndex(m_store).NameTaken(game.name))
-                    Failed << QStringLiteral("%1: the library has a game of this name").arg(game.name);
-                else
-                    try {
-                        AddFolderGame(m_store, *game.game, game.name, game.program);
-                        Added << game.name;
-                    } catch (const EFileError& error) {
-                        Failed << game.name + QStringLiteral(": ") + error.message();
-                    }
-                ++progress.Done;
-            }
+            const QByteArray templateSettings = SourceBytes(DefaultTemplateFile(m_store));
+            std::vector<TNewProfile> profiles;
+            for (const TChosen& game : chosen)
+                profiles.push_back(NewFolderGame(m_store, templateSettings, *game.game, game.name, game.program));
+            const TMadeProfiles made = MakeProfiles(m_store, profiles, [&progress](int count) {
+                progress.Done = count;
+                return !progress.Cancelled;
+            });
+            Added = made.Made;
+            Failed = made.Failed;
         },
         true);
     // The years of the games added join the list the filter tree and the editor offer.
