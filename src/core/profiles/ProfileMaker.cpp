@@ -89,16 +89,22 @@ TWorkingCopy::TWorkingCopy(const TStore& store, const QString& source) : m_file(
 
 TWorkingCopy::~TWorkingCopy() { QFile::remove(m_file); }
 
-TProfileFiles MakeProfile(const TStore& store, const TUseIni& profile, const QString& name,
-                          const std::optional<QString>& iconFile) {
-    const TProfileFiles files = FreeProfileFiles(store, name);
-    TUndo undo;
-    TUseIni made(files.ProfFile, profile.ToBytes());
+// Writes a new profile (bound to its file), with its own capture folder, and its configuration;
+// `undo` takes them back.
+static void writeNewProfile(const TStore& store, TUseIni& made, const TProfileFiles& files, TUndo& undo) {
     GiveOwnCaptureFolder(store, made);
     undo.Made(files.ProfFile);
     made.UpdateFile();
     undo.Made(files.ConfFile);
     WriteConfFile(made, false, store);
+}
+
+TProfileFiles MakeProfile(const TStore& store, const TUseIni& profile, const QString& name,
+                          const std::optional<QString>& iconFile) {
+    const TProfileFiles files = FreeProfileFiles(store, name);
+    TUndo undo;
+    TUseIni made(files.ProfFile, profile.ToBytes());
+    writeNewProfile(store, made, files, undo);
     TProfileIndex(store).Register(name, files, iconFile);
     undo.Done();
     MakeCaptureFolder(store, made);
@@ -122,13 +128,9 @@ TMadeProfiles MakeProfiles(const TStore& store, const std::vector<TNewProfile>& 
         }
         try {
             const TProfileFiles files = FreeProfileFiles(store, profile.Name);
-            TUndo own;
+            TUndo own; // this profile's files, should its configuration fail
             TUseIni file(files.ProfFile, profile.Settings);
-            GiveOwnCaptureFolder(store, file);
-            own.Made(files.ProfFile);
-            file.UpdateFile();
-            own.Made(files.ConfFile);
-            WriteConfFile(file, false, store);
+            writeNewProfile(store, file, files, own);
             own.Done();
             undo.Made(files.ProfFile);
             undo.Made(files.ConfFile);

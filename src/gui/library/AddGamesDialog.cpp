@@ -3,7 +3,6 @@
 #include "core/library/Categories.h"
 #include "core/library/GameCollection.h"
 #include "core/profiles/ProfileIndex.h"
-#include "core/settings/Errors.h"
 #include "core/settings/TextTools.h"
 #include "gui/common/BackgroundWork.h"
 #include "gui/common/ErrorBox.h"
