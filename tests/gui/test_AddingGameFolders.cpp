@@ -166,6 +166,10 @@ TEST_F(AddingGameFolders, ACollectionIsAddedAtOnce) {
         WriteBytes(collection + "/" + file, "MZ");
     }
     AddGame(Game("Quake"));
+    AddGame(Game("Commander Keen")); // the collection's Keen under another name
+    TUseIni keen(Prof("Commander Keen"));
+    keen.PutString("Extra", "Exe", collection + "/Keen (1990)/KEEN1.EXE");
+    keen.UpdateFile();
     TfrmMain& window = StartLibrary();
     m_ui.AnswerFolder(collection).AnswerExecute<TfrmAddGames>([&](TfrmAddGames& dialog) {
         QStringList rows;
@@ -178,19 +182,21 @@ TEST_F(AddingGameFolders, ACollectionIsAddedAtOnce) {
                         .arg(dialog.twGames->item(row, TfrmAddGames::colSetup)->text())
                         .arg(dialog.twGames->item(row, TfrmAddGames::colDrives)->text());
         EXPECT_EQ(rows, (QStringList{"Doom [x] DOOM.EXE (the only program) | SETUP.EXE | C: Doom",
-                                     "Keen [x] KEEN1.EXE (the only program) |  | C: Keen (1990)",
+                                     "Keen [ ] KEEN1.EXE (the only program) |  | C: Keen (1990)",
                                      "Manuals [ ] (no program found) |  | C: Manuals",
                                      "Quake [ ] QUAKE.EXE (the only program) |  | C: Quake"}));
-        EXPECT_EQ(dialog.lblSummary->text(), "2 of 4 games found will be added.");
+        EXPECT_EQ(dialog.lblSummary->text(), "1 of 4 games found will be added.");
         dialog.twGames->item(0, TfrmAddGames::colName)->setText("Doom (Shareware)");
+        dialog.twGames->item(1, TfrmAddGames::colName)->setText("Keen Again");
+        dialog.twGames->item(1, TfrmAddGames::colName)->setCheckState(Qt::Checked); // the user wants it twice
         dialog.btAdd->click();
     });
     QAction* action = window.findChild<QAction*>("aAddGamesFromFolder");
     ASSERT_NE(action, nullptr);
     action->trigger();
     EXPECT_TRUE(m_ui.AllAnswered());
-    EXPECT_EQ(Captions(), (QStringList{"Doom (Shareware)", "Keen", "Quake"}));
-    EXPECT_EQ(TUseIni(Prof("Keen")).ReadString("ExtraInfo", "Year", ""), "1990");
+    EXPECT_EQ(Captions(), (QStringList{"Commander Keen", "Doom (Shareware)", "Keen Again", "Quake"}));
+    EXPECT_EQ(TUseIni(Prof("Keen Again")).ReadString("ExtraInfo", "Year", ""), "1990");
     EXPECT_EQ(TUseIni(Prof("Doom (Shareware)")).ReadString("Extra", "Exe", ""), collection + "/Doom/DOOM.EXE");
     EXPECT_EQ(window.findChild<QLabel*>("lblReport")->text(), "2 games were added from " + collection);
     EXPECT_NE(Node("1990"), nullptr) << "the year of a game added is in the tree";

@@ -2,6 +2,7 @@
 
 #include "core/profiles/MountEntry.h"
 #include "core/profiles/OptionRows.h"
+#include "core/profiles/ProfileIndex.h"
 #include "core/profiles/ProfileMaker.h"
 #include "core/settings/IniFile.h"
 #include "core/settings/NameOrder.h"
@@ -23,6 +24,16 @@ QStringList GameFoldersBelow(const QString& root, int mostFolders) {
     }
     std::sort(folders.begin(), folders.end(), NameLess);
     return folders;
+}
+
+QSet<QString> ProgramsOfLibrary(const TStore& store) {
+    QSet<QString> programs;
+    for (const TIndexEntry& entry : TProfileIndex(store).Entries()) {
+        const QString program = RowText(TUseIni(entry.Files.ProfFile), TOptionId::EditGameExe);
+        if (!program.isEmpty())
+            programs.insert(program);
+    }
+    return programs;
 }
 
 void PutFolderGame(TUseIni& profile, const TFolderGame& game, const QString& program) {

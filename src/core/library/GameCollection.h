@@ -3,6 +3,7 @@
 #include "core/library/GameFolder.h"
 #include "core/profiles/ProfileMaker.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +15,10 @@ struct TStore;
 // The game folders below `root`: its folders (not links to folders), in the order of their names;
 // at most `mostFolders` of them.
 QStringList GameFoldersBelow(const QString& root, int mostFolders = 10000);
+
+// The programs the library's games start (their profiles' game programs, as written), to recognise
+// a game of a collection the library has under another name.
+QSet<QString> ProgramsOfLibrary(const TStore& store);
 
 // Puts what the folder says into a new profile: the program, the setup program, the drives, the
 // year and whether the game boots from its floppy.

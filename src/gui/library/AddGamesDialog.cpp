@@ -36,7 +36,8 @@ QString drivesText(const TFolderGame& game) {
 
 } // namespace
 
-TfrmAddGames::TfrmAddGames(const TStore& store, std::vector<TFolderGame> games, QWidget* parent)
+TfrmAddGames::TfrmAddGames(const TStore& store, std::vector<TFolderGame> games, const QSet<QString>& knownPrograms,
+                           QWidget* parent)
     : QDialog(parent), m_store(store), m_games(std::move(games)) {
     setObjectName(QStringLiteral("frmAddGames"));
     setWindowTitle(QStringLiteral("Add Games from Folder"));
@@ -52,8 +53,12 @@ TfrmAddGames::TfrmAddGames(const TStore& store, std::vector<TFolderGame> games, 
     btAdd->setDefault(true);
     btCancel = FormBuilder::Button(this, "btCancel", "Cancel");
     const TProfileIndex index(m_store);
-    for (int row = 0; row < twGames->rowCount(); ++row)
-        fillRow(row, m_games[size_t(row)], index.NameTaken(m_games[size_t(row)].Name));
+    for (int row = 0; row < twGames->rowCount(); ++row) {
+        const TFolderGame& game = m_games[size_t(row)];
+        fillRow(row, game,
+                index.NameTaken(game.Name) ||
+                    (!game.Programs.empty() && knownPrograms.contains(game.Programs.front().Path)));
+    }
     twGames->resizeColumnToContents(colName);
     twGames->resizeColumnToContents(colDrives);
     auto* buttons = new QHBoxLayout;
@@ -75,7 +80,7 @@ void TfrmAddGames::fillRow(int row, const TFolderGame& game, bool known) {
     name->setFlags(name->flags() | Qt::ItemIsUserCheckable | Qt::ItemIsEditable);
     // A game the library has, or one without a program to start, is not added unless the user says.
     name->setCheckState(known || (game.Programs.empty() && !game.Boots) ? Qt::Unchecked : Qt::Checked);
-    name->setToolTip(known ? QStringLiteral("The library has a game of this name already")
+    name->setToolTip(known ? QStringLiteral("The library has this game already")
                            : QDir::toNativeSeparators(game.Mounts.front().Folder));
     twGames->setItem(row, colName, name);
     auto* programs = new QComboBox(twGames);
@@ -147,10 +152,12 @@ void TfrmAddGames::addChecked() {
 
 QStringList TfrmAddGames::AddGames(const TStore& store, const QString& root, QWidget* parent) {
     std::vector<TFolderGame> games;
+    QSet<QString> knownPrograms;
     bool cancelled = false;
     RunAwayFromWindow(
         QStringLiteral("Looking at the games in %1...").arg(QDir::toNativeSeparators(root)),
         [&](TBackgroundProgress& progress) {
+            knownPrograms = ProgramsOfLibrary(store);
             const QStringList folders = GameFoldersBelow(root);
             progress.Total = int(folders.size());
             for (const QString& folder : folders) {
@@ -170,7 +177,7 @@ QStringList TfrmAddGames::AddGames(const TStore& store, const QString& root, QWi
                  QStringLiteral("\"%1\" holds no game folders.").arg(QDir::toNativeSeparators(root)));
         return {};
     }
-    TfrmAddGames dialog(store, std::move(games), parent);
+    TfrmAddGames dialog(store, std::move(games), knownPrograms, parent);
     Ui().Execute(dialog);
     if (!dialog.Failed.isEmpty())
         ShowText(TMsgKind::Warning, QStringLiteral("These games were not added:\n%1").arg(dialog.Failed.join('\n')));

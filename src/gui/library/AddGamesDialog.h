@@ -4,6 +4,7 @@
 #include "core/settings/Store.h"
 
 #include <QDialog>
+#include <QSet>
 
 #include <vector>
 
@@ -19,7 +20,9 @@ class TfrmAddGames : public QDialog {
 public:
     enum TColumn { colName, colProgram, colSetup, colDrives, colCount };
 
-    TfrmAddGames(const TStore& store, std::vector<TFolderGame> games, QWidget* parent = nullptr);
+    // `knownPrograms`: the programs the library's games start (a game starting one is known).
+    TfrmAddGames(const TStore& store, std::vector<TFolderGame> games, const QSet<QString>& knownPrograms,
+                 QWidget* parent = nullptr);
 
     // Looks at every game folder below `root` away from the window (Cancel stops it: nothing is
     // offered), offers them, and adds those the user keeps. The names of the games added.

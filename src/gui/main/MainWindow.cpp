@@ -313,8 +313,10 @@ void TfrmMain::bindCommands() {
         if (added.isEmpty())
             return;
         profileAdded(added.last());
-        ReportStatus(
-            QStringLiteral("%1 games were added from %2").arg(added.size()).arg(QDir::toNativeSeparators(root)));
+        ReportStatus((added.size() == 1 ? QStringLiteral("1 game was added from %2")
+                                        : QStringLiteral("%1 games were added from %2"))
+                         .arg(added.size())
+                         .arg(QDir::toNativeSeparators(root)));
     });
     m_actions.Bind(QStringLiteral("aAddUseTemplate"), [this] {
         TfrmTemplates templates(
