@@ -45,7 +45,9 @@ QString TMountEntry::ToStored() const {
     return stored;
 }
 
-bool TMountEntry::IsImage() const { return Type == QLatin1String("Image") || Type == QLatin1String("FloppyImage"); }
+bool TMountEntry::IsImageType(const QString& type) {
+    return type == QLatin1String("Image") || type == QLatin1String("FloppyImage");
+}
 
 QStringList TMountEntry::Images() const { return IsImage() ? QStringList{Folder} + MoreImages : QStringList(); }
 

@@ -19,7 +19,8 @@ struct TMountEntry {
     QStringList MoreImages = {};
 
     // True for the types that mount image files.
-    bool IsImage() const;
+    static bool IsImageType(const QString& type);
+    bool IsImage() const { return IsImageType(Type); }
     // Every image file of the drive, the first one first.
     QStringList Images() const;
 

@@ -83,8 +83,10 @@ QString DefaultTemplateFile(const TStore& store) {
     return file.isEmpty() ? store.SettingsFile : file;
 }
 
-TWorkingCopy::TWorkingCopy(const TStore& store, const QString& source) : m_file(WorkProfileFile(store)) {
-    TUseIni(m_file, NewProfileBytes(store, SourceBytes(source))).UpdateFile();
+TWorkingCopy::TWorkingCopy(const TStore& store, const QString& source) : TWorkingCopy(store, SourceBytes(source)) {}
+
+TWorkingCopy::TWorkingCopy(const TStore& store, const QByteArray& settings) : m_file(WorkProfileFile(store)) {
+    TUseIni(m_file, NewProfileBytes(store, settings)).UpdateFile();
 }
 
 TWorkingCopy::~TWorkingCopy() { QFile::remove(m_file); }

@@ -29,11 +29,13 @@ QByteArray NewProfileBytes(const TStore& store, const QByteArray& source);
 QString DefaultTemplateFile(const TStore& store);
 
 // A new profile while it is being made: "WorkProf.prof" in the profile folder, a copy of its source
-// without the program's settings and without the capture folder every template names (the new
-// profile gets one of its own). The file goes with the object, made into a profile or not.
+// (a file, or its settings) without the program's settings and without the capture folder every
+// template names (the new profile gets one of its own). The file goes with the object, made into a
+// profile or not.
 class TWorkingCopy {
 public:
     TWorkingCopy(const TStore& store, const QString& source);
+    TWorkingCopy(const TStore& store, const QByteArray& settings);
     ~TWorkingCopy();
     TWorkingCopy(const TWorkingCopy&) = delete;
     TWorkingCopy& operator=(const TWorkingCopy&) = delete;

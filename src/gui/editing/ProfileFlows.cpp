@@ -5,8 +5,6 @@
 #include "core/profiles/ExportFile.h"
 #include "core/profiles/OptionRows.h"
 #include "core/profiles/ProfileMaker.h"
-#include "core/settings/AtomicFile.h"
-#include "core/settings/FileTools.h"
 #include "core/settings/ProgramSettings.h"
 #include "core/settings/Store.h"
 #include "gui/common/Interaction.h"
@@ -68,11 +66,8 @@ std::optional<QString> TProfile::AddFromFolder(const TFolderGame& game) {
                                 "leaves it out:\n%1")
                      .arg(game.LeftOut.join(QLatin1Char('\n'))));
     // The settings of the configuration the game brought along, else the default template's.
-    const QString bundled = Store().ProgramDir + QStringLiteral("temp.vtx");
-    const TFileRemover removeBundled(bundled); // however the adding ends
-    if (!game.Settings.isEmpty())
-        WriteFileAtomically(bundled, game.Settings);
-    const TWorkingCopy work(Store(), game.Settings.isEmpty() ? defaultTemplate(Store()).file : bundled);
+    const TWorkingCopy work(Store(),
+                            game.Settings.isEmpty() ? SourceBytes(DefaultTemplateFile(Store())) : game.Settings);
     Rebind(work.FileName());
     TfrmProfileEditor editor(Store());
     LoadForm(editor);

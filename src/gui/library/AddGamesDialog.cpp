@@ -139,8 +139,7 @@ void TfrmAddGames::addChecked() {
         },
         true);
     // The years of the games added join the list the filter tree and the editor offer.
-    const TCategory& years = *std::find_if(Categories().begin(), Categories().end(),
-                                           [](const TCategory& category) { return category.box == TOptionId::cbYear; });
+    const TCategory& years = *CategoryOfKind(fkYear);
     QStringList values = ReadCategoryValues(CategoryFile(m_store, years));
     for (const TChosen& game : chosen)
         if (!game.game->Year.isEmpty() && Added.contains(game.name))

@@ -132,7 +132,7 @@ void TfrmMount::RemoveUsedLetters(const QTreeWidget* list) {
 
 // A list of images only for the types that mount images.
 void TfrmMount::showImageControls() {
-    const bool image = TMountEntry{QString(), cbMountType->currentText()}.IsImage();
+    const bool image = TMountEntry::IsImageType(cbMountType->currentText());
     mMoreImages->setEnabled(image);
     btAddImage->setEnabled(image);
 }
@@ -155,7 +155,7 @@ void TfrmMount::FormShow() {
 
 void TfrmMount::btBrowseClick() {
     QString chosen;
-    if (TMountEntry{QString(), cbMountType->currentText()}.IsImage())
+    if (TMountEntry::IsImageType(cbMountType->currentText()))
         chosen = AskOpenFileName(QString(), QStringLiteral("All Files|*|"), QString(), QString());
     else
         BrowseForFolder(QString(), chosen);
