@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 namespace {
 
 constexpr int kGames = 500;
@@ -61,8 +63,8 @@ void LookAtTheCollection(benchmark::State& state) {
 void AddTheCollection(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        QTemporaryDir storeDir;
-        TStore store = TStore::In(storeDir.path() + "/");
+        auto storeDir = std::make_unique<QTemporaryDir>();
+        TStore store = TStore::In(storeDir->path() + "/");
         store.DOSBox = {TDOSBoxKind::DOSBox, "0.74-3"};
         QDir().mkpath(store.ConfsDir);
         state.ResumeTiming();
@@ -73,6 +75,9 @@ void AddTheCollection(benchmark::State& state) {
             profiles.push_back(NewFolderGame(store, templateSettings, game, game.Name, game.Programs.front().Path));
         }
         benchmark::DoNotOptimize(MakeProfiles(store, profiles, [](int) { return true; }));
+        state.PauseTiming(); // removing the store is no part of the adding
+        storeDir.reset();
+        state.ResumeTiming();
     }
 }
 

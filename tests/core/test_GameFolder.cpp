@@ -346,4 +346,28 @@ TEST(GameCollection, AGameOfTheCollectionBecomesAProfile) {
     EXPECT_EQ(TUseIni(store.ProfilesIndexFile).ReadString("Keen", "prof", ""), store.ConfsDir + "Keen.prof");
 }
 
+// The files the index gives another game are not taken, even when they are missing from the disk,
+// nor those of a game made earlier in the same collection.
+TEST(GameCollection, NewProfilesNeverTakeFilesTheLibraryNames) {
+    QTemporaryDir root;
+    TStore store = TStore::In(root.path() + "/store/");
+    store.DOSBox = {TDOSBoxKind::DOSBox, "0.74-3"};
+    QDir().mkpath(store.ConfsDir);
+    const QString folder = root.path() + "/games/Keen";
+    QDir().mkpath(folder);
+    WriteBytes(folder + "/KEEN.EXE", "MZ");
+    WriteBytes(store.ProfilesIndexFile, "[Commander Keen]\r\nprof=" + store.ConfsDir.toUtf8() + "Keen.prof\r\n");
+    const TFolderGame game = LookAtGameFolder(folder);
+    const QByteArray settings = SourceBytes(DefaultTemplateFile(store));
+    const TMadeProfiles made = MakeProfiles(store,
+                                            {NewFolderGame(store, settings, game, "Keen", folder + "/KEEN.EXE"),
+                                             NewFolderGame(store, settings, game, "Keen (2)", folder + "/KEEN.EXE")},
+                                            [](int) { return true; });
+    EXPECT_EQ(made.Made, (QStringList{"Keen", "Keen (2)"}));
+    const TUseIni index(store.ProfilesIndexFile);
+    EXPECT_EQ(index.ReadString("Commander Keen", "prof", ""), store.ConfsDir + "Keen.prof");
+    EXPECT_EQ(index.ReadString("Keen", "prof", ""), store.ConfsDir + "Keen (2).prof");
+    EXPECT_EQ(index.ReadString("Keen (2)", "prof", ""), store.ConfsDir + "Keen (2) (2).prof");
+}
+
 } // namespace

@@ -112,7 +112,13 @@ const TRankRule kRankRules[] = {
     {"a program of the game", [](const TFound&, const QString&) { return true; }},
 };
 
-// Candidates with a name rule's verdict; the walk stops at the budget.
+bool isProgram(const QString& fileName) {
+    return fileName.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive) ||
+           fileName.endsWith(QLatin1String(".com"), Qt::CaseInsensitive) ||
+           fileName.endsWith(QLatin1String(".bat"), Qt::CaseInsensitive);
+}
+
+// The programs below the folder; the walk stops at the budget.
 std::vector<TFound> programsIn(const QString& folder, bool& cut) {
     std::vector<TFound> found;
     const QString root = QDir(folder).absolutePath();
@@ -124,14 +130,12 @@ std::vector<TFound> programsIn(const QString& folder, bool& cut) {
             cut = true;
             break;
         }
-        const QFileInfo entry(entries.next());
-        const QString below = QDir(root).relativeFilePath(entry.absolutePath());
-        const int depth = below == QLatin1String(".") ? 0 : int(below.count(QLatin1Char('/'))) + 1;
-        if (!entry.isFile() || depth > kMostDepth)
+        const QFileInfo entry = entries.nextFileInfo();
+        const QString path = entry.filePath();
+        const int depth = int(QStringView(path).mid(root.size() + 1).count(QLatin1Char('/')));
+        if (depth > kMostDepth || !isProgram(entry.fileName()) || !entry.isFile())
             continue;
-        const QString suffix = entry.suffix().toLower();
-        if (suffix == QLatin1String("exe") || suffix == QLatin1String("com") || suffix == QLatin1String("bat"))
-            found.push_back({entry, depth});
+        found.push_back({entry, depth});
     }
     return found;
 }
@@ -182,16 +186,33 @@ void takeName(const QString& name, TFolderGame& game) {
     }
 }
 
+// What the folder's top holds, read once: its files and its folders, in the order of their names.
+struct TTopOfFolder {
+    QDir dir;
+    QFileInfoList files;
+    QStringList folders;
+};
+
+TTopOfFolder topOf(const QString& root) {
+    TTopOfFolder top{QDir(root), {}, {}};
+    const QFileInfoList entries = top.dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo& entry : entries.mid(0, kMostNames)) {
+        if (entry.isDir())
+            top.folders << entry.fileName();
+        else
+            top.files << entry;
+    }
+    return top;
+}
+
 // The disc and disk images at the folder's top, by kind, in the order of their names (disc 1 before
 // disc 2, disc 10 after disc 9): CD images (".iso", and cue sheets: ".cue", GOG's ".ins"/".inst"),
 // and floppy images (".img", ".ima", ".vfd", ".flp" of a floppy's size). An ISO a cue sheet stands
 // for is left to the cue sheet; of the rest, the first image names the set.
-void takeImages(const QString& root, TFolderGame& game) {
-    const QDir dir(root);
+void takeImages(const TTopOfFolder& top, TFolderGame& game) {
     QStringList discs;
     QStringList floppies;
-    const QFileInfoList files = dir.entryInfoList(QDir::Files, QDir::NoSort);
-    for (const QFileInfo& file : files.mid(0, kMostNames)) {
+    for (const QFileInfo& file : top.files) {
         const TImageKind kind = imageKind(file);
         if (kind == TImageKind::Disc)
             discs << file.absoluteFilePath();
@@ -229,14 +250,17 @@ bool withinFolder(const TMountEntry& mount, const QString& root) {
 // The DOSBox configuration the game brought along: "dosbox*.conf" at the folder's top, one that
 // starts a program first. GOG starts DOSBox in the game's "DOSBOX" folder, where the relative paths
 // of its configurations begin; elsewhere they begin at the configuration's own folder.
-void takeBundledConfiguration(const QString& root, TFolderGame& game) {
-    const QDir dir(root);
-    const QStringList folders = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    const auto gog = std::find_if(folders.begin(), folders.end(), [](const QString& name) {
+void takeBundledConfiguration(const TTopOfFolder& top, TFolderGame& game) {
+    const QDir& dir = top.dir;
+    const auto gog = std::find_if(top.folders.begin(), top.folders.end(), [](const QString& name) {
         return name.compare(QLatin1String("DOSBOX"), Qt::CaseInsensitive) == 0;
     });
-    const QString pathsFrom = gog == folders.end() ? QString() : dir.filePath(*gog);
-    const QStringList names = dir.entryList({QStringLiteral("dosbox*.conf")}, QDir::Files, QDir::Name);
+    const QString pathsFrom = gog == top.folders.end() ? QString() : dir.filePath(*gog);
+    QStringList names;
+    for (const QFileInfo& file : top.files)
+        if (file.fileName().startsWith(QLatin1String("dosbox"), Qt::CaseInsensitive) &&
+            file.fileName().endsWith(QLatin1String(".conf"), Qt::CaseInsensitive))
+            names << file.fileName();
     QString program;
     for (const QString& name : names.mid(0, kMostConfigurations)) {
         TImportFile import;
@@ -256,7 +280,7 @@ void takeBundledConfiguration(const QString& root, TFolderGame& game) {
         return;
     std::vector<TMountEntry> mounts;
     for (const TMountEntry& mount : ReadMountEntries(TUseIni(QString(), game.Settings))) {
-        if (withinFolder(mount, root))
+        if (withinFolder(mount, dir.path()))
             mounts.push_back(mount);
         else
             game.LeftOut << mount.Folder;
@@ -324,8 +348,9 @@ TFolderGame LookAtGameFolder(const QString& folder) {
                                                    : QString::fromLatin1(kRankRules[rankOf(found, gameName)].reason)});
     if (!setups.empty())
         game.Setup = {setups.front().file.absoluteFilePath(), QStringLiteral("a setup program")};
-    takeImages(info.absoluteFilePath(), game);
-    takeBundledConfiguration(info.absoluteFilePath(), game);
+    const TTopOfFolder top = topOf(info.absoluteFilePath());
+    takeImages(top, game);
+    takeBundledConfiguration(top, game);
     // A game on a floppy of its own that starts no program of the folder brings its own DOS.
     game.Boots = game.Programs.empty() &&
                  std::any_of(game.Mounts.begin(), game.Mounts.end(),

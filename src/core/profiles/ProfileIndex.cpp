@@ -140,12 +140,20 @@ TProfileFiles ProfileFilesFor(const TStore& store, const QString& name) {
     return {base + QStringLiteral(".prof"), base + QStringLiteral(".conf")};
 }
 
-TProfileFiles FreeProfileFiles(const TStore& store, const QString& name) {
+QSet<QString> IndexedFiles(const TStore& store) {
     QSet<QString> named;
     for (const TIndexEntry& entry : TProfileIndex(store).Entries())
         for (const QString& file : {entry.Files.ProfFile, entry.Files.ConfFile})
             if (!file.isEmpty())
                 named.insert(QFileInfo(file).absoluteFilePath());
+    return named;
+}
+
+TProfileFiles FreeProfileFiles(const TStore& store, const QString& name) {
+    return FreeProfileFiles(store, name, IndexedFiles(store));
+}
+
+TProfileFiles FreeProfileFiles(const TStore& store, const QString& name, const QSet<QString>& named) {
     const QString base = MakeValidFileName(name);
     for (int number = 1;; ++number) {
         const QString candidate = number == 1 ? base : QStringLiteral("%1 (%2)").arg(base).arg(number);

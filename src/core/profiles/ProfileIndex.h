@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -64,6 +65,11 @@ TProfileFiles ProfileFilesFor(const TStore& store, const QString& name);
 // (the file exists, the index names it, or it is one of the program's working files), the same
 // with " (2)", " (3)" and so on added to the file name. Never another profile's files.
 TProfileFiles FreeProfileFiles(const TStore& store, const QString& name);
+
+// The same for many new profiles at once: `named` is what IndexedFiles gave, with the files of the
+// profiles made since added, so the index is read once.
+QSet<QString> IndexedFiles(const TStore& store);
+TProfileFiles FreeProfileFiles(const TStore& store, const QString& name, const QSet<QString>& named);
 
 // A program's path as typed or browsed: a relative one names a file beside the store; a DOS path
 // ("D:\\KEEN\\KEEN.COM") stays as it is.

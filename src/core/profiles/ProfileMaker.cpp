@@ -119,7 +119,10 @@ TMadeProfiles MakeProfiles(const TStore& store, const std::vector<TNewProfile>& 
     QSet<QString> taken;
     for (const TIndexEntry& entry : TProfileIndex(store).Entries())
         taken.insert(entry.Name.toLower());
+    QSet<QString> named = IndexedFiles(store);
     TUndo undo;
+    // Nothing names the new files before the index does: they reach the disk together, just before it.
+    TDurableBatch batch;
     std::vector<std::pair<QString, TProfileFiles>> made;
     for (const TNewProfile& profile : profiles) {
         if (!goOn(int(made.size())))
@@ -129,7 +132,7 @@ TMadeProfiles MakeProfiles(const TStore& store, const std::vector<TNewProfile>& 
             continue;
         }
         try {
-            const TProfileFiles files = FreeProfileFiles(store, profile.Name);
+            const TProfileFiles files = FreeProfileFiles(store, profile.Name, named);
             TUndo own; // this profile's files, should its configuration fail
             TUseIni file(files.ProfFile, profile.Settings);
             writeNewProfile(store, file, files, own);
@@ -139,10 +142,12 @@ TMadeProfiles MakeProfiles(const TStore& store, const std::vector<TNewProfile>& 
             MakeCaptureFolder(store, file);
             made.emplace_back(profile.Name, files);
             taken.insert(profile.Name.toLower());
+            named << files.ProfFile << files.ConfFile;
         } catch (const EFileError& error) {
             result.Failed << profile.Name + QStringLiteral(": ") + error.message();
         }
     }
+    batch.Flush();
     if (!made.empty())
         TProfileIndex(store).RegisterAll(made);
     undo.Done();

@@ -9,7 +9,9 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <map>
 #include <mutex>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -59,9 +61,17 @@ QString finalTarget(const QString& path) {
     throwFileError("Cannot write file", path, ELOOP);
 }
 
+// The folders saved into while a batch is open on this thread, each opened before the batch's first
+// save into it, so that its file system reports every failed write of the batch; none when no batch is.
+thread_local std::map<QByteArray, int>* batchFolders = nullptr;
+
+QByteArray folderOf(const QByteArray& file) {
+    return QFile::encodeName(QFileInfo(QFile::decodeName(file)).absolutePath());
+}
+
 // Makes the rename of a new file survive a power cut: the folder's entry is written out too.
 void syncFolderOf(const QByteArray& file) {
-    const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(file)).absolutePath());
+    const QByteArray folder = folderOf(file);
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
@@ -93,6 +103,15 @@ void WriteFileAtomically(const QString& path, const QByteArray& data) {
     // The rename would replace it all the same, even for the superuser: the user's protection holds.
     if (::stat(targetName.constData(), &existing) == 0 && (existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
         throw EFileError(QStringLiteral("Cannot write file \"%1\". It is write-protected").arg(path));
+    if (batchFolders) {
+        const QByteArray folder = folderOf(targetName);
+        if (batchFolders->count(folder) == 0) {
+            const int folderFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (folderFd < 0)
+                throwFileError("Cannot create file", path, errno);
+            batchFolders->emplace(folder, folderFd);
+        }
+    }
     QByteArray tempName = targetName + kSaveMarker + "XXXXXX";
 
     const int fd = ::mkstemp(tempName.data());
@@ -106,7 +125,7 @@ void WriteFileAtomically(const QString& path, const QByteArray& data) {
         error = errno;
     }
     // On the disk before the rename, so the name never stands for an empty file after a power cut.
-    if (ok && ::fsync(fd) != 0) {
+    if (ok && !batchFolders && ::fsync(fd) != 0) {
         ok = false;
         error = errno;
     }
@@ -122,7 +141,50 @@ void WriteFileAtomically(const QString& path, const QByteArray& data) {
         ::unlink(tempName.constData());
         throwFileError("Cannot write file", path, error);
     }
-    syncFolderOf(targetName);
+    if (!batchFolders)
+        syncFolderOf(targetName);
+}
+
+TDurableBatch::TDurableBatch() {
+    Q_ASSERT(!batchFolders); // batches do not nest
+    batchFolders = new std::map<QByteArray, int>;
+}
+
+namespace {
+
+void closeBatch() {
+    if (!batchFolders)
+        return;
+    for (const auto& folder : *batchFolders)
+        ::close(folder.second);
+    delete batchFolders;
+    batchFolders = nullptr;
+}
+
+} // namespace
+
+TDurableBatch::~TDurableBatch() { closeBatch(); }
+
+void TDurableBatch::Flush() {
+    if (!batchFolders)
+        return;
+    // syncfs() writes out the whole file system and reports a write of it that failed since the
+    // folder was opened; the folder's fsync() its entries.
+    std::set<dev_t> synced;
+    QByteArray failedFolder;
+    int error = 0;
+    for (const auto& [folder, fd] : *batchFolders) {
+        struct stat st {};
+        const bool ok = ::fstat(fd, &st) == 0 && (synced.count(st.st_dev) > 0 || ::syncfs(fd) == 0) && ::fsync(fd) == 0;
+        if (!ok && failedFolder.isEmpty()) {
+            failedFolder = folder;
+            error = errno;
+        }
+        synced.insert(st.st_dev);
+    }
+    closeBatch(); // saves after the flush are durable one by one again
+    if (!failedFolder.isEmpty())
+        throwFileError("Cannot write to folder", QFile::decodeName(failedFolder), error);
 }
 
 namespace {

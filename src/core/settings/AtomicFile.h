@@ -11,6 +11,22 @@
 // the old file is then untouched and no temporary is left.
 void WriteFileAtomically(const QString& path, const QByteArray& data);
 
+// Many new files saved at once: while a batch is open on this thread, saves leave out their own
+// waits for the disk, and Flush() makes all of them durable with one sync per file system. Only for
+// files nothing names until the flush (new profiles before the index that lists them is saved):
+// after a power cut before it, they are unnamed leftovers, never a named half-written file.
+class TDurableBatch {
+public:
+    TDurableBatch();
+    ~TDurableBatch();
+    TDurableBatch(const TDurableBatch&) = delete;
+    TDurableBatch& operator=(const TDurableBatch&) = delete;
+
+    // Throws EFileError when the file system reports that a write did not reach the disk. Saves
+    // after it are durable one by one again.
+    void Flush();
+};
+
 // What the temporary file of a save adds to the file's name, before six characters of its own:
 // "Profiles.dat.vortan-save-Ab12Cd". Only such names are a cut-off save's leftovers.
 inline constexpr char kSaveMarker[] = ".vortan-save-";
