@@ -6,6 +6,7 @@
 #include "core/settings/IniFile.h"
 #include "core/settings/Store.h"
 #include "support/FileUtil.h"
+#include "support/ImageFixtures.h"
 
 #include <QDir>
 #include <QFile>
@@ -184,7 +185,7 @@ TEST(GameFolder, TheBundledConfigurationGivesProgramMountsAndSettings) {
     WriteBytes(gog + "/KEEN/KEEN1.EXE", "MZ");
     WriteBytes(gog + "/KEEN/HELPER.EXE", "MZ");
     WriteBytes(gog + "/DOSBOX/DOSBox.exe", "MZ");
-    WriteBytes(gog + "/game.ins", "FILE \"game.gog\" BINARY\r\n");
+    WriteBytes(gog + "/game.ins", CueSheetBytes("game.gog"));
     WriteBytes(gog + "/dosbox_keen_settings.conf", "[sdl]\r\nfullscreen=true\r\n");
     WriteBytes(gog + "/dosbox_keen.conf", "[cpu]\r\ncycles=fixed 4000\r\n[autoexec]\r\n@echo off\r\nmount C \"..\"\r\n"
                                           "imgmount d \"..\\game.ins\" -t iso -fs iso\r\nc:\r\ncd keen\r\nkeen1.exe\r\n"
@@ -213,7 +214,9 @@ TEST(GameFolder, TheBundledConfigurationGivesProgramMountsAndSettings) {
     EXPECT_EQ(plainGame.Programs.front().Path, plain + "/GAME/PLAY.BAT");
     ASSERT_EQ(plainGame.Mounts.size(), 1u);
     EXPECT_EQ(plainGame.Mounts.front().ToStored(), plain + "/;Drive;C;false;;");
-    EXPECT_EQ(plainGame.LeftOut, (QStringList{"/", root.path() + "/elsewhere/"})) << "never outside the game";
+    EXPECT_EQ(plainGame.LeftOut,
+              (QStringList{"/: outside the game's folder", root.path() + "/elsewhere/: outside the game's folder"}))
+        << "never outside the game";
 }
 
 // Disc and disk images beside the game become drives: the CD images one drive D (a set of discs in
@@ -223,8 +226,14 @@ TEST(GameFolder, ImagesBecomeDrives) {
     QTemporaryDir root;
     const auto make = [&root](const QString& folder, const QStringList& files) {
         QDir().mkpath(root.path() + "/" + folder);
-        for (const QString& file : files)
-            WriteBytes(root.path() + "/" + folder + "/" + file, "MZ");
+        for (const QString& file : files) {
+            const QString suffix = QFileInfo(file).suffix().toLower();
+            WriteBytes(root.path() + "/" + folder + "/" + file,
+                       suffix == "iso"   ? IsoImageBytes()
+                       : suffix == "cue" ? CueSheetBytes(QFileInfo(file).completeBaseName().toUtf8() + ".bin")
+                       : suffix == "img" ? FloppyImageBytes()
+                                         : QByteArray("MZ"));
+        }
         return root.path() + "/" + folder;
     };
     const auto mounts = [](const TFolderGame& game) {
@@ -250,6 +259,50 @@ TEST(GameFolder, ImagesBecomeDrives) {
     EXPECT_TRUE(booter.Boots);
     EXPECT_FALSE(LookAtGameFolder(make("Installer", {"INSTALL.EXE", "GAME.EXE", "disk1.img"})).Boots)
         << "a program starts it";
+}
+
+// Images that are not what their names say are left out, each with its reason; the images that are
+// stay: ISOs of either sector size, cue sheets, floppy images of every size DOSBox knows (and one KB
+// more, which it takes too).
+TEST(GameFolder, ImagesThatAreNotWhatTheirNameSaysAreLeftOut) {
+    struct TImageCase {
+        const char* file;
+        QByteArray bytes;
+        const char* problem; // nothing for an image that is one
+    };
+    const TImageCase cases[] = {
+        {"cooked.iso", IsoImageBytes(2048), ""},
+        {"raw.iso", IsoImageBytes(2352), ""},
+        {"text.iso", "This is a game's read-me, saved under the wrong name.", "not a CD image"},
+        {"short.iso", IsoImageBytes(2048).left(16 * 2048 + 3), "not a CD image"},
+        {"game.cue", CueSheetBytes("game.bin"), ""},
+        {"game.inst", "file \"game.gog\" binary\n track 1 mode2/2352\n", ""},
+        {"binary.cue", QByteArray(4096, '\xff'), "not a cue sheet"},
+        {"notrack.cue", "FILE \"game.bin\" BINARY\r\n", "not a cue sheet"},
+        {"360k.img", FloppyImageBytes(360), ""},
+        {"1441k.ima", FloppyImageBytes(1441), ""},
+        {"2880k.vfd", FloppyImageBytes(2880), ""},
+        {"dmf.img", FloppyImageBytes(1680), "not of a floppy disk's size"},
+        {"odd.flp", QByteArray(368000, '\0'), "not of a floppy disk's size"},
+    };
+    QTemporaryDir root;
+    for (const TImageCase& image : cases) {
+        const QString file = root.filePath(image.file);
+        WriteBytes(file, image.bytes);
+        EXPECT_TRUE(IsGameImage(file)) << image.file;
+        EXPECT_EQ(GameImageProblem(file), image.problem) << image.file;
+    }
+    const QString folder = root.filePath("Game");
+    QDir().mkpath(folder);
+    WriteBytes(folder + "/GAME.EXE", "MZ");
+    WriteBytes(folder + "/GAME.ISO", "MZ");
+    WriteBytes(folder + "/DISK1.IMG", FloppyImageBytes(720));
+    const TFolderGame game = LookAtGameFolder(folder);
+    QStringList mounts;
+    for (const TMountEntry& mount : game.Mounts)
+        mounts << mount.ToStored();
+    EXPECT_EQ(mounts, (QStringList{folder + "/;Drive;C;false;;", folder + "/DISK1.IMG;FloppyImage;A;false;;"}));
+    EXPECT_EQ(game.LeftOut, QStringList{folder + "/GAME.ISO: not a CD image"});
 }
 
 // Every program but helpers and setups is offered, the likeliest first, each with its reason.

@@ -9,6 +9,7 @@
 #include "gui/main/MainWindow.h"
 #include "gui/options/mounts/MountFrame.h"
 #include "support/ArchiveWriter.h"
+#include "support/ImageFixtures.h"
 #include "support/LibraryFixture.h"
 #include "support/ScriptedInteraction.h"
 
@@ -117,8 +118,7 @@ TEST_F(AddingGameFolders, TheGamesOwnConfigurationFillsTheEditor) {
     Drop({game});
     EXPECT_TRUE(m_ui.AllAnswered());
     ASSERT_EQ(m_ui.Asked().size(), 2u);
-    EXPECT_EQ(m_ui.Asked().front().text, "The game's configuration also mounts what lies outside the game's folder; "
-                                         "Vortan leaves it out:\n/");
+    EXPECT_EQ(m_ui.Asked().front().text, "Vortan leaves out what the game cannot use:\n/: outside the game's folder");
     const QByteArray conf = ReadBytes(Conf("Keen Game"));
     EXPECT_EQ(conf.mid(conf.indexOf("[autoexec]")), "[autoexec]\r\nmount C \"" + game.toUtf8() +
                                                         "/\"\r\nC:\r\ncd\\\r\ncd KEEN\\\r\nKEEN1.EXE\r\nexit\r\n\r\n");
@@ -207,8 +207,8 @@ TEST_F(AddingGameFolders, ACollectionIsAddedAtOnce) {
 TEST_F(AddingGameFolders, ADroppedImageIsMountedInTheEditor) {
     const QString iso = m_games.path() + "/Rebel Assault (1993).iso";
     const QString floppy = m_games.path() + "/Booter.img";
-    WriteBytes(iso, "CD001");
-    WriteBytes(floppy, QByteArray(1474560, '\0'));
+    WriteBytes(iso, IsoImageBytes());
+    WriteBytes(floppy, FloppyImageBytes(1440));
     StartLibrary();
     m_ui.AnswerExecute<TfrmProfileEditor>([&](TfrmProfileEditor& editor) {
             EXPECT_EQ(editor.EditProfileName->text(), "Rebel Assault");
@@ -235,6 +235,19 @@ TEST_F(AddingGameFolders, ADroppedImageIsMountedInTheEditor) {
     EXPECT_EQ(conf.mid(conf.indexOf("[autoexec]")), "[autoexec]\r\nmount C \"" + m_games.path().toUtf8() +
                                                         "/\"\r\nIMGMOUNT A \"" + floppy.toUtf8() +
                                                         "\"  -t floppy\r\nboot -l A\r\n\r\n");
+}
+
+// A dropped file named like an image that is none is refused with the reason, and no editor opens.
+TEST_F(AddingGameFolders, ADroppedFileThatIsNoImageIsRefused) {
+    const QString fake = m_games.path() + "/Rebel Assault.iso";
+    WriteBytes(fake, "<html>Not found</html>");
+    StartLibrary();
+    m_ui.AnswerMessage(QMessageBox::Ok);
+    Drop({fake});
+    EXPECT_TRUE(m_ui.AllAnswered());
+    ASSERT_EQ(m_ui.Asked().size(), 1u);
+    EXPECT_EQ(m_ui.Asked().front().text, "Cannot add a game from \"" + fake + "\". It is not a CD image");
+    EXPECT_TRUE(Captions().isEmpty());
 }
 
 // "Add Game Folder..." asks for the folder; a file dropped instead is refused with a clear word, and

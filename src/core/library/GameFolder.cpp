@@ -162,15 +162,63 @@ enum class TImageKind { None, Disc, Floppy };
 // CD images: ".iso", and cue sheets (".cue", GOG's ".ins"/".inst"); floppy images: ".img", ".ima",
 // ".vfd", ".flp" of a floppy's size (a larger one is a hard disk).
 TImageKind imageKind(const QFileInfo& file) {
+    if (!file.isFile())
+        return TImageKind::None;
     const QString suffix = file.suffix().toLower();
     if (suffix == QLatin1String("cue") || suffix == QLatin1String("ins") || suffix == QLatin1String("inst") ||
         suffix == QLatin1String("iso"))
         return TImageKind::Disc;
     if ((suffix == QLatin1String("img") || suffix == QLatin1String("ima") || suffix == QLatin1String("vfd") ||
          suffix == QLatin1String("flp")) &&
-        file.isFile() && file.size() <= kMostFloppyBytes)
+        file.size() <= kMostFloppyBytes)
         return TImageKind::Floppy;
     return TImageKind::None;
+}
+
+// `size` bytes of the file from `offset`; fewer at its end.
+QByteArray bytesAt(const QString& file, qint64 offset, qint64 size) {
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly) || !in.seek(offset))
+        return {};
+    return in.read(size);
+}
+
+// An ISO 9660 file system, in sectors of 2,048 bytes or raw ones of 2,352 (mode 1, or mode 2 with
+// its 8 more header bytes): its volume descriptor in sector 16.
+bool isIsoImage(const QString& file) {
+    for (const qint64 at : {16 * 2048, 16 * 2352 + 16, 16 * 2352 + 24})
+        if (bytesAt(file, at + 1, 5) == "CD001")
+            return true;
+    return false;
+}
+
+// A cue sheet names the file of its tracks and the tracks; its first 64 KB say so.
+bool isCueSheet(const QString& file) {
+    static const QRegularExpression fileLine(QStringLiteral("^\\s*FILE\\s"), QRegularExpression::CaseInsensitiveOption |
+                                                                                 QRegularExpression::MultilineOption);
+    static const QRegularExpression trackLine(QStringLiteral("^\\s*TRACK\\s"),
+                                              QRegularExpression::CaseInsensitiveOption |
+                                                  QRegularExpression::MultilineOption);
+    const QString text = QString::fromLatin1(bytesAt(file, 0, 64 * 1024));
+    return fileLine.match(text).hasMatch() && trackLine.match(text).hasMatch();
+}
+
+// The floppy sizes DOSBox knows, in KB; it takes an image with one KB more of them too.
+bool isFloppySize(qint64 bytes) {
+    const qint64 kb = bytes / 1024;
+    for (const qint64 size : {160, 180, 200, 320, 360, 400, 720, 1200, 1440, 2880})
+        if (bytes % 1024 == 0 && (kb == size || kb == size + 1))
+            return true;
+    return false;
+}
+
+// Why an image is not what its name says, or nothing.
+QString imageProblem(const QFileInfo& file, TImageKind kind) {
+    if (kind == TImageKind::Floppy)
+        return isFloppySize(file.size()) ? QString() : QStringLiteral("not of a floppy disk's size");
+    if (file.suffix().compare(QLatin1String("iso"), Qt::CaseInsensitive) == 0)
+        return isIsoImage(file.filePath()) ? QString() : QStringLiteral("not a CD image");
+    return isCueSheet(file.filePath()) ? QString() : QStringLiteral("not a cue sheet");
 }
 
 // The game's name from a folder's or file's name; a year in brackets at its end goes to Year.
@@ -214,7 +262,12 @@ void takeImages(const TTopOfFolder& top, TFolderGame& game) {
     QStringList floppies;
     for (const QFileInfo& file : top.files) {
         const TImageKind kind = imageKind(file);
-        if (kind == TImageKind::Disc)
+        if (kind == TImageKind::None)
+            continue;
+        const QString problem = imageProblem(file, kind);
+        if (!problem.isEmpty())
+            game.LeftOut << QStringLiteral("%1: %2").arg(file.absoluteFilePath(), problem);
+        else if (kind == TImageKind::Disc)
             discs << file.absoluteFilePath();
         else if (kind == TImageKind::Floppy)
             floppies << file.absoluteFilePath();
@@ -283,7 +336,7 @@ void takeBundledConfiguration(const TTopOfFolder& top, TFolderGame& game) {
         if (withinFolder(mount, dir.path()))
             mounts.push_back(mount);
         else
-            game.LeftOut << mount.Folder;
+            game.LeftOut << QStringLiteral("%1: outside the game's folder").arg(mount.Folder);
     }
     if (!mounts.empty())
         game.Mounts = mounts;
@@ -298,6 +351,11 @@ void takeBundledConfiguration(const TTopOfFolder& top, TFolderGame& game) {
 } // namespace
 
 bool IsGameImage(const QString& file) { return imageKind(QFileInfo(file)) != TImageKind::None; }
+
+QString GameImageProblem(const QString& file) {
+    const QFileInfo image(file);
+    return imageProblem(image, imageKind(image));
+}
 
 TFolderGame LookAtGameImage(const QString& file) {
     TFolderGame game;

@@ -35,14 +35,19 @@ struct TFolderGame {
     // its mounts and program lines the game's. Empty when there is none.
     QString Configuration;
     QByteArray Settings;
-    // What the configuration asked for that is left out: mounts of folders outside the game's.
+    // What is left out, each as "path: why": mounts of the configuration outside the game's folder,
+    // images that are not what their names say.
     QStringList LeftOut;
 };
 
 TFolderGame LookAtGameFolder(const QString& folder);
 
-// True for a CD image or cue sheet, or a floppy image.
+// True for a CD image or cue sheet, or a floppy image, by its name (and a floppy's size).
 bool IsGameImage(const QString& file);
+// Why a file IsGameImage takes is not what its name says ("not a CD image"), or nothing: an ISO
+// holds an ISO 9660 file system, a cue sheet names a file and tracks, a floppy image is of a size
+// DOSBox knows.
+QString GameImageProblem(const QString& file);
 // A game that comes as one image: named after the file, drive C on the image's folder (where an
 // installation goes), the image as D (a CD) or A (a floppy, booted from). Its programs are chosen
 // in the editor: nothing here looks inside the image.

@@ -61,10 +61,8 @@ std::optional<QString> TProfile::AddWithEditor(const QString& source, bool autoC
 
 std::optional<QString> TProfile::AddFromFolder(const TFolderGame& game) {
     if (!game.LeftOut.isEmpty())
-        ShowText(TMsgKind::Information,
-                 QStringLiteral("The game's configuration also mounts what lies outside the game's folder; Vortan "
-                                "leaves it out:\n%1")
-                     .arg(game.LeftOut.join(QLatin1Char('\n'))));
+        ShowText(TMsgKind::Information, QStringLiteral("Vortan leaves out what the game cannot use:\n%1")
+                                            .arg(game.LeftOut.join(QLatin1Char('\n'))));
     // The settings of the configuration the game brought along, else the default template's.
     const TWorkingCopy work(Store(),
                             game.Settings.isEmpty() ? SourceBytes(DefaultTemplateFile(Store())) : game.Settings);

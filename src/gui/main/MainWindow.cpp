@@ -354,6 +354,10 @@ void TfrmMain::addGameFolders(const QStringList& folders) {
             if (folder.isEmpty())
                 return;
             if (IsGameImage(folder)) {
+                const QString problem = GameImageProblem(folder);
+                if (!problem.isEmpty())
+                    throw EFileError(QStringLiteral("Cannot add a game from \"%1\". It is %2")
+                                         .arg(QDir::toNativeSeparators(folder), problem));
                 profileAdded(TProfile(m_store.SettingsFile, m_store).AddFromFolder(LookAtGameImage(folder)));
                 return;
             }
