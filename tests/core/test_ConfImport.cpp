@@ -124,6 +124,22 @@ TEST_F(ConfImport, MountAndProgramLinesBecomeTheProfilesOwn) {
     }
 }
 
+// A game that boots from its disk: the hard-disk image (its geometry found again from the image) and
+// the boot line become the profile's booting; a boot from a disk the profile has not stays a line.
+TEST_F(ConfImport, ABootFromTheGamesDiskBecomesTheProfilesBooting) {
+    WriteBytes(m_root + "Keen Game/hd.img", "any");
+    const TUseIni boots = Imported("imgmount c ../hd.img -size 512,17,4,150 -t hdd\r\nboot -l c\r\n");
+    const std::vector<TMountEntry> mounts = ReadMountEntries(boots);
+    ASSERT_EQ(mounts.size(), 1u);
+    EXPECT_EQ(mounts.front().ToStored(), m_root + "Keen Game/hd.img;HardDiskImage;C;false;;");
+    EXPECT_EQ(boots.ReadString("Extra", "Boot", ""), "1");
+    EXPECT_EQ(Own(boots), QStringList{});
+
+    const TUseIni other = Imported("mount c ..\r\nboot -l a\r\n");
+    EXPECT_EQ(other.ReadString("Extra", "Boot", "0"), "0");
+    EXPECT_EQ(Own(other), QStringList{"boot -l a"});
+}
+
 // A configuration that starts its game here needs no search; an export from elsewhere does.
 TEST_F(ConfImport, TheImportKnowsWhetherItsProgramIsHere) {
     const QString conf = m_root + "Keen Game/conf/dosbox_keen.conf";

@@ -4,6 +4,7 @@
 #include "core/settings/Errors.h"
 #include "core/settings/IniFile.h"
 #include "support/FileUtil.h"
+#include "support/ImageFixtures.h"
 #include "support/TempStore.h"
 
 #include <QDir>
@@ -91,8 +92,8 @@ TEST_F(ConfWriter, StartBlockForAGameTwoFoldersBelowTheMount) {
                                   "DOOM.EXE -warp 1", "exit"}));
 }
 
-// A game that brings its own DOS boots from its floppy image instead of starting a program; without
-// a floppy image among the mounts the program starts as before.
+// A game that brings its own DOS boots from its floppy image instead of starting a program, else from
+// its hard-disk image on C or D; without such an image among the mounts the program starts as before.
 TEST_F(ConfWriter, AGameBootsFromItsFloppyImage) {
     const QByteArray floppy = "NrOfMounts=2\r\n0=" + games.toUtf8() + "/;Drive;C;false;;\r\n1=" + games.toUtf8() +
                               "/disk1.img;FloppyImage;B;false;;" + games.toUtf8() + "/disk2.img;\r\n";
@@ -104,6 +105,26 @@ TEST_F(ConfWriter, AGameBootsFromItsFloppyImage) {
     EXPECT_EQ(Autoexec(Mount(games + "/") + program).mid(2),
               (QStringList{"C:", "cd\\", "cd DOOM\\BIN\\", "DOOM.EXE ", "exit"}))
         << "no floppy image: the program starts";
+
+    // A hard disk of 150 cylinders of 4 heads and 17 sectors, as old MFM disks had.
+    WriteBytes(games + "/hd.img", HardDiskImageBytes(4, 17, 150));
+    const auto hardDisk = [this](const char* letter) {
+        return "NrOfMounts=2\r\n0=" + games.toUtf8() + "/;Drive;E;false;;\r\n1=" + games.toUtf8() +
+               "/hd.img;HardDiskImage;" + letter + ";false;;\r\n";
+    };
+    EXPECT_EQ(Autoexec(hardDisk("C") + program).mid(2),
+              (QStringList{"IMGMOUNT 2 \"" + games + "/hd.img\" -size 512,17,4,150  -fs none ", "boot -l C"}))
+        << "booted: the BIOS's disk, whatever its file system";
+    EXPECT_EQ(Autoexec(hardDisk("D") + "Exe=" + games.toUtf8() + "/doom/bin/DOOM.EXE\r\n").at(2),
+              "IMGMOUNT D \"" + games + "/hd.img\" -size 512,17,4,150  -t hdd ")
+        << "not booted: a drive of DOSBox's DOS";
+    EXPECT_EQ(Autoexec(hardDisk("F") + program).mid(3),
+              (QStringList{"E:", "cd\\", "cd DOOM\\BIN\\", "DOOM.EXE ", "exit"}))
+        << "DOSBox boots no hard disk on F";
+    WriteBytes(games + "/hd.img", QByteArray(4 * 17 * 150 * 512, '\0'));
+    EXPECT_EQ(Autoexec(hardDisk("C") + program).mid(2),
+              (QStringList{"IMGMOUNT 2 \"" + games + "/hd.img\"  -fs none ", "boot -l C"}))
+        << "no partition table: DOSBox's own guess";
 }
 
 TEST_F(ConfWriter, MountFolderWithoutFinalSeparatorGivesALeadingBackslash) {

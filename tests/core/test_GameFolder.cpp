@@ -221,7 +221,8 @@ TEST(GameFolder, TheBundledConfigurationGivesProgramMountsAndSettings) {
 
 // Disc and disk images beside the game become drives: the CD images one drive D (a set of discs in
 // the order of their names, a cue sheet standing for its ISO), the floppy images drive A; a game
-// with no program but its floppy boots from it. A hard disk image is no floppy.
+// with no program but its floppy boots from it. A hard-disk image is drive C, the folder moving aside,
+// and a game with no program boots from it too.
 TEST(GameFolder, ImagesBecomeDrives) {
     QTemporaryDir root;
     const auto make = [&root](const QString& folder, const QStringList& files) {
@@ -257,8 +258,24 @@ TEST(GameFolder, ImagesBecomeDrives) {
     EXPECT_EQ(mounts(booter), (QStringList{floppies + "/;Drive;C;false;;",
                                            floppies + "/disk1.img;FloppyImage;A;false;;" + floppies + "/disk2.img;"}));
     EXPECT_TRUE(booter.Boots);
+    EXPECT_EQ(booter.LeftOut, QStringList{floppies + "/hdd.img: not a floppy of a size DOSBox knows, nor a hard disk "
+                                                     "with a partition table"});
     EXPECT_FALSE(LookAtGameFolder(make("Installer", {"INSTALL.EXE", "GAME.EXE", "disk1.img"})).Boots)
         << "a program starts it";
+
+    const QString ownDos = make("Own DOS", {"GAME.CUE"});
+    WriteBytes(ownDos + "/disk.img", HardDiskImageBytes(2, 17, 40));
+    WriteBytes(ownDos + "/spare.img", HardDiskImageBytes(2, 17, 40));
+    const TFolderGame hardDisk = LookAtGameFolder(ownDos);
+    EXPECT_EQ(mounts(hardDisk), (QStringList{ownDos + "/;Drive;E;false;;", ownDos + "/GAME.CUE;Image;D;false;;",
+                                             ownDos + "/disk.img;HardDiskImage;C;false;;"}));
+    EXPECT_TRUE(hardDisk.Boots);
+    EXPECT_EQ(hardDisk.LeftOut,
+              QStringList{ownDos + "/spare.img: one hard-disk image is mounted, " + ownDos + "/disk.img"});
+    const TFolderGame dropped = LookAtGameImage(ownDos + "/disk.img");
+    EXPECT_EQ(mounts(dropped),
+              (QStringList{ownDos + "/;Drive;D;false;;", ownDos + "/disk.img;HardDiskImage;C;false;;"}));
+    EXPECT_TRUE(dropped.Boots);
 }
 
 // Images that are not what their names say are left out, each with its reason; the images that are
@@ -282,8 +299,12 @@ TEST(GameFolder, ImagesThatAreNotWhatTheirNameSaysAreLeftOut) {
         {"360k.img", FloppyImageBytes(360), ""},
         {"1441k.ima", FloppyImageBytes(1441), ""},
         {"2880k.vfd", FloppyImageBytes(2880), ""},
-        {"dmf.img", FloppyImageBytes(1680), "not of a floppy disk's size"},
         {"odd.flp", QByteArray(368000, '\0'), "not of a floppy disk's size"},
+        {"hd.img", HardDiskImageBytes(2, 17, 40), ""},
+        {"dmf.img", FloppyImageBytes(1680),
+         "not a floppy of a size DOSBox knows, nor a hard disk with a partition table"},
+        {"blank.img", QByteArray(3 << 20, '\0'),
+         "not a floppy of a size DOSBox knows, nor a hard disk with a partition table"},
     };
     QTemporaryDir root;
     for (const TImageCase& image : cases) {

@@ -160,7 +160,7 @@ TEST_F(AddingGameFolders, ADroppedArchiveIsUnpackedThenAdded) {
 // has the game or no program starts it; renamed and unticked rows are added as the user left them.
 TEST_F(AddingGameFolders, ACollectionIsAddedAtOnce) {
     const QString collection = m_games.path() + "/Collection";
-    for (const QString& file :
+    for (const QString file :
          {"Doom/DOOM.EXE", "Doom/SETUP.EXE", "Keen (1990)/KEEN1.EXE", "Manuals/README.TXT", "Quake/QUAKE.EXE"}) {
         QDir().mkpath(QFileInfo(collection + "/" + file).path());
         WriteBytes(collection + "/" + file, "MZ");
@@ -219,11 +219,11 @@ TEST_F(AddingGameFolders, ADroppedImageIsMountedInTheEditor) {
             for (const TMountEntry& mount : editor.FrameMount1->Entries())
                 mounts << mount.ToStored();
             EXPECT_EQ(mounts, (QStringList{m_games.path() + "/;Drive;C;false;;", iso + ";Image;D;false;;"}));
-            EXPECT_FALSE(editor.cbBootFromFloppy->isChecked());
+            EXPECT_FALSE(editor.cbBootFromImage->isChecked());
             editor.btCancel->click();
         })
         .AnswerExecute<TfrmProfileEditor>([&](TfrmProfileEditor& editor) {
-            EXPECT_TRUE(editor.cbBootFromFloppy->isChecked());
+            EXPECT_TRUE(editor.cbBootFromImage->isChecked());
             EXPECT_EQ(editor.FrameMount1->Entries().back().ToStored(), floppy + ";FloppyImage;A;false;;");
             editor.EditProfileName->setText("Booter");
             editor.btOK->click();

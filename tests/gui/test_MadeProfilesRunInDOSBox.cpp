@@ -9,6 +9,8 @@
 #include "gui/exchange/ProfileExchange.h"
 #include "gui/options/mounts/MountFrame.h"
 #include "support/ArchiveWriter.h"
+#include "support/BootedGame.h"
+#include "support/ImageFixtures.h"
 #include "support/ProfileFlowFixture.h"
 #include "support/RealDOSBox.h"
 
@@ -101,7 +103,7 @@ TEST_F(MadeProfilesRunInDOSBox, ADiscSetAndAFloppyImageAreDrives) {
     WriteBytes(folder + "/GAME.COM", DOSBoxRunner::kRanCom);
 
     m_ui.AnswerExecute<TfrmProfileEditor>([&](TfrmProfileEditor& editor) {
-        EXPECT_FALSE(editor.cbBootFromFloppy->isChecked()) << "a program starts it";
+        EXPECT_FALSE(editor.cbBootFromImage->isChecked()) << "a program starts it";
         editor.mAutoexec->setPlainText("copy D:\\DISC1.TXT C:\\GOT1.TXT\ncopy A:\\FLOPPY.TXT C:\\GOT2.TXT");
         QTest::keyClicks(editor.EditGamePara, "/discs");
         editor.cbCloseDBAfterExit->setChecked(true);
@@ -120,6 +122,69 @@ TEST_F(MadeProfilesRunInDOSBox, ADiscSetAndAFloppyImageAreDrives) {
             folder.toUtf8() + "/disc2.iso\"  -t iso\r\nIMGMOUNT A \"" + folder.toUtf8() +
             "/disk1.img\"  -t floppy\r\ncopy D:\\DISC1.TXT C:\\GOT1.TXT\r\ncopy A:\\FLOPPY.TXT C:\\GOT2.TXT\r\nC:\r\n"
             "cd\\\r\ncd\r\nGAME.COM /discs\r\nexit\r\n\r\n");
+}
+
+// A hard-disk image of old geometry (150 cylinders, 4 heads, 17 sectors: DOSBox cannot guess it) is
+// drive C, the game's folder D; the file on the disk is read, the game on D started.
+TEST_F(MadeProfilesRunInDOSBox, AHardDiskImageIsDriveC) {
+    const QString folder = m_games + "Old Disk";
+    QDir().mkpath(folder);
+    const QString disk = folder + "/disk.img";
+    WriteBytes(disk, HardDiskImageBytes(4, 17, 150));
+    const QString partition = disk + "@@" + QString::number(17 * 512);
+    ASSERT_EQ(QProcess::execute("mformat", {"-i", partition, "-T", "10183", "-h", "4", "-s", "17", "-H", "17", "::"}),
+              0);
+    WriteBytes(m_games + "HDD.TXT", "on the hard disk");
+    ASSERT_EQ(QProcess::execute("mcopy", {"-i", partition, m_games + "HDD.TXT", "::HDD.TXT"}), 0);
+    WriteBytes(folder + "/GAME.COM", DOSBoxRunner::kRanCom);
+
+    m_ui.AnswerExecute<TfrmProfileEditor>([&](TfrmProfileEditor& editor) {
+        EXPECT_FALSE(editor.cbBootFromImage->isChecked()) << "a program starts it";
+        editor.mAutoexec->setPlainText("copy C:\\HDD.TXT D:\\GOT.TXT");
+        QTest::keyClicks(editor.EditGamePara, "/hdd");
+        editor.cbCloseDBAfterExit->setChecked(true);
+        editor.btOK->click();
+    });
+    ASSERT_TRUE(TProfile(m_store.SettingsFile, m_store).AddFromFolder(LookAtGameFolder(folder)));
+    const QString conf = TUseIni(m_store.ProfilesIndexFile).ReadString("Old Disk", "conf", "");
+    m_output = DOSBoxRunner::Run(conf, m_home.path());
+    EXPECT_EQ(ReadBytes(folder + "/GOT.TXT"), "on the hard disk") << m_output.toStdString();
+    EXPECT_EQ(ReadBytes(folder + "/RAN.TXT"), " /hdd") << m_output.toStdString();
+    const QByteArray written = ReadBytes(conf);
+    EXPECT_EQ(written.mid(written.indexOf("[autoexec]")),
+              "[autoexec]\r\nmount D \"" + folder.toUtf8() + "/\"\r\nIMGMOUNT C \"" + disk.toUtf8() +
+                  "\" -size 512,17,4,150  -t hdd\r\ncopy C:\\HDD.TXT D:\\GOT.TXT\r\nD:\r\ncd\\\r\ncd\r\n"
+                  "GAME.COM /hdd\r\nexit\r\n\r\n");
+}
+
+// Games that bring their own DOS boot from their disk, as added from their folders: a floppy that
+// holds no DOS file system DOSBox reads, and a hard disk whose partition is not formatted. Each boot
+// sector says which it is on the serial port.
+TEST_F(MadeProfilesRunInDOSBox, GamesBootFromTheirFloppyAndHardDisk) {
+    const struct {
+        const char* game;
+        const char* file;
+        QByteArray image;
+        QByteArray said;
+    } cases[] = {
+        {"Booter", "DISK1.IMG", DOSBoxRunner::BootSectorSaying("floppy\r\n") + QByteArray(360 * 1024 - 512, '\0'),
+         "floppy\r\n"},
+        {"Own DOS", "hd.img",
+         DOSBoxRunner::BootSectorSaying("hard disk\r\n").left(446) + HardDiskImageBytes(4, 17, 150).mid(446),
+         "hard disk\r\n"},
+    };
+    for (const auto& c : cases) {
+        const QString folder = m_games + c.game;
+        QDir().mkpath(folder);
+        WriteBytes(folder + "/" + c.file, c.image);
+        m_ui.AnswerExecute<TfrmProfileEditor>([&](TfrmProfileEditor& editor) {
+            EXPECT_TRUE(editor.cbBootFromImage->isChecked()) << c.game << ": no program starts it";
+            editor.btOK->click();
+        });
+        ASSERT_TRUE(TProfile(m_store.SettingsFile, m_store).AddFromFolder(LookAtGameFolder(folder))) << c.game;
+        const QString conf = TUseIni(m_store.ProfilesIndexFile).ReadString(c.game, "conf", "");
+        EXPECT_EQ(DOSBoxRunner::RunAndListenToTheSerialPort(conf, m_home.path(), c.said.size()), c.said) << c.game;
+    }
 }
 
 TEST_F(MadeProfilesRunInDOSBox, AWizardMadeProfileStartsTheGameWithoutParameters) {

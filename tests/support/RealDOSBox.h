@@ -26,10 +26,8 @@ inline bool Installed() { return !QStandardPaths::findExecutable("dosbox").isEmp
 // Runs DOSBox on the file as the program would, windowless and with a time limit; DOSBox's own
 // configuration goes to `home`. Returns what DOSBox printed; `dosbox` may name another DOSBox.
 // DOSBox reads the `more` configuration files after it, their [autoexec] lines coming last.
-inline QByteArray Run(const QString& conf, const QString& home, const QString& dosbox = "dosbox",
-                      const QStringList& more = {}) {
-    const QString program = dosbox;
-    QProcess process;
+inline void Start(QProcess& process, const QString& conf, const QString& home, const QString& dosbox,
+                  const QStringList& more) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("SDL_VIDEODRIVER", "dummy");
     env.insert("SDL_AUDIODRIVER", "dummy");
@@ -39,8 +37,14 @@ inline QByteArray Run(const QString& conf, const QString& home, const QString& d
     QStringList arguments = DOSBoxArguments(conf, true, false);
     for (const QString& file : more)
         arguments << "-conf" << file;
-    process.start(program, arguments);
+    process.start(dosbox, arguments);
     EXPECT_TRUE(process.waitForStarted());
+}
+
+inline QByteArray Run(const QString& conf, const QString& home, const QString& dosbox = "dosbox",
+                      const QStringList& more = {}) {
+    QProcess process;
+    Start(process, conf, home, dosbox, more);
     if (!process.waitForFinished(30000)) {
         process.kill();
         process.waitForFinished();

@@ -41,7 +41,7 @@ void PutFolderGame(TUseIni& profile, const TFolderGame& game, const QString& pro
     PutRowText(profile, TOptionId::EditSetupEXE, game.Setup.Path);
     if (!game.Year.isEmpty())
         PutRowText(profile, TOptionId::cbYear, game.Year);
-    PutRowFlag(profile, TOptionId::cbBootFromFloppy, game.Boots);
+    PutRowFlag(profile, TOptionId::cbBootFromImage, game.Boots);
     RemoveMountKeys(profile, int(ReadMountEntries(profile).size()));
     PutMountEntries(profile, game.Mounts);
 }

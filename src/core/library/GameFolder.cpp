@@ -1,6 +1,7 @@
 #include "core/library/GameFolder.h"
 
 #include "core/profiles/ExportFile.h"
+#include "core/profiles/HardDiskImage.h"
 #include "core/profiles/OptionRows.h"
 #include "core/settings/Errors.h"
 #include "core/settings/FileTools.h"
@@ -155,12 +156,20 @@ int suffixOrder(const QFileInfo& file) {
 }
 
 constexpr int kMostConfigurations = 8;
-constexpr qint64 kMostFloppyBytes = 2949120; // a 2.88 MB disk; larger images are hard disks
 
-enum class TImageKind { None, Disc, Floppy };
+enum class TImageKind { None, Disc, Floppy, HardDisk };
 
-// CD images: ".iso", and cue sheets (".cue", GOG's ".ins"/".inst"); floppy images: ".img", ".ima",
-// ".vfd", ".flp" of a floppy's size (a larger one is a hard disk).
+// The floppy sizes DOSBox knows, in KB; it takes an image with one KB more of them too.
+bool isFloppySize(qint64 bytes) {
+    const qint64 kb = bytes / 1024;
+    for (const qint64 size : {160, 180, 200, 320, 360, 400, 720, 1200, 1440, 2880})
+        if (bytes % 1024 == 0 && (kb == size || kb == size + 1))
+            return true;
+    return false;
+}
+
+// CD images: ".iso", and cue sheets (".cue", GOG's ".ins"/".inst"); floppy images: ".ima", ".vfd",
+// ".flp", and ".img" of a floppy's size; any other ".img" is a hard disk.
 TImageKind imageKind(const QFileInfo& file) {
     if (!file.isFile())
         return TImageKind::None;
@@ -168,10 +177,10 @@ TImageKind imageKind(const QFileInfo& file) {
     if (suffix == QLatin1String("cue") || suffix == QLatin1String("ins") || suffix == QLatin1String("inst") ||
         suffix == QLatin1String("iso"))
         return TImageKind::Disc;
-    if ((suffix == QLatin1String("img") || suffix == QLatin1String("ima") || suffix == QLatin1String("vfd") ||
-         suffix == QLatin1String("flp")) &&
-        file.size() <= kMostFloppyBytes)
+    if (suffix == QLatin1String("ima") || suffix == QLatin1String("vfd") || suffix == QLatin1String("flp"))
         return TImageKind::Floppy;
+    if (suffix == QLatin1String("img"))
+        return isFloppySize(file.size()) ? TImageKind::Floppy : TImageKind::HardDisk;
     return TImageKind::None;
 }
 
@@ -203,19 +212,14 @@ bool isCueSheet(const QString& file) {
     return fileLine.match(text).hasMatch() && trackLine.match(text).hasMatch();
 }
 
-// The floppy sizes DOSBox knows, in KB; it takes an image with one KB more of them too.
-bool isFloppySize(qint64 bytes) {
-    const qint64 kb = bytes / 1024;
-    for (const qint64 size : {160, 180, 200, 320, 360, 400, 720, 1200, 1440, 2880})
-        if (bytes % 1024 == 0 && (kb == size || kb == size + 1))
-            return true;
-    return false;
-}
-
 // Why an image is not what its name says, or nothing.
 QString imageProblem(const QFileInfo& file, TImageKind kind) {
     if (kind == TImageKind::Floppy)
         return isFloppySize(file.size()) ? QString() : QStringLiteral("not of a floppy disk's size");
+    if (kind == TImageKind::HardDisk)
+        return HardDiskGeometry(file.filePath())
+                   ? QString()
+                   : QStringLiteral("not a floppy of a size DOSBox knows, nor a hard disk with a partition table");
     if (file.suffix().compare(QLatin1String("iso"), Qt::CaseInsensitive) == 0)
         return isIsoImage(file.filePath()) ? QString() : QStringLiteral("not a CD image");
     return isCueSheet(file.filePath()) ? QString() : QStringLiteral("not a cue sheet");
@@ -255,11 +259,14 @@ TTopOfFolder topOf(const QString& root) {
 
 // The disc and disk images at the folder's top, by kind, in the order of their names (disc 1 before
 // disc 2, disc 10 after disc 9): CD images (".iso", and cue sheets: ".cue", GOG's ".ins"/".inst"),
-// and floppy images (".img", ".ima", ".vfd", ".flp" of a floppy's size). An ISO a cue sheet stands
-// for is left to the cue sheet; of the rest, the first image names the set.
+// floppy images (".ima", ".vfd", ".flp", ".img" of a floppy's size) and hard-disk images. An ISO a
+// cue sheet stands for is left to the cue sheet; of the rest, the first image names the set. A
+// hard-disk image is drive C (where DOSBox boots a hard disk from); the folder then moves to the
+// first letter the images leave.
 void takeImages(const TTopOfFolder& top, TFolderGame& game) {
     QStringList discs;
     QStringList floppies;
+    QStringList hardDisks;
     for (const QFileInfo& file : top.files) {
         const TImageKind kind = imageKind(file);
         if (kind == TImageKind::None)
@@ -271,6 +278,8 @@ void takeImages(const TTopOfFolder& top, TFolderGame& game) {
             discs << file.absoluteFilePath();
         else if (kind == TImageKind::Floppy)
             floppies << file.absoluteFilePath();
+        else
+            hardDisks << file.absoluteFilePath();
     }
     // A cue sheet and the ISO of the same name are one disc.
     discs.removeIf([&discs](const QString& disc) {
@@ -283,6 +292,9 @@ void takeImages(const TTopOfFolder& top, TFolderGame& game) {
     });
     std::sort(discs.begin(), discs.end(), NameLess);
     std::sort(floppies.begin(), floppies.end(), NameLess);
+    std::sort(hardDisks.begin(), hardDisks.end(), NameLess);
+    for (const QString& more : hardDisks.mid(1))
+        game.LeftOut << QStringLiteral("%1: one hard-disk image is mounted, %2").arg(more, hardDisks.front());
     const auto set = [&game](QStringList images, const char* type, const char* letter) {
         if (images.isEmpty())
             return;
@@ -293,6 +305,10 @@ void takeImages(const TTopOfFolder& top, TFolderGame& game) {
     };
     set(floppies, "FloppyImage", "A");
     set(discs, "Image", "D");
+    if (!hardDisks.isEmpty()) {
+        game.Mounts.front().Letter = discs.isEmpty() ? QStringLiteral("D") : QStringLiteral("E");
+        set(hardDisks.mid(0, 1), "HardDiskImage", "C");
+    }
 }
 
 // A mount of the configuration that stays in the game's folder: the folder, or an image's file.
@@ -361,12 +377,18 @@ TFolderGame LookAtGameImage(const QString& file) {
     TFolderGame game;
     const QFileInfo image(file);
     takeName(image.completeBaseName(), game);
-    game.Mounts.push_back({IncludeTrailingSeparator(image.absolutePath()), QStringLiteral("Drive"), QStringLiteral("C"),
+    const TImageKind kind = imageKind(image);
+    game.Mounts.push_back({IncludeTrailingSeparator(image.absolutePath()), QStringLiteral("Drive"),
+                           kind == TImageKind::HardDisk ? QStringLiteral("D") : QStringLiteral("C"),
                            QStringLiteral("false"), QString()});
-    const bool floppy = imageKind(image) == TImageKind::Floppy;
-    game.Mounts.push_back({image.absoluteFilePath(), floppy ? QStringLiteral("FloppyImage") : QStringLiteral("Image"),
-                           floppy ? QStringLiteral("A") : QStringLiteral("D"), QStringLiteral("false"), QString()});
-    game.Boots = floppy;
+    const auto drive = [&image](const char* type, const char* letter) {
+        return TMountEntry{image.absoluteFilePath(), QString::fromLatin1(type), QString::fromLatin1(letter),
+                           QStringLiteral("false"), QString()};
+    };
+    game.Mounts.push_back(kind == TImageKind::Floppy     ? drive("FloppyImage", "A")
+                          : kind == TImageKind::HardDisk ? drive("HardDiskImage", "C")
+                                                         : drive("Image", "D"));
+    game.Boots = BootDisk(game.Mounts) != nullptr;
     return game;
 }
 
@@ -409,9 +431,7 @@ TFolderGame LookAtGameFolder(const QString& folder) {
     const TTopOfFolder top = topOf(info.absoluteFilePath());
     takeImages(top, game);
     takeBundledConfiguration(top, game);
-    // A game on a floppy of its own that starts no program of the folder brings its own DOS.
-    game.Boots = game.Programs.empty() &&
-                 std::any_of(game.Mounts.begin(), game.Mounts.end(),
-                             [](const TMountEntry& mount) { return mount.Type == QLatin1String("FloppyImage"); });
+    // A game on a disk of its own that starts no program of the folder brings its own DOS.
+    game.Boots = game.Programs.empty() && BootDisk(game.Mounts) != nullptr;
     return game;
 }

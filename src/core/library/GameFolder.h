@@ -24,9 +24,10 @@ struct TFolderGame {
     // The programs that may start the game, the likeliest first; empty when the folder has none.
     std::vector<TProgramChoice> Programs;
     TProgramChoice Setup; // empty Path when there is none
-    // Drive C on the folder; the floppy images as A, the CD images as D (each set one drive).
+    // Drive C on the folder; the floppy images as A, the CD images as D (each set one drive), a
+    // hard-disk image as C (the folder then D, or E after the CDs).
     std::vector<TMountEntry> Mounts;
-    // The game boots from its floppy image: no program of the folder starts it.
+    // The game boots from its floppy or hard-disk image: no program of the folder starts it.
     bool Boots = false;
     // Set when the folder held more than the budget allows: what was looked at is all there is.
     bool Cut = false;
@@ -42,13 +43,14 @@ struct TFolderGame {
 
 TFolderGame LookAtGameFolder(const QString& folder);
 
-// True for a CD image or cue sheet, or a floppy image, by its name (and a floppy's size).
+// True for a CD image or cue sheet, a floppy image or a hard-disk image, by its name (and size).
 bool IsGameImage(const QString& file);
 // Why a file IsGameImage takes is not what its name says ("not a CD image"), or nothing: an ISO
 // holds an ISO 9660 file system, a cue sheet names a file and tracks, a floppy image is of a size
-// DOSBox knows.
+// DOSBox knows, a hard-disk image has a partition table.
 QString GameImageProblem(const QString& file);
 // A game that comes as one image: named after the file, drive C on the image's folder (where an
-// installation goes), the image as D (a CD) or A (a floppy, booted from). Its programs are chosen
+// installation goes), the image as D (a CD) or A (a floppy, booted from); a hard-disk image is C,
+// booted from, and its folder D. Its programs are chosen
 // in the editor: nothing here looks inside the image.
 TFolderGame LookAtGameImage(const QString& file);

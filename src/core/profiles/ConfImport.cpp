@@ -65,6 +65,7 @@ struct TReading {
     QString parameters;
     int loadfix = 0; // KB, when the program is started through loadfix
     bool closeOnExit = false;
+    QString bootLine; // "boot -l C"
     QStringList ownLines;
 };
 
@@ -86,8 +87,8 @@ bool readMount(TReading& reading, const QStringList& words) {
             type = words[++i].toLower();
         } else if (word == QLatin1String("-label") && valueFollows) {
             entry.Label = words[++i];
-        } else if (word == QLatin1String("-fs") && valueFollows) {
-            ++i; // the image's file system, which DOSBox finds by itself
+        } else if ((word == QLatin1String("-fs") || word == QLatin1String("-size")) && valueFollows) {
+            ++i; // the image's file system and geometry, which are found again from the image
         } else if (word == QLatin1String("-ioctl")) {
             entry.IoCtrl = QStringLiteral("true");
         } else if (!word.startsWith(QLatin1Char('-'))) {
@@ -101,10 +102,13 @@ bool readMount(TReading& reading, const QStringList& words) {
         return false;
     if (images) {
         const bool cd = type == QLatin1String("iso") || type == QLatin1String("cdrom");
-        if ((!cd && type != QLatin1String("floppy")) ||
+        const bool hardDisk = type == QLatin1String("hdd") && sources.size() == 1;
+        if ((!cd && !hardDisk && type != QLatin1String("floppy")) ||
             !std::all_of(sources.begin(), sources.end(), [](const QString& file) { return QFileInfo(file).isFile(); }))
             return false;
-        entry.Type = cd ? QStringLiteral("Image") : QStringLiteral("FloppyImage");
+        entry.Type = cd         ? QStringLiteral("Image")
+                     : hardDisk ? QStringLiteral("HardDiskImage")
+                                : QStringLiteral("FloppyImage");
         entry.Folder = sources.takeFirst();
         entry.MoreImages = sources;
     } else {
@@ -217,6 +221,11 @@ TReading readLines(const QString& folder, const QStringList& lines, bool findPro
             reading.closeOnExit = true;
             continue;
         }
+        if (words.size() == 3 && words[0].compare(QLatin1String("boot"), Qt::CaseInsensitive) == 0 &&
+            words[1].compare(QLatin1String("-l"), Qt::CaseInsensitive) == 0 && words[2].size() == 1) {
+            reading.bootLine = line;
+            continue;
+        }
         if (readMount(reading, words) ||
             (findProgram && (readPlace(reading, line, words) || readProgram(reading, words))))
             continue;
@@ -250,6 +259,15 @@ QByteArray ProfileFromConfiguration(const QString& confFile, const QByteArray& b
         }
     }
     PutRowFlag(profile, TOptionId::cbCloseDBAfterExit, reading.closeOnExit);
+    // Booting from the disk the profile would boot from; from another one, the line stays the user's.
+    if (!reading.bootLine.isEmpty()) {
+        const std::vector<TMountEntry> mounts = ReadMountEntries(profile);
+        const TMountEntry* disk = BootDisk(mounts);
+        if (disk && wordsOf(reading.bootLine).at(2).compare(disk->Letter, Qt::CaseInsensitive) == 0)
+            PutRowFlag(profile, TOptionId::cbBootFromImage, true);
+        else
+            reading.ownLines << reading.bootLine;
+    }
     const QString own = RowText(profile, TOptionId::mAutoexec);
     const QStringList ownLines =
         (own.isEmpty() ? QStringList() : QStringList{DecodeLineBreaks(own)}) + reading.ownLines;

@@ -103,10 +103,12 @@ void BuildAutoexec(const TUseIni& profile, QStringList& lines, bool forSetup) {
     QStringList mountLines;
     QStringList startLines;
     const std::vector<TMountEntry> mounts = ReadMountEntries(profile);
+    // A game that brings its own DOS starts from its disk image.
+    const TMountEntry* bootDisk = RowFlag(profile, TOptionId::cbBootFromImage) ? BootDisk(mounts) : nullptr;
     for (const TMountEntry& mount : mounts) {
         if (mount.Folder.isEmpty() || !mount.Parses())
             continue; // an absent or empty entry has nothing to mount; a broken one no line to give
-        mountLines << mount.DOSBoxCommand();
+        mountLines << mount.DOSBoxCommand(&mount == bootDisk);
         if (!program.dos && FolderHolds(ResolvedPath(mount.Folder), program.resolvedFolder))
             appendStartBlock(mount, program, loadfix, closeOnExit, forSetup, startLines);
     }
@@ -116,12 +118,8 @@ void BuildAutoexec(const TUseIni& profile, QStringList& lines, bool forSetup) {
         appendStart(program.dos->Drive, BatchText(program.dos->Folder), program.dos->Name, program, loadfix,
                     closeOnExit, forSetup, startLines);
 
-    // A game that brings its own DOS starts from its floppy image.
-    const auto floppy = std::find_if(mounts.begin(), mounts.end(), [](const TMountEntry& mount) {
-        return mount.Type == QLatin1String("FloppyImage") && mount.Parses() && !mount.Folder.isEmpty();
-    });
-    if (RowFlag(profile, TOptionId::cbBootFromFloppy) && floppy != mounts.end())
-        startLines = QStringList{QStringLiteral("boot -l ") + floppy->Letter};
+    if (bootDisk)
+        startLines = QStringList{QStringLiteral("boot -l ") + bootDisk->Letter};
 
     if (!RowFlag(profile, TOptionId::cbOverrideMounting))
         lines << mountLines;

@@ -2,6 +2,7 @@
 
 #include "core/profiles/DOSProgram.h"
 #include "core/profiles/DOSShortName.h"
+#include "core/profiles/HardDiskImage.h"
 
 #include "core/settings/FileTools.h"
 #include "core/settings/IniFile.h"
@@ -17,12 +18,23 @@ namespace {
 const QString kExtra = QStringLiteral("Extra");
 const QString kNrOfMounts = QStringLiteral("NrOfMounts");
 
-QString typeSwitch(const QString& type) {
-    if (type == QLatin1String("CDROM"))
-        return QStringLiteral(" -t cdrom ");
-    if (type == QLatin1String("Floppy"))
-        return QStringLiteral(" -t floppy ");
-    return QString();
+// The kinds of drive a mount makes: stored and shown by name.
+struct TMountType {
+    const char* name;
+    bool images;            // mounts image files (IMGMOUNT) rather than a folder (MOUNT)
+    const char* dosboxType; // its "-t" switch; none for a plain folder
+};
+
+const TMountType kMountTypes[] = {
+    {"Drive", false, ""},   {"CDROM", false, "cdrom"},       {"Floppy", false, "floppy"},
+    {"Image", true, "iso"}, {"FloppyImage", true, "floppy"}, {"HardDiskImage", true, "hdd"},
+};
+
+const TMountType* mountType(const QString& name) {
+    for (const TMountType& type : kMountTypes)
+        if (name == QLatin1String(type.name))
+            return &type;
+    return nullptr;
 }
 
 } // namespace
@@ -45,27 +57,51 @@ QString TMountEntry::ToStored() const {
     return stored;
 }
 
+const QStringList& TMountEntry::Types() {
+    static const QStringList names = [] {
+        QStringList made;
+        for (const TMountType& type : kMountTypes)
+            made << QLatin1String(type.name);
+        return made;
+    }();
+    return names;
+}
+
 bool TMountEntry::IsImageType(const QString& type) {
-    return type == QLatin1String("Image") || type == QLatin1String("FloppyImage");
+    const TMountType* known = mountType(type);
+    return known && known->images;
 }
 
 QStringList TMountEntry::Images() const { return IsImage() ? QStringList{Folder} + MoreImages : QStringList(); }
 
 bool TMountEntry::Parses() const {
-    static const QStringList kTypes{QStringLiteral("Drive"), QStringLiteral("CDROM"), QStringLiteral("Floppy"),
-                                    QStringLiteral("Image"), QStringLiteral("FloppyImage")};
-    return kTypes.contains(Type) && Letter.size() == 1 && Letter[0].isLetter() && Letter[0].unicode() < 128;
+    return mountType(Type) && Letter.size() == 1 && Letter[0].isLetter() && Letter[0].unicode() < 128;
 }
 
-QString TMountEntry::DOSBoxCommand() const {
+QString TMountEntry::DOSBoxCommand(bool forBoot) const {
     const QString quotedFolder = QStringLiteral(" \"") + BatchText(Folder) + QStringLiteral("\" ");
+    const TMountType* type = mountType(Type);
+    const QString typeSwitch =
+        type && *type->dosboxType ? QStringLiteral(" -t %1 ").arg(QLatin1String(type->dosboxType)) : QString();
+    if (Type == QLatin1String("HardDiskImage")) {
+        // A disk booted from is mounted as the BIOS's disk 2 or 3 (C or D), with no file system:
+        // the DOS on it need not be one DOSBox reads.
+        const bool boot = forBoot && (Letter.compare(QLatin1String("C"), Qt::CaseInsensitive) == 0 ||
+                                      Letter.compare(QLatin1String("D"), Qt::CaseInsensitive) == 0);
+        QString command = QStringLiteral("IMGMOUNT ") +
+                          (boot ? QString::number(Letter.toUpper()[0].unicode() - 'A') : Letter) + quotedFolder;
+        // A raw image does not say its geometry; DOSBox guesses one that fits few images.
+        if (const std::optional<TDiskGeometry> geometry = HardDiskGeometry(Folder))
+            command += QStringLiteral("-size ") + geometry->SizeSwitch() + QLatin1Char(' ');
+        return command + (boot ? QStringLiteral(" -fs none ") : typeSwitch);
+    }
     if (IsImage()) {
         QString command = QStringLiteral("IMGMOUNT ") + Letter + quotedFolder;
         for (const QString& image : MoreImages)
             command += QLatin1Char('"') + BatchText(image) + QStringLiteral("\" ");
-        return command + (Type == QLatin1String("Image") ? QStringLiteral(" -t iso ") : QStringLiteral(" -t floppy "));
+        return command + typeSwitch;
     }
-    QString command = QStringLiteral("mount ") + Letter + quotedFolder + typeSwitch(Type) + QLatin1Char(' ');
+    QString command = QStringLiteral("mount ") + Letter + quotedFolder + typeSwitch + QLatin1Char(' ');
     if (IoCtrl != QLatin1String("false"))
         command += QStringLiteral(" -ioctl ");
     command += QLatin1Char(' ');
@@ -82,6 +118,23 @@ bool FolderHolds(const QString& outer, const QString& inner) {
 }
 
 bool TMountEntry::Holds(const QString& folder) const { return FolderHolds(Folder, folder); }
+
+const TMountEntry* BootDisk(const std::vector<TMountEntry>& entries) {
+    const auto find = [&entries](const auto& boots) -> const TMountEntry* {
+        const auto found = std::find_if(entries.begin(), entries.end(), [&boots](const TMountEntry& entry) {
+            return entry.Parses() && !entry.Folder.isEmpty() && boots(entry);
+        });
+        return found == entries.end() ? nullptr : &*found;
+    };
+    if (const TMountEntry* floppy =
+            find([](const TMountEntry& entry) { return entry.Type == QLatin1String("FloppyImage"); }))
+        return floppy;
+    return find([](const TMountEntry& entry) {
+        return entry.Type == QLatin1String("HardDiskImage") &&
+               (entry.Letter.compare(QLatin1String("C"), Qt::CaseInsensitive) == 0 ||
+                entry.Letter.compare(QLatin1String("D"), Qt::CaseInsensitive) == 0);
+    });
+}
 
 void AutoCreateMount(const QString& programPath, const QString& gameFolder, std::vector<TMountEntry>& entries) {
     if (programPath.isEmpty() || DOSProgramOf(programPath) || MountReaches(entries, {}, programPath))

@@ -11,13 +11,15 @@ class TUseIni;
 // further images of a drive of several (a set of discs) following as one field each.
 struct TMountEntry {
     QString Folder; // folder, or the (first) image file of an image type
-    QString Type;   // "Drive", "CDROM", "Floppy", "Image" (a CD image) or "FloppyImage"
+    QString Type;   // one of Types()
     QString Letter;
     QString IoCtrl; // "true" or "false"
     QString Label;
-    // The images after the first, in the order DOSBox swaps to them (Ctrl+F4).
+    // The images after the first, in the order DOSBox swaps to them (Ctrl+F4); a hard disk has one.
     QStringList MoreImages = {};
 
+    // "Drive", "CDROM", "Floppy", "Image" (a CD image), "FloppyImage" and "HardDiskImage".
+    static const QStringList& Types();
     // True for the types that mount image files.
     static bool IsImageType(const QString& type);
     bool IsImage() const { return IsImageType(Type); }
@@ -31,8 +33,8 @@ struct TMountEntry {
     // True when the stored fields make a mount: a known type and one drive letter. A folder
     // holding ";" splits its record into fields that do not.
     bool Parses() const;
-    // The DOSBox command that mounts this entry.
-    QString DOSBoxCommand() const;
+    // The DOSBox command that mounts this entry; `forBoot` for the disk a game boots from.
+    QString DOSBoxCommand(bool forBoot = false) const;
     // True when the host folder `folder` is this entry's folder or lies below it.
     bool Holds(const QString& folder) const;
 };
@@ -47,6 +49,10 @@ std::vector<TMountEntry> ReadMountEntries(const TUseIni& ini);
 void PutMountEntries(TUseIni& ini, const std::vector<TMountEntry>& entries);
 // Deletes NrOfMounts and the entry keys 0 .. count-1, every copy of each, in memory.
 void RemoveMountKeys(TUseIni& ini, int count);
+
+// The drive a game that brings its own DOS boots from: its floppy image, else a hard-disk image on
+// C or D (DOSBox boots a hard disk from no other letter); nothing when it has neither.
+const TMountEntry* BootDisk(const std::vector<TMountEntry>& entries);
 
 // Adds a mount that lets DOS reach the program at `programPath`, unless an entry holds its folder
 // already: a "Drive" on the folder that holds the program's folder, so the game's folder is a

@@ -285,10 +285,10 @@ enum class TRowGroup {
     ROW(EditLoadFixMem, Edit("", "").Number(nullptr).Stores("Extra", "LoadFixVal", TWay::Text, "64"))                \
     ROW(EditCaptionFolder, Edit("", "The Folder where DOSBox stores screenshots and soundrecordings")                \
                                .Stores("dosbox", "captures", TWay::Text, ""))                                        \
-    ROW(cbBootFromFloppy, Check("Boot from the floppy image", "DOSBox starts the DOS on the game's floppy image "    \
-                                                              "instead of a program (for games that bring their "    \
-                                                              "own DOS)")                                            \
-                              .Stores("Extra", "Boot", TWay::Flag, "0"))                                             \
+    ROW(cbBootFromImage, Check("Boot from the disk image", "DOSBox starts the DOS on the game's floppy image (or, "  \
+                                                           "with none, its hard-disk image on C or D) instead of a " \
+                                                           "program, for games that bring their own DOS")            \
+                             .Stores("Extra", "Boot", TWay::Flag, "0"))                                              \
     ROW(cbOwnKeyMapping, Check("Keys of its own", "The game keeps a key mapping of its own: what DOSBox's mapper "   \
                                                   "(Ctrl+F1) saves is for this game only")                           \
                              .Stores("Extra", "OwnKeyMapping", TWay::Flag, "0"))                                     \

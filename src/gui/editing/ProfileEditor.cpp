@@ -90,7 +90,7 @@ void TfrmProfileEditor::buildProfileSettings() {
     EditCaptionFolder->setPlaceholderText(
         QStringLiteral("Its own folder in %1").arg(QDir::toNativeSeparators(Store().CaptureFolder())));
     cbOwnKeyMapping = options.Check(TOptionId::cbOwnKeyMapping, page);
-    cbBootFromFloppy = options.Check(TOptionId::cbBootFromFloppy, page);
+    cbBootFromImage = options.Check(TOptionId::cbBootFromImage, page);
     cbDOSBox = new TDOSBoxChoice(Store(), page);
     btGenerateFolder = Button(page, "btGenerateFolder", "Generate Folder name");
     btBrowseCapture = Button(page, "btBrowseCapture", "Browse");
@@ -133,7 +133,7 @@ void TfrmProfileEditor::buildProfileSettings() {
     layout->addLayout(icon);
     layout->addLayout(grid);
     layout->addLayout(captureButtons);
-    layout->addWidget(cbBootFromFloppy);
+    layout->addWidget(cbBootFromImage);
     layout->addWidget(cbOwnKeyMapping);
     layout->addStretch();
 }
@@ -238,13 +238,12 @@ bool TfrmProfileEditor::CanAccept() {
         return false;
     }
     QStringList programs = programPaths(); // game, setup
-    if (cbBootFromFloppy->isChecked()) {
-        // The floppy's DOS starts the game: a program of the profile is not started.
-        const std::vector<TMountEntry> mounts = FrameMount1->Entries();
-        if (std::none_of(mounts.begin(), mounts.end(),
-                         [](const TMountEntry& mount) { return mount.Type == QLatin1String("FloppyImage"); })) {
-            ShowText(TMsgKind::Information, QStringLiteral("To boot, add the game's floppy image on the Mounting page "
-                                                           "(type FloppyImage)."));
+    if (cbBootFromImage->isChecked()) {
+        // The disk's DOS starts the game: a program of the profile is not started.
+        if (!BootDisk(FrameMount1->Entries())) {
+            ShowText(TMsgKind::Information, QStringLiteral("To boot, add the game's floppy image (type FloppyImage) or "
+                                                           "hard-disk image (type HardDiskImage, on C or D) on the "
+                                                           "Mounting page."));
             pcOptions->setCurrentWidget(tsMount);
             return false;
         }
@@ -277,7 +276,7 @@ bool TfrmProfileEditor::CanAccept() {
         return refuse(TMsg::war_NameAlreadyExists);
 
     // Relative paths name files beside the store; the profile keeps where they really are.
-    if (!cbBootFromFloppy->isChecked()) // booting keeps the field as it is
+    if (!cbBootFromImage->isChecked()) // booting keeps the field as it is
         EditGameExe->setText(programs[0]);
     EditSetupEXE->setText(programs[1]);
     return true;

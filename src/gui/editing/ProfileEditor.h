@@ -57,7 +57,7 @@ public:
     QLineEdit* EditLoadFixMem;
     QLineEdit* EditCaptionFolder;
     QCheckBox* cbOwnKeyMapping;
-    QCheckBox* cbBootFromFloppy;
+    QCheckBox* cbBootFromImage;
     TDOSBoxChoice* cbDOSBox;
     QPushButton* btGenerateFolder;
     QPushButton* btBrowseCapture;

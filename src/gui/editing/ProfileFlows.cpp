@@ -73,7 +73,7 @@ std::optional<QString> TProfile::AddFromFolder(const TFolderGame& game) {
     editor.OfferPrograms(game.Programs);
     editor.EditSetupEXE->setText(game.Setup.Path);
     editor.FrameMount1->SetEntries(game.Mounts);
-    editor.cbBootFromFloppy->setChecked(game.Boots);
+    editor.cbBootFromImage->setChecked(game.Boots);
     if (!game.Year.isEmpty())
         editor.FrameGameInfo1->cbYear->setEditText(game.Year);
     editor.pcOptions->setCurrentIndex(0);

@@ -36,8 +36,7 @@ TfrmMount::TfrmMount(QWidget* parent) : QDialog(parent) {
 
     cbMountType = new QComboBox(this);
     cbMountType->setObjectName(QStringLiteral("cbMountType"));
-    cbMountType->addItems({QStringLiteral("Drive"), QStringLiteral("CDROM"), QStringLiteral("Floppy"),
-                           QStringLiteral("Image"), QStringLiteral("FloppyImage")});
+    cbMountType->addItems(TMountEntry::Types());
     cbMountType->setToolTip(QStringLiteral("Select a mount type. This determines how DOSBox will see the mount."));
 
     EditFolder = new QLineEdit(this);
@@ -130,11 +129,12 @@ void TfrmMount::RemoveUsedLetters(const QTreeWidget* list) {
     }
 }
 
-// A list of images only for the types that mount images.
+// A list of images only for the types that mount a set of them: a hard disk is one image.
 void TfrmMount::showImageControls() {
-    const bool image = TMountEntry::IsImageType(cbMountType->currentText());
-    mMoreImages->setEnabled(image);
-    btAddImage->setEnabled(image);
+    const QString type = cbMountType->currentText();
+    const bool set = TMountEntry::IsImageType(type) && type != QLatin1String("HardDiskImage");
+    mMoreImages->setEnabled(set);
+    btAddImage->setEnabled(set);
 }
 
 void TfrmMount::FormShow() {
