@@ -154,6 +154,20 @@ TEST_F(AddingGameFolders, ADroppedArchiveIsUnpackedThenAdded) {
     EXPECT_FALSE(QFile::exists(games + "/outside.txt"));
     EXPECT_FALSE(QFile::exists(games + "/Evil"));
     EXPECT_EQ(Captions(), QStringList{"Stunts"});
+
+    // Cancelled in the editor: the folder unpacked for the game goes again; the archive stays.
+    m_ui.AnswerFolder(games).AnswerExecute<TfrmProfileEditor>([&](TfrmProfileEditor& editor) {
+        EXPECT_EQ(editor.EditGameExe->text(), games + "/Stunts (2)/STUNTS/STUNTS.COM");
+        editor.btCancel->click();
+    });
+    Drop({zip});
+    EXPECT_TRUE(m_ui.AllAnswered());
+    EXPECT_FALSE(QFile::exists(games + "/Stunts (2)"));
+    EXPECT_TRUE(QFile::exists(games + "/Stunts/STUNTS/STUNTS.COM"));
+    EXPECT_TRUE(QFile::exists(zip));
+    EXPECT_EQ(window.findChild<QLabel*>("lblReport")->text(),
+              "The game was not added; its unpacked folder " + games + "/Stunts (2) was removed");
+    EXPECT_EQ(Captions(), QStringList{"Stunts"});
 }
 
 // A whole collection: every game folder below the one chosen is a row, ticked unless the library

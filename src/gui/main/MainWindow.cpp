@@ -350,9 +350,20 @@ void TfrmMain::profileAdded(const std::optional<QString>& name) {
 void TfrmMain::addGameFolders(const QStringList& folders) {
     for (const QString& dropped : folders)
         RunGuarded([this, &dropped] { // one that fails leaves the others to be added
-            const QString folder = IsGameArchive(dropped) ? unpackGame(dropped) : dropped;
+            const bool archive = IsGameArchive(dropped);
+            const QString folder = archive ? unpackGame(dropped) : dropped;
             if (folder.isEmpty())
                 return;
+            if (archive) {
+                // The folder was made for the game: it goes when the game is not added.
+                const std::optional<QString> added =
+                    TProfile(m_store.SettingsFile, m_store).AddFromFolder(LookAtGameFolder(folder));
+                if (!added && QDir(folder).removeRecursively())
+                    ReportStatus(QStringLiteral("The game was not added; its unpacked folder %1 was removed")
+                                     .arg(QDir::toNativeSeparators(folder)));
+                profileAdded(added);
+                return;
+            }
             if (IsGameImage(folder)) {
                 const QString problem = GameImageProblem(folder);
                 if (!problem.isEmpty())
