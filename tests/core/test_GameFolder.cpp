@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -324,6 +325,40 @@ TEST(GameFolder, ImagesThatAreNotWhatTheirNameSaysAreLeftOut) {
         mounts << mount.ToStored();
     EXPECT_EQ(mounts, (QStringList{folder + "/;Drive;C;false;;", folder + "/DISK1.IMG;FloppyImage;A;false;;"}));
     EXPECT_EQ(game.LeftOut, QStringList{folder + "/GAME.ISO: not a CD image"});
+}
+
+// The programs on a game's CD are offered after the folder's, as paths on its drive, and its installer
+// goes to the setup field; a cue sheet leads to its data file (named in another letter case here).
+TEST(GameFolder, TheProgramsOnTheCDAreOffered) {
+    QTemporaryDir root;
+    const QString source = root.filePath("cd");
+    QDir().mkpath(source + "/REBEL/DATA");
+    for (const char* file : {"INSTALL.EXE", "README.TXT", "REBEL/REBEL.EXE", "REBEL/DOS4GW.EXE", "REBEL/DATA/X.EXE"})
+        WriteBytes(source + "/" + file, "MZ");
+    const QString folder = root.filePath("Rebel Assault");
+    QDir().mkpath(folder);
+    ASSERT_EQ(QProcess::execute("genisoimage", {"-quiet", "-o", folder + "/REBEL.ISO", source}), 0);
+    const auto offered = [](const TFolderGame& game) {
+        QStringList programs;
+        for (const TProgramChoice& choice : game.Programs)
+            programs << choice.Path + ": " + choice.Reason;
+        return programs << game.Setup.Path + ": " + game.Setup.Reason;
+    };
+    EXPECT_EQ(offered(LookAtGameFolder(folder)),
+              (QStringList{"D:\\REBEL\\REBEL.EXE: on the CD", "D:\\INSTALL.EXE: the CD's setup program"}))
+        << "one folder deep; helpers left out";
+    EXPECT_FALSE(LookAtGameFolder(folder).Boots);
+    EXPECT_EQ(offered(LookAtGameImage(folder + "/REBEL.ISO")),
+              (QStringList{"D:\\REBEL\\REBEL.EXE: on the CD", "D:\\INSTALL.EXE: the CD's setup program"}));
+
+    WriteBytes(folder + "/GAME.EXE", "MZ");
+    QFile::rename(folder + "/REBEL.ISO", folder + "/rebel.bin");
+    WriteBytes(folder + "/REBEL.CUE",
+               "FILE \"REBEL.BIN\" BINARY\r\n  TRACK 01 MODE1/2048\r\n    INDEX 01 00:00:00\r\n");
+    EXPECT_EQ(offered(LookAtGameFolder(folder)),
+              (QStringList{folder + "/GAME.EXE: the only program", "D:\\REBEL\\REBEL.EXE: on the CD",
+                           "D:\\INSTALL.EXE: the CD's setup program"}))
+        << "the folder's programs first";
 }
 
 // Every program but helpers and setups is offered, the likeliest first, each with its reason.

@@ -2,6 +2,7 @@
 
 #include "core/profiles/ExportFile.h"
 #include "core/profiles/HardDiskImage.h"
+#include "core/profiles/IsoImage.h"
 #include "core/profiles/OptionRows.h"
 #include "core/settings/Errors.h"
 #include "core/settings/FileTools.h"
@@ -192,15 +193,6 @@ QByteArray bytesAt(const QString& file, qint64 offset, qint64 size) {
     return in.read(size);
 }
 
-// An ISO 9660 file system, in sectors of 2,048 bytes or raw ones of 2,352 (mode 1, or mode 2 with
-// its 8 more header bytes): its volume descriptor in sector 16.
-bool isIsoImage(const QString& file) {
-    for (const qint64 at : {16 * 2048, 16 * 2352 + 16, 16 * 2352 + 24})
-        if (bytesAt(file, at + 1, 5) == "CD001")
-            return true;
-    return false;
-}
-
 // A cue sheet names the file of its tracks and the tracks; its first 64 KB say so.
 bool isCueSheet(const QString& file) {
     static const QRegularExpression fileLine(QStringLiteral("^\\s*FILE\\s"), QRegularExpression::CaseInsensitiveOption |
@@ -212,6 +204,25 @@ bool isCueSheet(const QString& file) {
     return fileLine.match(text).hasMatch() && trackLine.match(text).hasMatch();
 }
 
+// The file that holds a disc's data track: an ISO itself, the first file a cue sheet names (beside
+// it, in any letter case); empty when there is none.
+QString discData(const QString& disc) {
+    if (disc.endsWith(QLatin1String(".iso"), Qt::CaseInsensitive))
+        return disc;
+    static const QRegularExpression fileLine(QStringLiteral("^\\s*FILE\\s+(?:\"([^\"]+)\"|(\\S+))"),
+                                             QRegularExpression::CaseInsensitiveOption |
+                                                 QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch file = fileLine.match(QString::fromLatin1(bytesAt(disc, 0, 64 * 1024)));
+    if (!file.hasMatch())
+        return QString();
+    const QString named = QFileInfo(file.captured(1) + file.captured(2)).fileName(); // never a path elsewhere
+    const QDir folder = QFileInfo(disc).dir();
+    for (const QString& name : folder.entryList(QDir::Files))
+        if (name.compare(named, Qt::CaseInsensitive) == 0)
+            return folder.filePath(name);
+    return QString();
+}
+
 // Why an image is not what its name says, or nothing.
 QString imageProblem(const QFileInfo& file, TImageKind kind) {
     if (kind == TImageKind::Floppy)
@@ -221,7 +232,7 @@ QString imageProblem(const QFileInfo& file, TImageKind kind) {
                    ? QString()
                    : QStringLiteral("not a floppy of a size DOSBox knows, nor a hard disk with a partition table");
     if (file.suffix().compare(QLatin1String("iso"), Qt::CaseInsensitive) == 0)
-        return isIsoImage(file.filePath()) ? QString() : QStringLiteral("not a CD image");
+        return IsIsoImage(file.filePath()) ? QString() : QStringLiteral("not a CD image");
     return isCueSheet(file.filePath()) ? QString() : QStringLiteral("not a cue sheet");
 }
 
@@ -311,6 +322,29 @@ void takeImages(const TTopOfFolder& top, TFolderGame& game) {
     }
 }
 
+// The programs on the game's CD, as DOS paths on its drive, after those of the folder: the CD's
+// installer goes to the setup field when the folder has none.
+void takeDiscPrograms(TFolderGame& game) {
+    const auto cd = std::find_if(game.Mounts.begin(), game.Mounts.end(),
+                                 [](const TMountEntry& mount) { return mount.Type == QLatin1String("Image"); });
+    if (cd == game.Mounts.end())
+        return;
+    const QString drive = cd->Letter + QStringLiteral(":\\");
+    for (const QString& program : IsoImagePrograms(discData(cd->Folder), 1)) {
+        switch (roleOf(QFileInfo(program.section(QLatin1Char('\\'), -1)).completeBaseName())) {
+        case TRole::Game:
+            game.Programs.push_back({drive + program, QStringLiteral("on the CD")});
+            break;
+        case TRole::Setup:
+            if (game.Setup.Path.isEmpty())
+                game.Setup = {drive + program, QStringLiteral("the CD's setup program")};
+            break;
+        case TRole::Helper:
+            break;
+        }
+    }
+}
+
 // A mount of the configuration that stays in the game's folder: the folder, or an image's file.
 bool withinFolder(const TMountEntry& mount, const QString& root) {
     return FolderHolds(ResolvedPath(root), ResolvedPath(mount.Folder));
@@ -388,7 +422,8 @@ TFolderGame LookAtGameImage(const QString& file) {
     game.Mounts.push_back(kind == TImageKind::Floppy     ? drive("FloppyImage", "A")
                           : kind == TImageKind::HardDisk ? drive("HardDiskImage", "C")
                                                          : drive("Image", "D"));
-    game.Boots = BootDisk(game.Mounts) != nullptr;
+    takeDiscPrograms(game);
+    game.Boots = game.Programs.empty() && BootDisk(game.Mounts) != nullptr;
     return game;
 }
 
@@ -431,6 +466,7 @@ TFolderGame LookAtGameFolder(const QString& folder) {
     const TTopOfFolder top = topOf(info.absoluteFilePath());
     takeImages(top, game);
     takeBundledConfiguration(top, game);
+    takeDiscPrograms(game);
     // A game on a disk of its own that starts no program of the folder brings its own DOS.
     game.Boots = game.Programs.empty() && BootDisk(game.Mounts) != nullptr;
     return game;

@@ -21,7 +21,8 @@ struct TProgramChoice {
 struct TFolderGame {
     QString Name; // the folder's name without a year in brackets
     QString Year; // that year, or empty
-    // The programs that may start the game, the likeliest first; empty when the folder has none.
+    // The programs that may start the game, the likeliest first, then those on its CD (as paths on
+    // the CD's drive); empty when there are none.
     std::vector<TProgramChoice> Programs;
     TProgramChoice Setup; // empty Path when there is none
     // Drive C on the folder; the floppy images as A, the CD images as D (each set one drive), a
@@ -51,6 +52,5 @@ bool IsGameImage(const QString& file);
 QString GameImageProblem(const QString& file);
 // A game that comes as one image: named after the file, drive C on the image's folder (where an
 // installation goes), the image as D (a CD) or A (a floppy, booted from); a hard-disk image is C,
-// booted from, and its folder D. Its programs are chosen
-// in the editor: nothing here looks inside the image.
+// booted from, and its folder D. A CD's programs are offered as paths on its drive ("D:\GAME.EXE").
 TFolderGame LookAtGameImage(const QString& file);

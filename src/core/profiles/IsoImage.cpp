@@ -35,7 +35,8 @@ public:
 
     // Finds the primary volume descriptor, trying cooked then raw sectors; false when there is none.
     bool FindPrimaryVolume(QByteArray& descriptor) {
-        for (const auto& [stride, header] : {std::pair<qint64, qint64>{kSector, 0}, {2352, 16}}) {
+        // Raw sectors carry 16 bytes of header before the data in mode 1, 24 in mode 2 (XA).
+        for (const auto& [stride, header] : {std::pair<qint64, qint64>{kSector, 0}, {2352, 16}, {2352, 24}}) {
             m_stride = stride;
             m_header = header;
             for (qint64 sector = 16; sector < 32; ++sector) {
@@ -123,15 +124,63 @@ QList<TRecord> recordsOf(const QByteArray& directory) {
 
 } // namespace
 
+namespace {
+
+// The root directory's record, from the primary volume descriptor.
+TRecord rootOf(const QByteArray& volume) {
+    TRecord root;
+    root.extent = littleEndian32(volume, 156 + 2);
+    root.size = littleEndian32(volume, 156 + 10);
+    root.directory = true;
+    return root;
+}
+
+bool isProgramName(const QString& name) {
+    return name.endsWith(QLatin1String(".EXE")) || name.endsWith(QLatin1String(".COM")) ||
+           name.endsWith(QLatin1String(".BAT"));
+}
+
+} // namespace
+
+bool IsIsoImage(const QString& image) {
+    TImageFile file(image);
+    QByteArray volume;
+    return file.FindPrimaryVolume(volume);
+}
+
+QStringList IsoImagePrograms(const QString& image, int depth) {
+    TImageFile file(image);
+    QByteArray volume;
+    if (!file.FindPrimaryVolume(volume))
+        return {};
+    constexpr int kMostRecords = 5000;
+    int records = 0;
+    QStringList programs;
+    // Folder by folder, the root's first, each with the DOS path that leads to it.
+    QList<std::pair<TRecord, QString>> folders{{rootOf(volume), QString()}};
+    for (qsizetype next = 0; next < folders.size() && records < kMostRecords; ++next) {
+        const auto [folder, path] = folders[next];
+        const int level = int(path.count(QLatin1Char('\\')));
+        for (const TRecord& record : recordsOf(file.Read(folder.extent, folder.size))) {
+            if (++records > kMostRecords)
+                break;
+            if (record.name.isEmpty() || record.name == QLatin1String("\x01") || record.name.startsWith(QChar(0)))
+                continue; // the folder itself and its parent
+            if (record.directory && level < depth)
+                folders.append({record, path + record.name + QLatin1Char('\\')});
+            else if (!record.directory && isProgramName(record.name))
+                programs << path + record.name;
+        }
+    }
+    return programs;
+}
+
 std::optional<bool> IsoImageHolds(const QString& image, const QString& dosPath) {
     TImageFile file(image);
     QByteArray volume;
     if (!file.FindPrimaryVolume(volume))
         return std::nullopt;
-    TRecord current;
-    current.extent = littleEndian32(volume, 156 + 2);
-    current.size = littleEndian32(volume, 156 + 10);
-    current.directory = true;
+    TRecord current = rootOf(volume);
     const QStringList parts = dosPath.toUpper().split(QLatin1Char('\\'), Qt::SkipEmptyParts);
     if (parts.isEmpty())
         return false;
