@@ -361,6 +361,45 @@ TEST(GameFolder, TheProgramsOnTheCDAreOffered) {
         << "the folder's programs first";
 }
 
+// A floppy image with a DOS file system: its programs are offered as paths on A (its installer as the
+// setup program), and the game starts from them; a floppy that starts a DOS of its own (its system
+// file in the root) boots, as does one no DOS reads.
+TEST(GameFolder, TheProgramsOnTheFloppyAreOffered) {
+    QTemporaryDir root;
+    const auto floppy = [&root](const QString& folder, const QStringList& files) {
+        QDir().mkpath(root.filePath(folder));
+        const QString image = root.filePath(folder + "/disk1.img");
+        EXPECT_EQ(QProcess::execute("mformat", {"-C", "-f", "720", "-i", image, "::"}), 0);
+        for (const QString& file : files) {
+            WriteBytes(root.filePath(file), "MZ");
+            EXPECT_EQ(QProcess::execute("mcopy", {"-i", image, root.filePath(file), "::" + file}), 0);
+        }
+        return root.filePath(folder);
+    };
+    const auto offered = [](const TFolderGame& game) {
+        QStringList programs;
+        for (const TProgramChoice& choice : game.Programs)
+            programs << choice.Path + ": " + choice.Reason;
+        return programs << game.Setup.Path + ": " + game.Setup.Reason;
+    };
+    const TFolderGame files = LookAtGameFolder(floppy("Files", {"INSTALL.EXE", "README.TXT", "GAME.EXE"}));
+    EXPECT_EQ(offered(files),
+              (QStringList{"A:\\GAME.EXE: on the floppy", "A:\\INSTALL.EXE: the floppy's setup program"}));
+    EXPECT_FALSE(files.Boots) << "its programs start it";
+
+    const TFolderGame system =
+        LookAtGameFolder(floppy("System", {"IO.SYS", "COMMAND.COM", "AUTOEXEC.BAT", "GAME.EXE"}));
+    EXPECT_EQ(offered(system), (QStringList{"A:\\AUTOEXEC.BAT: on the floppy", "A:\\GAME.EXE: on the floppy", ": "}))
+        << "COMMAND.COM is no game";
+    EXPECT_TRUE(system.Boots) << "its own DOS starts it";
+
+    const QString booter = root.filePath("Booter");
+    QDir().mkpath(booter);
+    WriteBytes(booter + "/disk1.img", FloppyImageBytes(360));
+    EXPECT_TRUE(LookAtGameFolder(booter).Programs.empty());
+    EXPECT_TRUE(LookAtGameFolder(booter).Boots);
+}
+
 // Every program but helpers and setups is offered, the likeliest first, each with its reason.
 TEST(GameFolder, EveryCandidateIsOfferedInOrder) {
     QTemporaryDir root;

@@ -1,6 +1,8 @@
 #include "core/library/GameFolder.h"
 
+#include "core/profiles/DOSProgram.h"
 #include "core/profiles/ExportFile.h"
+#include "core/profiles/FatImage.h"
 #include "core/profiles/HardDiskImage.h"
 #include "core/profiles/IsoImage.h"
 #include "core/profiles/OptionRows.h"
@@ -38,7 +40,8 @@ struct TNameRule {
 // to the setup field. Every other program may be the game.
 const TNameRule kNameRules[] = {
     // DOS extenders, memory and mouse drivers, CD extensions, unpackers, text viewers, shop forms.
-    {"LOADFIX|DOS4GW|DOS32A|CWSDPMI|PMODEW|RTM|RTMRES|DPMI16BI|32RTM|UNIVBE|VBEPLUS|MOUSE|CTMOUSE|GMOUSE|EMM386|"
+    {"COMMAND|LOADFIX|DOS4GW|DOS32A|CWSDPMI|PMODEW|RTM|RTMRES|DPMI16BI|32RTM|UNIVBE|VBEPLUS|MOUSE|CTMOUSE|GMOUSE|"
+     "EMM386|"
      "HIMEM|SMARTDRV|MSCDEX|SHSUCDX|PKUNZIP|UNZIP|PKZIP|LHA|ARJ|UNARJ|README|READ|READ_ME|README\\w*|HELP|ORDER|"
      "CATALOG|REGISTER|VENDOR|DIAGNOSE|DIAG|SBTEST|TESTSB|MIDPAK\\w*|DIGPAK\\w*",
      TRole::Helper},
@@ -114,12 +117,6 @@ const TRankRule kRankRules[] = {
     {"a program of the game", [](const TFound&, const QString&) { return true; }},
 };
 
-bool isProgram(const QString& fileName) {
-    return fileName.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive) ||
-           fileName.endsWith(QLatin1String(".com"), Qt::CaseInsensitive) ||
-           fileName.endsWith(QLatin1String(".bat"), Qt::CaseInsensitive);
-}
-
 // The programs below the folder; the walk stops at the budget.
 std::vector<TFound> programsIn(const QString& folder, bool& cut) {
     std::vector<TFound> found;
@@ -135,7 +132,7 @@ std::vector<TFound> programsIn(const QString& folder, bool& cut) {
         const QFileInfo entry = entries.nextFileInfo();
         const QString path = entry.filePath();
         const int depth = int(QStringView(path).mid(root.size() + 1).count(QLatin1Char('/')));
-        if (depth > kMostDepth || !isProgram(entry.fileName()) || !entry.isFile())
+        if (depth > kMostDepth || !IsDOSProgramName(entry.fileName()) || !entry.isFile())
             continue;
         found.push_back({entry, depth});
     }
@@ -322,27 +319,57 @@ void takeImages(const TTopOfFolder& top, TFolderGame& game) {
     }
 }
 
-// The programs on the game's CD, as DOS paths on its drive, after those of the folder: the CD's
-// installer goes to the setup field when the folder has none.
-void takeDiscPrograms(TFolderGame& game) {
-    const auto cd = std::find_if(game.Mounts.begin(), game.Mounts.end(),
-                                 [](const TMountEntry& mount) { return mount.Type == QLatin1String("Image"); });
-    if (cd == game.Mounts.end())
-        return;
-    const QString drive = cd->Letter + QStringLiteral(":\\");
-    for (const QString& program : IsoImagePrograms(discData(cd->Folder), 1)) {
-        switch (roleOf(QFileInfo(program.section(QLatin1Char('\\'), -1)).completeBaseName())) {
-        case TRole::Game:
-            game.Programs.push_back({drive + program, QStringLiteral("on the CD")});
-            break;
-        case TRole::Setup:
-            if (game.Setup.Path.isEmpty())
-                game.Setup = {drive + program, QStringLiteral("the CD's setup program")};
-            break;
-        case TRole::Helper:
-            break;
+// The disks whose programs are looked for: each with the DOS paths of its programs from its root.
+struct TDiskLook {
+    const char* type; // the mount's
+    const char* onIt; // the reason a program of it is offered
+    const char* setupOnIt;
+    QStringList (*programs)(const TMountEntry& mount);
+};
+
+const TDiskLook kDiskLooks[] = {
+    {"FloppyImage", "on the floppy", "the floppy's setup program",
+     [](const TMountEntry& mount) {
+         QStringList programs = FatRootOf(mount.Folder).Names;
+         programs.removeIf([](const QString& name) { return !IsDOSProgramName(name); });
+         return programs;
+     }},
+    {"Image", "on the CD", "the CD's setup program",
+     [](const TMountEntry& mount) { return IsoImagePrograms(discData(mount.Folder), 1); }},
+};
+
+// The programs on the game's floppy and CD, as DOS paths on their drives, after those of the folder;
+// their installer goes to the setup field when the folder has none.
+void takeDiskPrograms(TFolderGame& game) {
+    for (const TDiskLook& look : kDiskLooks) {
+        const auto disk = std::find_if(game.Mounts.begin(), game.Mounts.end(),
+                                       [&look](const TMountEntry& mount) { return mount.Type == look.type; });
+        if (disk == game.Mounts.end())
+            continue;
+        const QString drive = disk->Letter + QStringLiteral(":\\");
+        for (const QString& program : look.programs(*disk)) {
+            switch (roleOf(QFileInfo(program.section(QLatin1Char('\\'), -1)).completeBaseName())) {
+            case TRole::Game:
+                game.Programs.push_back({drive + program, QString::fromLatin1(look.onIt)});
+                break;
+            case TRole::Setup:
+                if (game.Setup.Path.isEmpty())
+                    game.Setup = {drive + program, QString::fromLatin1(look.setupOnIt)};
+                break;
+            case TRole::Helper:
+                break;
+            }
         }
     }
+}
+
+// A game boots from its disk when nothing else starts it: no program of its folder, and a floppy that
+// starts a DOS of its own, or no program on its disks at all.
+bool bootsFromItsDisk(const TFolderGame& game, bool folderHasPrograms) {
+    const TMountEntry* disk = BootDisk(game.Mounts);
+    if (!disk || folderHasPrograms)
+        return false;
+    return game.Programs.empty() || (disk->Type == QLatin1String("FloppyImage") && FatRootOf(disk->Folder).HoldsDOS());
 }
 
 // A mount of the configuration that stays in the game's folder: the folder, or an image's file.
@@ -422,8 +449,8 @@ TFolderGame LookAtGameImage(const QString& file) {
     game.Mounts.push_back(kind == TImageKind::Floppy     ? drive("FloppyImage", "A")
                           : kind == TImageKind::HardDisk ? drive("HardDiskImage", "C")
                                                          : drive("Image", "D"));
-    takeDiscPrograms(game);
-    game.Boots = game.Programs.empty() && BootDisk(game.Mounts) != nullptr;
+    takeDiskPrograms(game);
+    game.Boots = bootsFromItsDisk(game, false);
     return game;
 }
 
@@ -466,8 +493,8 @@ TFolderGame LookAtGameFolder(const QString& folder) {
     const TTopOfFolder top = topOf(info.absoluteFilePath());
     takeImages(top, game);
     takeBundledConfiguration(top, game);
-    takeDiscPrograms(game);
-    // A game on a disk of its own that starts no program of the folder brings its own DOS.
-    game.Boots = game.Programs.empty() && BootDisk(game.Mounts) != nullptr;
+    const bool folderHasPrograms = !game.Programs.empty();
+    takeDiskPrograms(game);
+    game.Boots = bootsFromItsDisk(game, folderHasPrograms);
     return game;
 }

@@ -32,6 +32,12 @@ QString HostFileOnDrive(const QString& folder, const QString& onDrive) {
     return !parts.isEmpty() && QFileInfo(host).isFile() ? host : QString();
 }
 
+bool IsDOSProgramName(const QString& name) {
+    return name.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive) ||
+           name.endsWith(QLatin1String(".com"), Qt::CaseInsensitive) ||
+           name.endsWith(QLatin1String(".bat"), Qt::CaseInsensitive);
+}
+
 std::optional<TDOSProgram> DOSProgramOf(const QString& program) {
     static const QRegularExpression dosPath(QStringLiteral("^([A-Za-z]):\\\\(.*\\\\)?([^\\\\]+)$"));
     const QRegularExpressionMatch match = dosPath.match(program.trimmed());

@@ -1,5 +1,7 @@
 #include "core/profiles/IsoImage.h"
 
+#include "core/profiles/DOSProgram.h"
+
 #include <QFile>
 #include <QStringList>
 
@@ -135,11 +137,6 @@ TRecord rootOf(const QByteArray& volume) {
     return root;
 }
 
-bool isProgramName(const QString& name) {
-    return name.endsWith(QLatin1String(".EXE")) || name.endsWith(QLatin1String(".COM")) ||
-           name.endsWith(QLatin1String(".BAT"));
-}
-
 } // namespace
 
 bool IsIsoImage(const QString& image) {
@@ -168,7 +165,7 @@ QStringList IsoImagePrograms(const QString& image, int depth) {
                 continue; // the folder itself and its parent
             if (record.directory && level < depth)
                 folders.append({record, path + record.name + QLatin1Char('\\')});
-            else if (!record.directory && isProgramName(record.name))
+            else if (!record.directory && IsDOSProgramName(record.name))
                 programs << path + record.name;
         }
     }
