@@ -46,6 +46,22 @@ protected:
         return Received();
     }
 
+    // Adds the game of `folder` as the editor fills it in (a program starts it), with the profile's own
+    // lines and the game's parameters typed, and runs it in DOSBox; its configuration file.
+    QString AddAndRun(const QString& folder, const QString& name, const QString& ownLines, const QString& parameters) {
+        m_ui.AnswerExecute<TfrmProfileEditor>([&](TfrmProfileEditor& editor) {
+            EXPECT_FALSE(editor.cbBootFromImage->isChecked()) << "a program starts it";
+            editor.mAutoexec->setPlainText(ownLines);
+            QTest::keyClicks(editor.EditGamePara, parameters);
+            editor.cbCloseDBAfterExit->setChecked(true);
+            editor.btOK->click();
+        });
+        EXPECT_TRUE(TProfile(m_store.SettingsFile, m_store).AddFromFolder(LookAtGameFolder(folder)));
+        const QString conf = TUseIni(m_store.ProfilesIndexFile).ReadString(name, "conf", "");
+        m_output = DOSBoxRunner::Run(conf, m_home.path());
+        return conf;
+    }
+
     QTemporaryDir m_home;
     QString m_game;
     QByteArray m_output;
@@ -102,16 +118,8 @@ TEST_F(MadeProfilesRunInDOSBox, ADiscSetAndAFloppyImageAreDrives) {
     ASSERT_EQ(QProcess::execute("mcopy", {"-i", folder + "/disk1.img", m_games + "FLOPPY.TXT", "::FLOPPY.TXT"}), 0);
     WriteBytes(folder + "/GAME.COM", DOSBoxRunner::kRanCom);
 
-    m_ui.AnswerExecute<TfrmProfileEditor>([&](TfrmProfileEditor& editor) {
-        EXPECT_FALSE(editor.cbBootFromImage->isChecked()) << "a program starts it";
-        editor.mAutoexec->setPlainText("copy D:\\DISC1.TXT C:\\GOT1.TXT\ncopy A:\\FLOPPY.TXT C:\\GOT2.TXT");
-        QTest::keyClicks(editor.EditGamePara, "/discs");
-        editor.cbCloseDBAfterExit->setChecked(true);
-        editor.btOK->click();
-    });
-    ASSERT_TRUE(TProfile(m_store.SettingsFile, m_store).AddFromFolder(LookAtGameFolder(folder)));
-    const QString conf = TUseIni(m_store.ProfilesIndexFile).ReadString("Two Discs", "conf", "");
-    m_output = DOSBoxRunner::Run(conf, m_home.path());
+    const QString conf =
+        AddAndRun(folder, "Two Discs", "copy D:\\DISC1.TXT C:\\GOT1.TXT\ncopy A:\\FLOPPY.TXT C:\\GOT2.TXT", "/discs");
     EXPECT_EQ(ReadBytes(folder + "/GOT1.TXT"), "this is disc1") << m_output.toStdString();
     EXPECT_EQ(ReadBytes(folder + "/GOT2.TXT"), "on the floppy") << m_output.toStdString();
     EXPECT_EQ(ReadBytes(folder + "/RAN.TXT"), " /discs") << m_output.toStdString();
@@ -138,16 +146,7 @@ TEST_F(MadeProfilesRunInDOSBox, AHardDiskImageIsDriveC) {
     ASSERT_EQ(QProcess::execute("mcopy", {"-i", partition, m_games + "HDD.TXT", "::HDD.TXT"}), 0);
     WriteBytes(folder + "/GAME.COM", DOSBoxRunner::kRanCom);
 
-    m_ui.AnswerExecute<TfrmProfileEditor>([&](TfrmProfileEditor& editor) {
-        EXPECT_FALSE(editor.cbBootFromImage->isChecked()) << "a program starts it";
-        editor.mAutoexec->setPlainText("copy C:\\HDD.TXT D:\\GOT.TXT");
-        QTest::keyClicks(editor.EditGamePara, "/hdd");
-        editor.cbCloseDBAfterExit->setChecked(true);
-        editor.btOK->click();
-    });
-    ASSERT_TRUE(TProfile(m_store.SettingsFile, m_store).AddFromFolder(LookAtGameFolder(folder)));
-    const QString conf = TUseIni(m_store.ProfilesIndexFile).ReadString("Old Disk", "conf", "");
-    m_output = DOSBoxRunner::Run(conf, m_home.path());
+    const QString conf = AddAndRun(folder, "Old Disk", "copy C:\\HDD.TXT D:\\GOT.TXT", "/hdd");
     EXPECT_EQ(ReadBytes(folder + "/GOT.TXT"), "on the hard disk") << m_output.toStdString();
     EXPECT_EQ(ReadBytes(folder + "/RAN.TXT"), " /hdd") << m_output.toStdString();
     const QByteArray written = ReadBytes(conf);
