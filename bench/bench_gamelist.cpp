@@ -121,6 +121,26 @@ void FillGenre(benchmark::State& state) {
 }
 BENCHMARK(FillGenre)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// One keystroke in the search box over a filled list: the rows found and the view told, with the
+// events that follow handled (the time the window is held). The search grows by a letter and
+// shrinks again, as typing and correcting does.
+void SearchKeystroke(benchmark::State& state) {
+    const TBenchStore& s = MadeOnce<TBenchStore>(static_cast<int>(state.range(0)));
+    TGameListView view;
+    view.resize(800, 600);
+    view.show();
+    FillGameList(&view, s.store, fkAll, QString());
+    const QString searches[] = {QStringLiteral("stra"),      QStringLiteral("strat"),    QStringLiteral("strat 19"),
+                                QStringLiteral("strat 199"), QStringLiteral("strat 19"), QStringLiteral("strat")};
+    size_t next = 0;
+    for (auto _ : state) {
+        view.SetSearch(searches[next++ % std::size(searches)]);
+        QCoreApplication::processEvents();
+    }
+    state.counters["rows"] = view.Model()->rowCount();
+}
+BENCHMARK(SearchKeystroke)->Arg(50000)->Unit(benchmark::kMillisecond);
+
 // Only reading the bytes of the same files, with read().
 void ReadBytesOnly(benchmark::State& state) {
     const TBenchStore& s = MadeOnce<TBenchStore>(static_cast<int>(state.range(0)));

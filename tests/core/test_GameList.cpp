@@ -33,8 +33,9 @@ TEST(ReadGameList, ALongListKeepsEachProfilesValues) {
     ASSERT_EQ(records.size(), static_cast<size_t>(kCount));
     for (size_t row = 0; row < records.size(); ++row) {
         const TGameRecord& record = records[row];
-        if (row > 0)
+        if (row > 0) {
             EXPECT_TRUE(NameLess(records[row - 1].Caption, record.Caption)) << record.Caption.toStdString();
+        }
         const int i = record.Caption.mid(5).toInt();
         const bool readable = i % 7 != 3 && i % 7 != 5;
         EXPECT_EQ(record.Data.Genre, readable ? "G" + QString::number(i) : QString()) << i;

@@ -23,12 +23,14 @@ protected:
         bool setup = false;
         bool favorite = false;
         QString icon;
+        QString notes;
 
         TGame& Genre(const QString& value) { return set(genre, value); }
         TGame& Developer(const QString& value) { return set(developer, value); }
         TGame& Publisher(const QString& value) { return set(publisher, value); }
         TGame& Year(const QString& value) { return set(year, value); }
         TGame& Icon(const QString& file) { return set(icon, file); }
+        TGame& Notes(const QString& value) { return set(notes, value); }
         TGame& WithSetup() {
             setup = true;
             return *this;
@@ -60,7 +62,8 @@ protected:
     void AddGame(const TGame& game) {
         const QString prof = m_store.ConfsDir + game.name + ".prof";
         QByteArray bytes = "[ExtraInfo]\r\nGenre=" + game.genre.toUtf8() + "\r\nDeveloper=" + game.developer.toUtf8() +
-                           "\r\nPublisher=" + game.publisher.toUtf8() + "\r\nYear=" + game.year.toUtf8() + "\r\n";
+                           "\r\nPublisher=" + game.publisher.toUtf8() + "\r\nYear=" + game.year.toUtf8() +
+                           "\r\nNotes=" + game.notes.toUtf8() + "\r\n";
         bytes += "[Extra]\r\nNrOfMounts=1\r\n0=/games/;Drive;C;false;;\r\nExe=/games/" + game.name.toUtf8() +
                  "/GAME.EXE\r\n";
         if (game.setup)

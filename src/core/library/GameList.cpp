@@ -7,6 +7,7 @@
 #include "core/settings/Errors.h"
 #include "core/settings/IniFile.h"
 #include "core/settings/Store.h"
+#include "core/settings/TextTools.h"
 
 #include <algorithm>
 #include <future>
@@ -23,7 +24,8 @@ bool passes(const TItemData& data, TFilterKind kind, const QString& value) {
     return category && data.*category->value == value;
 }
 
-// The profile's values the list shows: one per category, then the setup program.
+// The profile's values the list shows: one per category, then the setup program; and the notes a
+// search looks through.
 class TProfileColumns {
 public:
     TProfileColumns() : m_picker(keys()) {}
@@ -38,8 +40,9 @@ public:
             size_t column = 0;
             for (const TCategory& category : Categories())
                 data.*category.value = values[column++];
-            if (!values[column].isEmpty())
+            if (!values[column++].isEmpty())
                 setupText = QStringLiteral("Yes");
+            data.Notes = DecodeLineBreaks(values[column]);
         } catch (const EFileError&) {
         }
     }
@@ -47,8 +50,8 @@ public:
 private:
     static std::vector<TIniPicker::TKey> keys() {
         std::vector<TIniPicker::TKey> keys = CategoryKeys();
-        const TOptionRow& setup = OptionRow(TOptionId::EditSetupEXE);
-        keys.push_back({setup.Section(), setup.Key()});
+        for (const TOptionId id : {TOptionId::EditSetupEXE, TOptionId::mNotes})
+            keys.push_back({OptionRow(id).Section(), OptionRow(id).Key()});
         return keys;
     }
 

@@ -17,6 +17,7 @@ struct TItemData {
     QString Publisher;
     QString Developer;
     QString Year;
+    QString Notes; // with their line breaks
 };
 
 // A game as the game list knows it.

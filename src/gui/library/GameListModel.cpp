@@ -10,7 +10,7 @@
 TGameListModel::TGameListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 int TGameListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+    return parent.isValid() ? 0 : static_cast<int>(m_shown.size());
 }
 
 int TGameListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount(); }
@@ -87,50 +87,71 @@ Qt::ItemFlags TGameListModel::flags(const QModelIndex& index) const {
 
 void TGameListModel::SetRows(std::vector<TGameRow> rows, QList<QIcon> icons) {
     beginResetModel();
-    m_rows = std::move(rows);
+    m_all = std::move(rows);
+    for (TGameRow& row : m_all)
+        row.Searchable = SearchableText(row.Caption, row.Data);
     m_icons = std::move(icons);
+    applySearch();
     endResetModel();
 }
 
+void TGameListModel::SetSearch(const QString& text) {
+    beginResetModel();
+    m_search = TGameSearch(text);
+    applySearch();
+    endResetModel();
+}
+
+void TGameListModel::applySearch() {
+    m_shown.clear();
+    m_shown.reserve(m_all.size());
+    for (size_t row = 0; row < m_all.size(); ++row)
+        if (m_search.Matches(m_all[row].Searchable))
+            m_shown.push_back(row);
+}
+
 int TGameListModel::RowOf(const QString& caption) const {
-    for (size_t i = 0; i < m_rows.size(); ++i)
-        if (m_rows[i].Caption == caption)
+    for (size_t i = 0; i < m_shown.size(); ++i)
+        if (m_all[m_shown[i]].Caption == caption)
             return static_cast<int>(i);
     return -1;
 }
 
 int TGameListModel::Rename(int row, const QString& caption) {
-    TGameRow moved = m_rows[static_cast<size_t>(row)];
+    beginResetModel();
+    const auto from = m_all.begin() + static_cast<std::ptrdiff_t>(m_shown[static_cast<size_t>(row)]);
+    TGameRow moved = std::move(*from);
+    m_all.erase(from);
     moved.Caption = caption;
-    beginRemoveRows({}, row, row);
-    m_rows.erase(m_rows.begin() + row);
-    endRemoveRows();
-    const auto at = std::lower_bound(m_rows.begin(), m_rows.end(), caption,
+    moved.Searchable = SearchableText(caption, moved.Data);
+    const auto at = std::lower_bound(m_all.begin(), m_all.end(), caption,
                                      [](const TGameRow& r, const QString& c) { return NameLess(r.Caption, c); });
-    const int position = static_cast<int>(at - m_rows.begin());
-    beginInsertRows({}, position, position);
-    m_rows.insert(at, std::move(moved));
-    endInsertRows();
-    return position;
+    const size_t position = static_cast<size_t>(at - m_all.begin());
+    m_all.insert(at, std::move(moved));
+    applySearch();
+    endResetModel();
+    const auto shown = std::lower_bound(m_shown.begin(), m_shown.end(), position);
+    return shown != m_shown.end() && *shown == position ? static_cast<int>(shown - m_shown.begin()) : -1;
 }
 
 void TGameListModel::RemoveRows(const QList<int>& rows) {
     // One reset for many rows: removing them one by one costs the views a pass over every row each.
-    std::vector<char> removed(m_rows.size(), 0);
+    std::vector<char> removed(m_all.size(), 0);
     for (const int row : rows)
-        if (row >= 0 && row < static_cast<int>(m_rows.size()))
-            removed[static_cast<size_t>(row)] = 1;
+        if (row >= 0 && row < rowCount())
+            removed[m_shown[static_cast<size_t>(row)]] = 1;
     beginResetModel();
     size_t kept = 0; // the rows that stay move up in one pass
-    for (size_t row = 0; row < m_rows.size(); ++row)
+    for (size_t row = 0; row < m_all.size(); ++row)
         if (!removed[row])
-            m_rows[kept++] = std::move(m_rows[row]);
-    m_rows.resize(kept);
+            m_all[kept++] = std::move(m_all[row]);
+    m_all.resize(kept);
+    applySearch();
     endResetModel();
 }
 
 void TGameListModel::SetFavorite(int row, bool favorite) {
-    m_rows[static_cast<size_t>(row)].Data.Favorite = favorite;
+    m_all[m_shown[static_cast<size_t>(row)]].Data.Favorite = favorite;
     emit dataChanged(index(row, 0), index(row, ColumnCount() - 1), {Qt::FontRole});
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/library/GameList.h"
+#include "core/library/GameSearch.h"
 
 #include <QAbstractTableModel>
 #include <QIcon>
@@ -13,10 +14,12 @@ struct TGameRow {
     QString Caption;   // the profile's name
     QString SetupText; // "Yes" or "No"
     TItemData Data;
-    int ImageIndex = 0; // in the model's icons; 0 is the program's own
+    int ImageIndex = 0;      // in the model's icons; 0 is the program's own
+    QString Searchable = {}; // what a search looks through (SearchableText), made by the model
 };
 
-// The rows of the game list and their icons; one model behind both views.
+// The rows of the game list and their icons; one model behind both views. Of the rows of a fill it
+// shows those the search lets through: row numbers are those of the rows shown.
 class TGameListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -35,12 +38,15 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-    // Replaces every row and the icon list (image 0 is the program's icon).
+    // Replaces every row (in caption order) and the icon list (image 0 is the program's icon).
     void SetRows(std::vector<TGameRow> rows, QList<QIcon> icons);
-    const TGameRow& Row(int row) const { return m_rows[static_cast<size_t>(row)]; }
-    // The first row with exactly this caption, or -1.
+    // Shows the rows the search lets through, all of them for an empty one.
+    void SetSearch(const QString& text);
+    const TGameRow& Row(int row) const { return m_all[m_shown[static_cast<size_t>(row)]]; }
+    // The first row shown with exactly this caption, or -1.
     int RowOf(const QString& caption) const;
-    // Gives a row a new caption and moves it to its sorted place; returns its new position.
+    // Gives a row a new caption and moves it to its sorted place; returns its new position, or -1
+    // when the search no longer shows it.
     int Rename(int row, const QString& caption);
     // Removes the rows (indexes as they are now) at once.
     void RemoveRows(const QList<int>& rows);
@@ -49,6 +55,11 @@ public:
     QStringList ColumnCaptions() const;
 
 private:
-    std::vector<TGameRow> m_rows;
+    // Sets the rows shown from the search, between a model reset's two calls.
+    void applySearch();
+
+    std::vector<TGameRow> m_all; // the fill's rows, in caption order
+    std::vector<size_t> m_shown; // the rows of m_all the search lets through, in order
+    TGameSearch m_search;
     QList<QIcon> m_icons;
 };

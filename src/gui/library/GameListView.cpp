@@ -193,6 +193,14 @@ void TGameListView::SelectOnly(int row) {
     ShownView()->scrollTo(index);
 }
 
+void TGameListView::SetSearch(const QString& text) {
+    const QList<int> selected = SelectedRows();
+    const QString kept = selected.isEmpty() ? QString() : m_model->Row(selected.first()).Caption;
+    m_model->SetSearch(text);
+    const int row = kept.isEmpty() ? -1 : m_model->RowOf(kept);
+    SelectOnly(row >= 0 ? row : (m_model->rowCount() > 0 ? 0 : -1));
+}
+
 QAbstractItemView* TGameListView::ShownView() const {
     return currentWidget() == m_icons ? static_cast<QAbstractItemView*>(m_icons) : m_details;
 }

@@ -41,6 +41,9 @@ public:
     QList<int> SelectedRows() const;
     // Selects only `row` and makes it the current one; -1 selects nothing.
     void SelectOnly(int row);
+    // Shows the games the search finds; the selected game stays selected when it is among them,
+    // else the first one found is.
+    void SetSearch(const QString& text);
     // The view that is shown (details or icons).
     QAbstractItemView* ShownView() const;
     QStringList ColumnCaptions() const override { return m_model->ColumnCaptions(); }

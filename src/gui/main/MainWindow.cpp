@@ -34,6 +34,7 @@
 #include "gui/library/AddGamesDialog.h"
 #include "gui/library/FilterTree.h"
 #include "gui/library/GameListView.h"
+#include "gui/library/GameSearchBox.h"
 #include "gui/library/ManageFiltersDialog.h"
 #include "gui/library/PreviewWindow.h"
 #include "gui/library/ProfileCommands.h"
@@ -114,6 +115,8 @@ void TfrmMain::buildLayout() {
     auto* mainLayout = new QVBoxLayout(m_mainPanel);
     mainLayout->setContentsMargins(0, 0, 0, 0);
     mainLayout->setSpacing(0);
+    m_search = new TGameSearchBox(m_mainPanel);
+    mainLayout->addWidget(m_search);
     m_games = new TGameListView(m_mainPanel);
     mainLayout->addWidget(m_games, 1);
     m_values = new QTreeWidget(m_mainPanel);
@@ -166,6 +169,12 @@ void TfrmMain::connectLists() {
     connect(m_filterTree, &TFilterTree::valueListRequested, this, &TfrmMain::showValueList);
 
     connect(m_games, &TGameListView::selectionChanged, this, &TfrmMain::UpdateActions);
+    ConnectGuarded(m_search, &QLineEdit::textChanged, this, [this](const QString& text) { m_games->SetSearch(text); });
+    connect(m_search, &TGameSearchBox::toList, this, [this] {
+        if (m_games->SelectedRows().isEmpty())
+            m_games->SelectOnly(m_games->Model()->rowCount() > 0 ? 0 : -1);
+        m_games->ShownView()->setFocus(Qt::OtherFocusReason);
+    });
     // A row that loses its selection empties the strip; one that gains it loads the strip.
     ConnectGuarded(m_games->Selection(), &QItemSelectionModel::selectionChanged, this,
                    [this](const QItemSelection& selected, const QItemSelection& deselected) {
@@ -240,6 +249,7 @@ QString TfrmMain::NodeCaption(const QString& label) const {
 
 void TfrmMain::FillGameList(TFilterKind kind, const QString& value, const QString& selectName) {
     m_values->hide();
+    m_search->show();
     m_games->show();
     m_filterKind = kind;
     m_filterValue = value;
@@ -252,6 +262,7 @@ void TfrmMain::FillGameList(TFilterKind kind, const QString& value, const QStrin
 void TfrmMain::Refresh() { FillGameList(m_filterKind, m_filterValue); }
 
 void TfrmMain::showValueList() {
+    m_search->hide(); // it searches the games, not the values
     m_games->hide();
     m_values->show();
     UpdateActions();
@@ -259,6 +270,12 @@ void TfrmMain::showValueList() {
 
 void TfrmMain::bindCommands() {
     m_actions.Bind(QStringLiteral("aExit"), [this] { close(); });
+    m_actions.Bind(QStringLiteral("aFind"), [this] {
+        if (!m_search->isVisible())
+            FillGameList(m_filterKind, m_filterValue); // from the value list back to the games
+        m_search->setFocus(Qt::ShortcutFocusReason);
+        m_search->selectAll();
+    });
     m_actions.Bind(QStringLiteral("aOpenManual"), [this] { aOpenManualExecute(); });
     m_actions.Bind(QStringLiteral("aSendEmail"), [this] { aSendEmailExecute(); });
     m_actions.Bind(QStringLiteral("aVisitForum"), [this] { aVisitForumExecute(); });

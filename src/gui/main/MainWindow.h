@@ -16,6 +16,7 @@ class QTreeWidget;
 class TFilterTree;
 class TFilterTreeWidget;
 class TGameListView;
+class TGameSearchBox;
 class TProfileCommands;
 class TProgramSettings;
 class TThumbnailStrip;
@@ -111,6 +112,7 @@ private:
     QWidget* m_treePanel = nullptr;
     TFilterTreeWidget* m_tree = nullptr;
     QWidget* m_mainPanel = nullptr;
+    TGameSearchBox* m_search = nullptr;
     TGameListView* m_games = nullptr;
     QTreeWidget* m_values = nullptr;
     TThumbnailStrip* m_preview = nullptr;
