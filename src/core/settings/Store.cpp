@@ -25,6 +25,7 @@ TStore TStore::In(const QString& folder) {
     store.TemplatesIndexFile = store.ProgramDir + QStringLiteral("Templates.dat");
     store.ConfOptFile = store.ProgramDir + QStringLiteral("ConfOpt.dat");
     store.HistoryFile = store.ProgramDir + QStringLiteral("History.dat");
+    store.PlayRecordsFile = store.ProgramDir + QStringLiteral("PlayRecords.dat");
     return store;
 }
 

@@ -29,6 +29,10 @@ struct TStore {
     QString TemplatesIndexFile;
     QString ConfOptFile;
     QString HistoryFile;
+    QString PlayRecordsFile; // how long and when each game was played
+    // The program that starts a game and times it ("vortan --play"); empty: games are started
+    // directly and not timed.
+    QString Player;
     // Taken from the settings file at start-up; the program settings change it.
     QString DOSBoxDir;
     // The installation the user chose as the library's DOSBox instead of the one in that folder;

@@ -1,0 +1,97 @@
+#include "core/launch/PlayRecords.h"
+#include "core/settings/Errors.h"
+#include "core/settings/Store.h"
+#include "support/FileUtil.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
+
+namespace {
+
+class PlayRecords : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        m_store = TStore::In(m_dir.path() + "/");
+        for (const char* game : {"Doom.prof", "Keen.prof"})
+            WriteBytes(m_store.ProgramDir + game, "[Extra]\r\n");
+    }
+    QString Prof(const char* game) const { return m_store.ProgramDir + game; }
+    static QDateTime At(const char* when) { return QDateTime::fromString(when, Qt::ISODate); }
+
+    QTemporaryDir m_dir;
+    TStore m_store;
+};
+
+// Each play adds to its game's record: once more, its time, and the latest start; the records of
+// profiles that are gone are dropped when the file is written.
+TEST_F(PlayRecords, PlaysAddUpPerProfile) {
+    EXPECT_TRUE(ReadPlayRecords(m_store).isEmpty());
+    RecordPlay(m_store, Prof("Doom.prof"), At("2026-12-16T10:00:00Z"), 600);
+    RecordPlay(m_store, Prof("Keen.prof"), At("2026-12-16T11:00:00Z"), 30);
+    RecordPlay(m_store, Prof("Doom.prof"), At("2026-12-16T09:00:00+01:00"), 125); // earlier, by a jumping clock
+    const QHash<QString, TPlayRecord> records = ReadPlayRecords(m_store);
+    ASSERT_EQ(records.size(), 2);
+    EXPECT_EQ(records[Prof("Doom.prof")].Times, 2);
+    EXPECT_EQ(records[Prof("Doom.prof")].Seconds, 725);
+    EXPECT_EQ(records[Prof("Doom.prof")].Last, At("2026-12-16T10:00:00Z")) << "the latest start";
+    EXPECT_EQ(records[Prof("Keen.prof")].Seconds, 30);
+
+    QFile::remove(Prof("Keen.prof"));
+    RecordPlay(m_store, Prof("Doom.prof"), At("2026-12-16T12:00:00Z"), 5);
+    EXPECT_EQ(ReadPlayRecords(m_store).keys(), QList<QString>{Prof("Doom.prof")});
+    EXPECT_EQ(ReadBytes(m_store.PlayRecordsFile),
+              "VortanPlayRecords\t1\n3\t2026-12-16T12:00:00Z\t730\t" + Prof("Doom.prof").toUtf8() + "\n");
+}
+
+// A file that was cut loses only its cut line; one from a newer Vortan, one larger than any record
+// file and one that is no record file are neither read nor replaced.
+TEST_F(PlayRecords, HostileFilesLoseNothing) {
+    const QByteArray doom = "2\t2026-12-16T10:00:00Z\t600\t" + Prof("Doom.prof").toUtf8() + "\n";
+    WriteBytes(m_store.PlayRecordsFile, "VortanPlayRecords\t1\n" + doom + "1\t2026-12-16T11:00:00Z\t3");
+    EXPECT_EQ(ReadPlayRecords(m_store).keys(), QList<QString>{Prof("Doom.prof")});
+    RecordPlay(m_store, Prof("Keen.prof"), At("2026-12-16T12:00:00Z"), 60);
+    EXPECT_EQ(ReadPlayRecords(m_store)[Prof("Doom.prof")].Seconds, 600);
+    EXPECT_EQ(ReadPlayRecords(m_store)[Prof("Keen.prof")].Times, 1);
+
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } untouchable[] = {
+        {"newer", "VortanPlayRecords\t2\n" + doom},
+        {"huge", "VortanPlayRecords\t1\n" + doom.repeated(17 * 1024 * 1024 / doom.size() + 1)},
+        {"no record file", "[Doom]\r\nTimes=2\r\n"},
+    };
+    for (const auto& file : untouchable) {
+        WriteBytes(m_store.PlayRecordsFile, file.bytes);
+        EXPECT_TRUE(ReadPlayRecords(m_store).isEmpty()) << file.name;
+        EXPECT_THROW(RecordPlay(m_store, Prof("Doom.prof"), At("2026-12-16T12:00:00Z"), 60), EFileError) << file.name;
+        EXPECT_EQ(ReadBytes(m_store.PlayRecordsFile), file.bytes) << file.name;
+    }
+}
+
+// Plays that end at the same moment are each counted once: one writer at a time.
+TEST_F(PlayRecords, PlaysEndingTogetherAreEachCounted) {
+    std::vector<std::thread> players;
+    for (int player = 0; player < 4; ++player)
+        players.emplace_back([this] {
+            for (int play = 0; play < 10; ++play)
+                RecordPlay(m_store, Prof("Doom.prof"), At("2026-12-16T10:00:00Z"), 1);
+        });
+    for (std::thread& player : players)
+        player.join();
+    EXPECT_EQ(ReadPlayRecords(m_store)[Prof("Doom.prof")].Times, 40);
+    EXPECT_EQ(ReadPlayRecords(m_store)[Prof("Doom.prof")].Seconds, 40);
+}
+
+TEST(PlayTimeText, ReadsAsPeopleSayIt) {
+    EXPECT_EQ(PlayTimeText(0), "");
+    EXPECT_EQ(PlayTimeText(59), "under a minute");
+    EXPECT_EQ(PlayTimeText(60 * 12 + 30), "12 min");
+    EXPECT_EQ(PlayTimeText(3600 * 2 + 60 * 5), "2 h 05 min");
+}
+
+} // namespace
