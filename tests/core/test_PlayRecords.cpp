@@ -29,11 +29,12 @@ protected:
 // Each play adds to its game's record: once more, its time, and the latest start; the records of
 // profiles that are gone are dropped when the file is written.
 TEST_F(PlayRecords, PlaysAddUpPerProfile) {
-    EXPECT_TRUE(ReadPlayRecords(m_store).isEmpty());
-    RecordPlay(m_store, Prof("Doom.prof"), At("2026-12-16T10:00:00Z"), 600);
-    RecordPlay(m_store, Prof("Keen.prof"), At("2026-12-16T11:00:00Z"), 30);
-    RecordPlay(m_store, Prof("Doom.prof"), At("2026-12-16T09:00:00+01:00"), 125); // earlier, by a jumping clock
-    const QHash<QString, TPlayRecord> records = ReadPlayRecords(m_store);
+    EXPECT_TRUE(ReadPlayRecords(m_store.PlayRecordsFile).isEmpty());
+    RecordPlay(m_store.PlayRecordsFile, Prof("Doom.prof"), At("2026-12-16T10:00:00Z"), 600);
+    RecordPlay(m_store.PlayRecordsFile, Prof("Keen.prof"), At("2026-12-16T11:00:00Z"), 30);
+    RecordPlay(m_store.PlayRecordsFile, Prof("Doom.prof"), At("2026-12-16T09:00:00+01:00"),
+               125); // earlier, by a jumping clock
+    const QHash<QString, TPlayRecord> records = ReadPlayRecords(m_store.PlayRecordsFile);
     ASSERT_EQ(records.size(), 2);
     EXPECT_EQ(records[Prof("Doom.prof")].Times, 2);
     EXPECT_EQ(records[Prof("Doom.prof")].Seconds, 725);
@@ -41,8 +42,8 @@ TEST_F(PlayRecords, PlaysAddUpPerProfile) {
     EXPECT_EQ(records[Prof("Keen.prof")].Seconds, 30);
 
     QFile::remove(Prof("Keen.prof"));
-    RecordPlay(m_store, Prof("Doom.prof"), At("2026-12-16T12:00:00Z"), 5);
-    EXPECT_EQ(ReadPlayRecords(m_store).keys(), QList<QString>{Prof("Doom.prof")});
+    RecordPlay(m_store.PlayRecordsFile, Prof("Doom.prof"), At("2026-12-16T12:00:00Z"), 5);
+    EXPECT_EQ(ReadPlayRecords(m_store.PlayRecordsFile).keys(), QList<QString>{Prof("Doom.prof")});
     EXPECT_EQ(ReadBytes(m_store.PlayRecordsFile),
               "VortanPlayRecords\t1\n3\t2026-12-16T12:00:00Z\t730\t" + Prof("Doom.prof").toUtf8() + "\n");
 }
@@ -52,10 +53,10 @@ TEST_F(PlayRecords, PlaysAddUpPerProfile) {
 TEST_F(PlayRecords, HostileFilesLoseNothing) {
     const QByteArray doom = "2\t2026-12-16T10:00:00Z\t600\t" + Prof("Doom.prof").toUtf8() + "\n";
     WriteBytes(m_store.PlayRecordsFile, "VortanPlayRecords\t1\n" + doom + "1\t2026-12-16T11:00:00Z\t3");
-    EXPECT_EQ(ReadPlayRecords(m_store).keys(), QList<QString>{Prof("Doom.prof")});
-    RecordPlay(m_store, Prof("Keen.prof"), At("2026-12-16T12:00:00Z"), 60);
-    EXPECT_EQ(ReadPlayRecords(m_store)[Prof("Doom.prof")].Seconds, 600);
-    EXPECT_EQ(ReadPlayRecords(m_store)[Prof("Keen.prof")].Times, 1);
+    EXPECT_EQ(ReadPlayRecords(m_store.PlayRecordsFile).keys(), QList<QString>{Prof("Doom.prof")});
+    RecordPlay(m_store.PlayRecordsFile, Prof("Keen.prof"), At("2026-12-16T12:00:00Z"), 60);
+    EXPECT_EQ(ReadPlayRecords(m_store.PlayRecordsFile)[Prof("Doom.prof")].Seconds, 600);
+    EXPECT_EQ(ReadPlayRecords(m_store.PlayRecordsFile)[Prof("Keen.prof")].Times, 1);
 
     const struct {
         const char* name;
@@ -67,8 +68,9 @@ TEST_F(PlayRecords, HostileFilesLoseNothing) {
     };
     for (const auto& file : untouchable) {
         WriteBytes(m_store.PlayRecordsFile, file.bytes);
-        EXPECT_TRUE(ReadPlayRecords(m_store).isEmpty()) << file.name;
-        EXPECT_THROW(RecordPlay(m_store, Prof("Doom.prof"), At("2026-12-16T12:00:00Z"), 60), EFileError) << file.name;
+        EXPECT_TRUE(ReadPlayRecords(m_store.PlayRecordsFile).isEmpty()) << file.name;
+        EXPECT_THROW(RecordPlay(m_store.PlayRecordsFile, Prof("Doom.prof"), At("2026-12-16T12:00:00Z"), 60), EFileError)
+            << file.name;
         EXPECT_EQ(ReadBytes(m_store.PlayRecordsFile), file.bytes) << file.name;
     }
 }
@@ -79,12 +81,12 @@ TEST_F(PlayRecords, PlaysEndingTogetherAreEachCounted) {
     for (int player = 0; player < 4; ++player)
         players.emplace_back([this] {
             for (int play = 0; play < 10; ++play)
-                RecordPlay(m_store, Prof("Doom.prof"), At("2026-12-16T10:00:00Z"), 1);
+                RecordPlay(m_store.PlayRecordsFile, Prof("Doom.prof"), At("2026-12-16T10:00:00Z"), 1);
         });
     for (std::thread& player : players)
         player.join();
-    EXPECT_EQ(ReadPlayRecords(m_store)[Prof("Doom.prof")].Times, 40);
-    EXPECT_EQ(ReadPlayRecords(m_store)[Prof("Doom.prof")].Seconds, 40);
+    EXPECT_EQ(ReadPlayRecords(m_store.PlayRecordsFile)[Prof("Doom.prof")].Times, 40);
+    EXPECT_EQ(ReadPlayRecords(m_store.PlayRecordsFile)[Prof("Doom.prof")].Seconds, 40);
 }
 
 TEST(PlayTimeText, ReadsAsPeopleSayIt) {

@@ -9,7 +9,7 @@
 
 // A stand-in for DOSBox in `folder`: it records the folder it was started in and each argument on
 // a line of its own, and answers "-printconf" and "-version" with the texts of printconf.txt and
-// version.txt.
+// version.txt. A game runs as many seconds as play-seconds.txt says, none without it.
 inline void MakeStandInDOSBox(const QString& folder) {
     const QString script = folder + "dosbox";
     WriteBytes(script, "#!/bin/sh\n"
@@ -18,7 +18,9 @@ inline void MakeStandInDOSBox(const QString& folder) {
                        "if [ \"$1\" = -version ]; then cat \"$dir/version.txt\" 2>/dev/null; exit 0; fi\n"
                        "pwd > \"$dir/cwd.txt\"\n"
                        "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$dir/args.tmp\"\n"
-                       "mv \"$dir/args.tmp\" \"$dir/args.txt\"\n");
+                       "mv \"$dir/args.tmp\" \"$dir/args.txt\"\n"
+                       "if [ -f \"$dir/play-seconds.txt\" ]; then sleep \"$(cat \"$dir/play-seconds.txt\")\"; fi\n"
+                       "exit 0\n");
     QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 

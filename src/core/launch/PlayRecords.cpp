@@ -2,7 +2,6 @@
 
 #include "core/settings/AtomicFile.h"
 #include "core/settings/Errors.h"
-#include "core/settings/Store.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -51,7 +50,8 @@ TFileState parse(const QString& file, QHash<QString, TPlayRecord>& records) {
         record.Times = fields[0].toInt(&timesRead);
         record.Last = QDateTime::fromString(QString::fromLatin1(fields[1]), Qt::ISODate);
         record.Seconds = fields[2].toLongLong(&secondsRead);
-        const QString profile = QString::fromUtf8(lines[i].mid(fields[0].size() + fields[1].size() + fields[2].size() + 3));
+        const QString profile =
+            QString::fromUtf8(lines[i].mid(fields[0].size() + fields[1].size() + fields[2].size() + 3));
         if (timesRead && secondsRead && record.Times > 0 && record.Seconds >= 0 && record.Last.isValid() &&
             !profile.isEmpty())
             records.insert(profile, record);
@@ -64,8 +64,8 @@ TFileState parse(const QString& file, QHash<QString, TPlayRecord>& records) {
 class TRecordLock {
 public:
     explicit TRecordLock(const QString& file) {
-        m_fd = ::open(QFile::encodeName(file + QStringLiteral(".lock")).constData(), O_RDWR | O_CREAT | O_CLOEXEC,
-                      0644);
+        m_fd =
+            ::open(QFile::encodeName(file + QStringLiteral(".lock")).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
         QElapsedTimer waited;
         waited.start();
         while (m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
@@ -86,21 +86,21 @@ private:
 
 } // namespace
 
-QHash<QString, TPlayRecord> ReadPlayRecords(const TStore& store) {
+QHash<QString, TPlayRecord> ReadPlayRecords(const QString& recordsFile) {
     QHash<QString, TPlayRecord> records;
-    if (parse(store.PlayRecordsFile, records) != TFileState::Read)
+    if (parse(recordsFile, records) != TFileState::Read)
         records.clear();
     return records;
 }
 
-void RecordPlay(const TStore& store, const QString& profileFile, const QDateTime& began, qint64 seconds) {
+void RecordPlay(const QString& recordsFile, const QString& profileFile, const QDateTime& began, qint64 seconds) {
     if (profileFile.contains(QLatin1Char('\n')) || profileFile.isEmpty())
         return; // no line can hold it
-    const TRecordLock lock(store.PlayRecordsFile);
+    const TRecordLock lock(recordsFile);
     QHash<QString, TPlayRecord> records;
-    if (parse(store.PlayRecordsFile, records) == TFileState::Unusable)
-        throw EFileError(QStringLiteral("Cannot write file \"%1\". It is not a play record file of this Vortan")
-                             .arg(store.PlayRecordsFile));
+    if (parse(recordsFile, records) == TFileState::Unusable)
+        throw EFileError(
+            QStringLiteral("Cannot write file \"%1\". It is not a play record file of this Vortan").arg(recordsFile));
     // The records of profiles that are gone go: the file stays as small as the library.
     records.removeIf([&profileFile](const QHash<QString, TPlayRecord>::iterator& it) {
         return it.key() != profileFile && !QFileInfo::exists(it.key());
@@ -114,7 +114,7 @@ void RecordPlay(const TStore& store, const QString& profileFile, const QDateTime
     for (auto it = records.cbegin(); it != records.cend(); ++it)
         bytes += QByteArray::number(it->Times) + '\t' + it->Last.toString(Qt::ISODate).toLatin1() + '\t' +
                  QByteArray::number(it->Seconds) + '\t' + it.key().toUtf8() + '\n';
-    WriteFileAtomically(store.PlayRecordsFile, bytes);
+    WriteFileAtomically(recordsFile, bytes);
 }
 
 QString PlayTimeText(qint64 seconds) {

@@ -4,8 +4,6 @@
 #include <QHash>
 #include <QString>
 
-struct TStore;
-
 // What the library knows of each game's play: how often it was played, when last, for how long in
 // all. Kept in a file of its own ("PlayRecords.dat"), one line per profile file (which keeps its
 // name when the profile is renamed), so the file stays small however often games are played.
@@ -18,14 +16,14 @@ struct TPlayRecord {
 
 // The records by profile file; none when the file is missing, cannot be read, is larger than any
 // record file grows, or comes from a newer Vortan. A cut or broken line is passed over.
-QHash<QString, TPlayRecord> ReadPlayRecords(const TStore& store);
+QHash<QString, TPlayRecord> ReadPlayRecords(const QString& recordsFile);
 
 // Adds one play of the profile's game, begun at `began` and lasting `seconds`, to its record. The
 // file is changed by one process at a time (a lock beside it), read and written whole and replaced
 // at once, so plays that end together are all counted, each once. Throws EFileError when the file
 // cannot be written, or when it must not be: one from a newer Vortan, or one too large to be a
 // record file (which is then left as it is).
-void RecordPlay(const TStore& store, const QString& profileFile, const QDateTime& began, qint64 seconds);
+void RecordPlay(const QString& recordsFile, const QString& profileFile, const QDateTime& began, qint64 seconds);
 
 // "2 h 05 min", "12 min", "under a minute"; empty for no time at all.
 QString PlayTimeText(qint64 seconds);

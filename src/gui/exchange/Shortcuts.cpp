@@ -3,6 +3,7 @@
 #include "core/launch/DOSBoxInstallations.h"
 #include "core/launch/MenuFolders.h"
 #include "core/launch/ShellLink.h"
+#include "core/launch/TimedPlay.h"
 #include "core/library/Categories.h"
 #include "core/library/GameList.h"
 #include "core/profiles/OptionRows.h"
@@ -42,7 +43,8 @@ TShellLink dosboxLink(const TStore& store, const QString& name, const QString& p
                       bool hideConsole, const QString& iconFile) {
     TShellLink link;
     link.Name = name;
-    const TDOSBoxCommand command = GameCommand(store, TUseIni(profileFile), confFile, hideConsole, false, false);
+    const TDOSBoxCommand command =
+        TimedCommand(store, profileFile, GameCommand(store, TUseIni(profileFile), confFile, hideConsole, false, false));
     link.Target = command.Program;
     link.Arguments = command.Arguments;
     link.WorkingFolder = store.ProgramDir;

@@ -3,6 +3,7 @@
 #include "core/launch/DOSBoxInstallations.h"
 #include "core/launch/DOSBoxStart.h"
 #include "core/launch/RunLog.h"
+#include "core/launch/TimedPlay.h"
 #include "core/profiles/ConfWriter.h"
 #include "core/profiles/DOSProgram.h"
 #include "core/profiles/MountEntry.h"
@@ -128,8 +129,9 @@ void Launcher::RunGame(const TStore& store, const TGameEntry& game, QWidget* win
     const TUseIni conf(game.ConfFile);
     makeCaptureFolder(conf);
     const TProgramSettings settings(store.SettingsFile);
-    const TDOSBoxCommand command =
-        GameCommand(store, profile, game.ConfFile, settings.HideConsoleOnStart(), fullscreenIn(conf), false);
+    const TDOSBoxCommand command = TimedCommand(
+        store, game.ProfFile,
+        GameCommand(store, profile, game.ConfFile, settings.HideConsoleOnStart(), fullscreenIn(conf), false));
     if (!StartInStore(store, command.Program, command.Arguments))
         return;
     logStart(store, game.Name);
