@@ -1,6 +1,6 @@
 #include "app/PlayMode.h"
 
-#include "core/launch/PlayRecords.h"
+#include "core/library/PlayRecords.h"
 #include "core/settings/Errors.h"
 
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "core/launch/PlayRecords.h"
+#include "core/library/PlayRecords.h"
 #include "core/settings/Errors.h"
 #include "core/settings/Store.h"
 #include "support/FileUtil.h"

@@ -98,7 +98,7 @@ TEST_F(LanguageFile, CreateLangFileFromTheMainWindowInDebugMode) {
     EXPECT_EQ(lang.ReadString("frmMain", "NodeFavorites", "").section(']', 1, 1), "[CapDef=Favorites");
     EXPECT_EQ(lang.ReadString("frmMain", "lvGames", ""),
               "[Type=QHeaderView][Column0=Games][Column1=Setup][Column2=Genre][Column3=Developer][Column4=Publisher]"
-              "[Column5=Year]");
+              "[Column5=Year][Column6=Last Played][Column7=Play Time]");
     EXPECT_FALSE(lang.ValueExists("frmMain", "aSendTo")) << "actions outside the menus are not components";
     for (const QString& line : lang.ReadSectionValues("frmMain"))
         EXPECT_FALSE(line.startsWith('=')) << "separators get no key";

@@ -67,8 +67,8 @@ TEST_F(MainWindow, MenusAndToolbarHoldTheirEntriesInOrder) {
                                                    "-", "Configure Defaults...", "Change Dynamic Options..."}));
     EXPECT_EQ(entriesOf(menus.help),
               (QStringList{"Manual", "-", "Send me a mail", "Visit Vortan Forum", "-", "Language", "-", "About..."}));
-    EXPECT_EQ(entriesOf(menus.viewStyle),
-              (QStringList{"Icons", "Details", "-", "Show Extra Info", "Show Filter Tree", "Show Thumbnails"}));
+    EXPECT_EQ(entriesOf(menus.viewStyle), (QStringList{"Icons", "Details", "-", "Show Extra Info", "Show Filter Tree",
+                                                       "Show Thumbnails", "-", "Sort By"}));
     EXPECT_FALSE(window.Action("aImportLangFile")->isVisible());
     EXPECT_FALSE(menus.language->menuAction()->isVisible());
 

@@ -1,9 +1,12 @@
-#include "core/launch/PlayRecords.h"
+#include "core/library/PlayRecords.h"
 #include "support/LibraryFixture.h"
 
+#include <QAction>
 #include <QDeadlineTimer>
+#include <QHeaderView>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTreeView>
 
 namespace {
 
@@ -83,6 +86,69 @@ TEST_F(PlayTime, PlayersEndingTogetherAreEachCounted) {
     EXPECT_EQ(record.Times, 3);
     EXPECT_GE(record.Seconds, 6);
     EXPECT_LE(record.Seconds, 9);
+}
+
+} // namespace
+
+namespace {
+
+// A library whose games were played: the list shows when and how long, orders by either, and the
+// tree's "Recently Played" lists the games of the last 30 days, the last played first.
+class PlayInTheList : public TLibraryTest {
+protected:
+    void SetUp() override {
+        TLibraryTest::SetUp();
+        for (const char* game : {"Doom", "Keen", "Stunts", "Zork"})
+            AddGame(Game(game));
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        const auto line = [this](int times, const QDateTime& last, int seconds, const char* game) {
+            return QByteArray::number(times) + '\t' + last.toString(Qt::ISODate).toLatin1() + '\t' +
+                   QByteArray::number(seconds) + '\t' + m_store.ConfsDir.toUtf8() + game + ".prof\n";
+        };
+        WriteBytes(m_store.PlayRecordsFile, "VortanPlayRecords\t1\n" + line(3, now.addDays(-2), 7500, "Keen") +
+                                                line(1, now.addDays(-40), 90000, "Zork") +
+                                                line(2, now.addSecs(-60), 30, "Stunts"));
+    }
+
+    // The texts of a column, row by row.
+    QStringList Column(int column) const {
+        QStringList texts;
+        const TGameListModel* model = m_window->GameList()->Model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            texts << model->index(row, column).data().toString();
+        return texts;
+    }
+    static int ColumnNamed(const char* name) {
+        for (const TPlayColumn& column : PlayColumns())
+            if (QLatin1String(column.name) == QLatin1String(name))
+                return TGameListModel::ColumnOf(column);
+        return -1;
+    }
+};
+
+TEST_F(PlayInTheList, TheListShowsAndOrdersByPlay) {
+    TfrmMain& window = StartLibrary();
+    EXPECT_EQ(Captions(), (QStringList{"Doom", "Keen", "Stunts", "Zork"}));
+    EXPECT_EQ(Column(ColumnNamed("Play Time")), (QStringList{"", "2 h 05 min", "under a minute", "25 h 00 min"}));
+    EXPECT_EQ(window.GameList()->ColumnWidth(ColumnNamed("Play Time")) > 0,
+              window.Action("aShowExtraInfo")->isChecked())
+        << "shown and hidden with the other extra columns";
+
+    window.GameList()->SelectOnly(window.GameList()->Model()->RowOf("Keen"));
+    window.findChild<QAction*>("aSortByLastPlayed")->trigger();
+    EXPECT_EQ(Captions(), (QStringList{"Stunts", "Keen", "Zork", "Doom"})) << "never played: last";
+    EXPECT_EQ(SelectedCaptions(), QStringList{"Keen"}) << "the selected game stays selected";
+    emit window.GameList()->DetailsView()->header()->sectionClicked(ColumnNamed("Play Time"));
+    EXPECT_EQ(Captions(), (QStringList{"Zork", "Keen", "Stunts", "Doom"}));
+    EXPECT_TRUE(window.findChild<QAction*>("aSortByPlayTime")->isChecked()) << "the menu follows the header";
+    Trigger("aViewStyleIcons");
+    EXPECT_EQ(Captions(), (QStringList{"Zork", "Keen", "Stunts", "Doom"})) << "the icon view keeps the order";
+    emit window.GameList()->DetailsView()->header()->sectionClicked(TGameListModel::colGames);
+    EXPECT_EQ(Captions(), (QStringList{"Doom", "Keen", "Stunts", "Zork"}));
+
+    window.FilterTree()->tvFilterClick(Node("Recently Played"));
+    EXPECT_EQ(Captions(), (QStringList{"Stunts", "Keen"}));
+    EXPECT_TRUE(window.findChild<QAction*>("aSortByLastPlayed")->isChecked());
 }
 
 } // namespace

@@ -13,8 +13,8 @@ const QString kGameFollows = QStringLiteral("--");
 TDOSBoxCommand TimedCommand(const TStore& store, const QString& profileFile, const TDOSBoxCommand& game) {
     if (store.Player.isEmpty())
         return game;
-    return {store.Player,
-            QStringList{kPlay, profileFile, kRecords, store.PlayRecordsFile, kGameFollows, game.Program} + game.Arguments};
+    return {store.Player, QStringList{kPlay, profileFile, kRecords, store.PlayRecordsFile, kGameFollows, game.Program} +
+                              game.Arguments};
 }
 
 std::optional<TTimedPlay> TimedPlayOf(const QStringList& arguments) {

@@ -20,6 +20,8 @@ bool passes(const TItemData& data, TFilterKind kind, const QString& value) {
         return true;
     if (kind == fkFavorites)
         return data.Favorite;
+    if (kind == fkRecentlyPlayed)
+        return data.Play.Times > 0 && data.Play.Last >= QDateTime::currentDateTimeUtc().addDays(-kRecentlyPlayedDays);
     const TCategory* category = CategoryOfKind(kind);
     return category && data.*category->value == value;
 }
@@ -85,10 +87,12 @@ void readProfiles(std::vector<TGameRecord>& records) {
 std::vector<TGameRecord> ReadGameList(const TStore& store, TFilterKind kind, const QString& value) {
     std::vector<TIndexEntry> entries = TProfileIndex(store).Entries();
     SortByName(entries, [](const TIndexEntry& entry) { return entry.Name; });
+    const QHash<QString, TPlayRecord> plays = ReadPlayRecords(store.PlayRecordsFile);
     std::vector<TGameRecord> records;
     records.reserve(entries.size());
     for (TIndexEntry& entry : entries) {
         TGameRecord record;
+        record.Data.Play = plays.value(entry.Files.ProfFile);
         record.Data.ProfFile = std::move(entry.Files.ProfFile);
         record.Data.ConfFile = std::move(entry.Files.ConfFile);
         record.IconFile = std::move(entry.IconFile);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/library/PlayRecords.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +20,7 @@ struct TItemData {
     QString Developer;
     QString Year;
     QString Notes; // with their line breaks
+    TPlayRecord Play;
 };
 
 // A game as the game list knows it.
@@ -28,7 +31,10 @@ struct TGameEntry {
 };
 
 // Which profiles the game list shows.
-enum TFilterKind : unsigned char { fkAll, fkFavorites, fkGenre, fkDeveloper, fkPublisher, fkYear };
+enum TFilterKind : unsigned char { fkAll, fkFavorites, fkGenre, fkDeveloper, fkPublisher, fkYear, fkRecentlyPlayed };
+
+// How far back "Recently Played" reaches.
+inline constexpr int kRecentlyPlayedDays = 30;
 
 struct TGameRecord {
     QString Caption;   // the profile's name
@@ -37,8 +43,8 @@ struct TGameRecord {
     QString IconFile;
 };
 
-// Reads every profile of the index and keeps those the filter lets through, sorted by name
-// without regard to case. Every profile file is read, also of profiles the filter drops; one that
+// Reads every profile of the index, with its play record, and keeps those the filter lets through,
+// sorted by name without regard to case. Every profile file is read, also of profiles the filter drops; one that
 // is missing or cannot be read counts as empty. Nothing is written.
 std::vector<TGameRecord> ReadGameList(const TStore& store, TFilterKind kind, const QString& value);
 

@@ -85,6 +85,8 @@ void TFilterTree::BuildFilterTree() {
     QTreeWidgetItem* favorites =
         topNode(m_tree, m_nodeCaption(QStringLiteral("NodeFavorites")), QStringLiteral("Favorites"), fkFavorites);
     favorites->setIcon(0, m_favoritesIcon);
+    topNode(m_tree, m_nodeCaption(QStringLiteral("NodeRecentlyPlayed")), QStringLiteral("RecentlyPlayed"),
+            fkRecentlyPlayed);
     for (const TCategory& category : Categories()) {
         QTreeWidgetItem* node = topNode(m_tree, m_nodeCaption(category.NodeLabel()), category.Name(), category.kind);
         QStringList values = ReadCategoryValues(CategoryFile(m_store, category));

@@ -15,10 +15,22 @@ int TGameListModel::rowCount(const QModelIndex& parent) const {
 
 int TGameListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount(); }
 
-int TGameListModel::ColumnCount() { return colFirstCategory + static_cast<int>(Categories().size()); }
+int TGameListModel::ColumnCount() {
+    return colFirstCategory + static_cast<int>(Categories().size() + PlayColumns().size());
+}
 
 int TGameListModel::ColumnOf(const TCategory& category) {
     return colFirstCategory + static_cast<int>(&category - Categories().data());
+}
+
+int TGameListModel::ColumnOf(const TPlayColumn& column) {
+    return colFirstCategory + static_cast<int>(Categories().size() + (&column - PlayColumns().data()));
+}
+
+const TPlayColumn* TGameListModel::PlayColumnAt(int column) {
+    const int play = column - colFirstCategory - static_cast<int>(Categories().size());
+    return play >= 0 && play < static_cast<int>(PlayColumns().size()) ? &PlayColumns()[static_cast<size_t>(play)]
+                                                                      : nullptr;
 }
 
 int TGameListModel::DesignWidth(int column) {
@@ -26,6 +38,8 @@ int TGameListModel::DesignWidth(int column) {
         return 287;
     if (column == colSetup)
         return 50;
+    if (const TPlayColumn* play = PlayColumnAt(column))
+        return play->designWidth;
     return Categories()[static_cast<size_t>(column - colFirstCategory)].designWidth;
 }
 
@@ -53,6 +67,8 @@ QVariant TGameListModel::data(const QModelIndex& index, int role) const {
             return cellText(row.Caption);
         if (index.column() == colSetup)
             return row.SetupText;
+        if (const TPlayColumn* play = PlayColumnAt(index.column()))
+            return play->text(row.Data.Play);
         return cellText(row.Data.*Categories()[static_cast<size_t>(index.column() - colFirstCategory)].value);
     case Qt::DecorationRole:
         if (index.column() == colGames)
@@ -76,6 +92,8 @@ QVariant TGameListModel::headerData(int section, Qt::Orientation orientation, in
         return QStringLiteral("Games");
     if (section == colSetup)
         return QStringLiteral("Setup");
+    if (const TPlayColumn* play = PlayColumnAt(section))
+        return QString::fromLatin1(play->name);
     return Categories()[static_cast<size_t>(section - colFirstCategory)].Name();
 }
 
@@ -91,8 +109,32 @@ void TGameListModel::SetRows(std::vector<TGameRow> rows, QList<QIcon> icons) {
     for (TGameRow& row : m_all)
         row.Searchable = SearchableText(row.Caption, row.Data);
     m_icons = std::move(icons);
+    if (m_sortBy)
+        sortRows(); // they come by name
     applySearch();
     endResetModel();
+}
+
+void TGameListModel::SortBy(const TPlayColumn* column) {
+    beginResetModel();
+    m_sortBy = column;
+    sortRows();
+    applySearch();
+    endResetModel();
+}
+
+void TGameListModel::sortRows() {
+    const auto byName = [](const TGameRow& a, const TGameRow& b) { return NameLess(a.Caption, b.Caption); };
+    if (!m_sortBy) {
+        std::sort(m_all.begin(), m_all.end(), byName);
+        return;
+    }
+    const auto key = m_sortBy->sortKey;
+    std::sort(m_all.begin(), m_all.end(), [key, &byName](const TGameRow& a, const TGameRow& b) {
+        const qint64 keyA = key(a.Data.Play);
+        const qint64 keyB = key(b.Data.Play);
+        return keyA != keyB ? keyA > keyB : byName(a, b);
+    });
 }
 
 void TGameListModel::SetSearch(const QString& text) {
@@ -119,19 +161,17 @@ int TGameListModel::RowOf(const QString& caption) const {
 
 int TGameListModel::Rename(int row, const QString& caption) {
     beginResetModel();
-    const auto from = m_all.begin() + static_cast<std::ptrdiff_t>(m_shown[static_cast<size_t>(row)]);
-    TGameRow moved = std::move(*from);
-    m_all.erase(from);
-    moved.Caption = caption;
-    moved.Searchable = SearchableText(caption, moved.Data);
-    const auto at = std::lower_bound(m_all.begin(), m_all.end(), caption,
-                                     [](const TGameRow& r, const QString& c) { return NameLess(r.Caption, c); });
-    const size_t position = static_cast<size_t>(at - m_all.begin());
-    m_all.insert(at, std::move(moved));
+    TGameRow& renamed = m_all[m_shown[static_cast<size_t>(row)]];
+    renamed.Caption = caption;
+    renamed.Searchable = SearchableText(caption, renamed.Data);
+    const QString profile = renamed.Data.ProfFile;
+    sortRows();
     applySearch();
     endResetModel();
-    const auto shown = std::lower_bound(m_shown.begin(), m_shown.end(), position);
-    return shown != m_shown.end() && *shown == position ? static_cast<int>(shown - m_shown.begin()) : -1;
+    for (size_t shown = 0; shown < m_shown.size(); ++shown)
+        if (m_all[m_shown[shown]].Caption == caption && m_all[m_shown[shown]].Data.ProfFile == profile)
+            return static_cast<int>(shown);
+    return -1;
 }
 
 void TGameListModel::RemoveRows(const QList<int>& rows) {

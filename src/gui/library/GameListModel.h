@@ -19,14 +19,18 @@ struct TGameRow {
 };
 
 // The rows of the game list and their icons; one model behind both views. Of the rows of a fill it
-// shows those the search lets through: row numbers are those of the rows shown.
+// shows those the search lets through, by name or by a play column: row numbers are those of the
+// rows shown.
 class TGameListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    // The name and setup columns, then one column per category.
+    // The name and setup columns, then one column per category, then one per play column.
     enum TColumn { colGames, colSetup, colFirstCategory };
     static int ColumnCount();
     static int ColumnOf(const TCategory& category);
+    static int ColumnOf(const TPlayColumn& column);
+    // The play column shown in `column`, or nullptr.
+    static const TPlayColumn* PlayColumnAt(int column);
     // The width a column has before a stored one is applied.
     static int DesignWidth(int column);
 
@@ -42,6 +46,9 @@ public:
     void SetRows(std::vector<TGameRow> rows, QList<QIcon> icons);
     // Shows the rows the search lets through, all of them for an empty one.
     void SetSearch(const QString& text);
+    // Orders the rows by a play column (the most first), or by name (nullptr), as they are filled too.
+    void SortBy(const TPlayColumn* column);
+    const TPlayColumn* SortColumn() const { return m_sortBy; }
     const TGameRow& Row(int row) const { return m_all[m_shown[static_cast<size_t>(row)]]; }
     // The first row shown with exactly this caption, or -1.
     int RowOf(const QString& caption) const;
@@ -57,8 +64,11 @@ public:
 private:
     // Sets the rows shown from the search, between a model reset's two calls.
     void applySearch();
+    // Puts every row in the order chosen, between a model reset's two calls.
+    void sortRows();
 
-    std::vector<TGameRow> m_all; // the fill's rows, in caption order
+    std::vector<TGameRow> m_all; // the fill's rows, in the order chosen
+    const TPlayColumn* m_sortBy = nullptr;
     std::vector<size_t> m_shown; // the rows of m_all the search lets through, in order
     TGameSearch m_search;
     QList<QIcon> m_icons;

@@ -48,7 +48,12 @@ TGameListView::TGameListView(QWidget* parent)
     m_details->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_details->setDragEnabled(true);
     m_details->setFont(listFont);
-    m_details->header()->setSectionsClickable(false);
+    // The name and the play columns order the games when clicked; the others do nothing.
+    m_details->header()->setSectionsClickable(true);
+    connect(m_details->header(), &QHeaderView::sectionClicked, this, [this](int column) {
+        if (column == TGameListModel::colGames || TGameListModel::PlayColumnAt(column))
+            emit sortRequested(TGameListModel::PlayColumnAt(column));
+    });
     m_details->header()->setStretchLastSection(false);
     for (int column = 0; column < TGameListModel::ColumnCount(); ++column)
         m_details->header()->resizeSection(column, TGameListModel::DesignWidth(column));
@@ -193,12 +198,24 @@ void TGameListView::SelectOnly(int row) {
     ShownView()->scrollTo(index);
 }
 
-void TGameListView::SetSearch(const QString& text) {
+void TGameListView::keepingSelection(const std::function<void()>& change) {
     const QList<int> selected = SelectedRows();
     const QString kept = selected.isEmpty() ? QString() : m_model->Row(selected.first()).Caption;
-    m_model->SetSearch(text);
+    change();
     const int row = kept.isEmpty() ? -1 : m_model->RowOf(kept);
     SelectOnly(row >= 0 ? row : (m_model->rowCount() > 0 ? 0 : -1));
+}
+
+void TGameListView::SetSearch(const QString& text) {
+    keepingSelection([this, &text] { m_model->SetSearch(text); });
+}
+
+void TGameListView::SortBy(const TPlayColumn* column) {
+    keepingSelection([this, column] { m_model->SortBy(column); });
+    QHeaderView* header = m_details->header();
+    header->setSortIndicatorShown(column != nullptr);
+    if (column)
+        header->setSortIndicator(TGameListModel::ColumnOf(*column), Qt::DescendingOrder);
 }
 
 QAbstractItemView* TGameListView::ShownView() const {

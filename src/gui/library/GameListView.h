@@ -44,6 +44,9 @@ public:
     // Shows the games the search finds; the selected game stays selected when it is among them,
     // else the first one found is.
     void SetSearch(const QString& text);
+    // Orders the games by a play column (the most first) or by name (nullptr), the selected game
+    // staying selected; the details view's header shows the order.
+    void SortBy(const TPlayColumn* column);
     // The view that is shown (details or icons).
     QAbstractItemView* ShownView() const;
     QStringList ColumnCaptions() const override { return m_model->ColumnCaptions(); }
@@ -53,6 +56,8 @@ public:
 
 signals:
     void selectionChanged();
+    // The user clicked the header of the name or a play column: the games are to be ordered by it.
+    void sortRequested(const TPlayColumn* column);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -60,6 +65,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Does `change` to the rows, then selects the game selected before when it is shown, else the first.
+    void keepingSelection(const std::function<void()>& change);
+
     TGameListModel* m_model;
     QTreeView* m_details;
     QListView* m_icons;

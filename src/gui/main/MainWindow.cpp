@@ -44,6 +44,7 @@
 #include "gui/options/DefaultConfiguration.h"
 #include "gui/options/DynamicOptionsDialog.h"
 
+#include <QActionGroup>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -77,6 +78,7 @@ TfrmMain::TfrmMain(TStore& store, QWidget* parent) : QMainWindow(parent), m_stor
     setWindowTitle(AppTitle);
     setWindowIcon(Icons::Application());
     m_menus = BuildMainMenus(this, m_actions);
+    buildSortMenu();
     m_contextMenus = BuildContextMenus(this, m_actions, m_menus.shortcuts);
     buildLayout();
     connectLists();
@@ -99,8 +101,10 @@ void TfrmMain::buildLayout() {
     m_tree = new TFilterTreeWidget(m_treePanel);
     treeLayout->addWidget(m_tree);
     // Hidden labels whose captions are the tree's top-node texts, so a language file covers them.
-    QList<QPair<QString, QString>> nodeLabels = {{QStringLiteral("NodeAllGames"), QStringLiteral("All Games")},
-                                                 {QStringLiteral("NodeFavorites"), QStringLiteral("Favorites")}};
+    QList<QPair<QString, QString>> nodeLabels = {
+        {QStringLiteral("NodeAllGames"), QStringLiteral("All Games")},
+        {QStringLiteral("NodeFavorites"), QStringLiteral("Favorites")},
+        {QStringLiteral("NodeRecentlyPlayed"), QStringLiteral("Recently Played")}};
     for (const TCategory& category : Categories())
         nodeLabels.append({category.NodeLabel(), category.Name()});
     for (const auto& [name, caption] : std::as_const(nodeLabels)) {
@@ -164,8 +168,12 @@ void TfrmMain::connectLists() {
         RunGuarded([this, target] { m_commands->DropOn(target); });
         m_tree->viewport()->update();
     };
-    ConnectGuarded(m_filterTree, &TFilterTree::fillRequested, this,
-                   [this](TFilterKind kind, const QString& value) { FillGameList(kind, value); });
+    ConnectGuarded(m_filterTree, &TFilterTree::fillRequested, this, [this](TFilterKind kind, const QString& value) {
+        FillGameList(kind, value);
+        if (kind == fkRecentlyPlayed)
+            sortGamesBy(&PlayColumns().front()); // the last played first
+    });
+    connect(m_games, &TGameListView::sortRequested, this, &TfrmMain::sortGamesBy);
     connect(m_filterTree, &TFilterTree::valueListRequested, this, &TfrmMain::showValueList);
 
     connect(m_games, &TGameListView::selectionChanged, this, &TfrmMain::UpdateActions);
@@ -260,6 +268,33 @@ void TfrmMain::FillGameList(TFilterKind kind, const QString& value, const QStrin
 }
 
 void TfrmMain::Refresh() { FillGameList(m_filterKind, m_filterValue); }
+
+// "Sort By" of the View Style menu: by name, or by each play column.
+void TfrmMain::buildSortMenu() {
+    m_menus.viewStyle->addSeparator();
+    QMenu* menu = m_menus.viewStyle->addMenu(QStringLiteral("Sort By"));
+    menu->setObjectName(QStringLiteral("miSortBy"));
+    auto* group = new QActionGroup(this);
+    const auto add = [this, menu, group](const QString& caption, const TPlayColumn* column) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QStringLiteral("aSortBy") + QString(caption).remove(QLatin1Char(' ')));
+        action->setCheckable(true);
+        action->setChecked(column == nullptr);
+        group->addAction(action);
+        m_sortActions.emplace_back(column, action);
+        connect(action, &QAction::triggered, this, [this, column] { sortGamesBy(column); });
+    };
+    add(QStringLiteral("Name"), nullptr);
+    for (const TPlayColumn& column : PlayColumns())
+        add(QString::fromLatin1(column.name), &column);
+}
+
+void TfrmMain::sortGamesBy(const TPlayColumn* column) {
+    m_games->SortBy(column);
+    for (const auto& [sortedBy, action] : m_sortActions)
+        if (sortedBy == column)
+            action->setChecked(true);
+}
 
 void TfrmMain::showValueList() {
     m_search->hide(); // it searches the games, not the values
@@ -636,7 +671,7 @@ void TfrmMain::aViewStyleIconsExecute() {
 }
 
 void TfrmMain::showExtraInfo(const TProgramSettings& settings, bool shown) {
-    ApplyCategoryColumns(settings, m_games, shown);
+    ApplyExtraColumns(settings, m_games, shown);
 }
 
 void TfrmMain::showFilterTree(const TProgramSettings& settings, bool shown) {

@@ -8,7 +8,10 @@
 #include <QMainWindow>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
+class QAction;
 class QLabel;
 class QScrollArea;
 class QSplitter;
@@ -83,6 +86,8 @@ private:
     void useDOSBoxFolder(const QString& folder);
     void writeLangDirValue();
     void showValueList();
+    void buildSortMenu();
+    void sortGamesBy(const TPlayColumn* column);
     void storeViewStyle(const QString& style);
     void saveSettings(TProgramSettings& settings);
 
@@ -113,6 +118,7 @@ private:
     TFilterTreeWidget* m_tree = nullptr;
     QWidget* m_mainPanel = nullptr;
     TGameSearchBox* m_search = nullptr;
+    std::vector<std::pair<const TPlayColumn*, QAction*>> m_sortActions; // the sort menu's, by their column
     TGameListView* m_games = nullptr;
     QTreeWidget* m_values = nullptr;
     TThumbnailStrip* m_preview = nullptr;

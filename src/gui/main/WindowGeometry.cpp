@@ -14,13 +14,22 @@ namespace {
 const QString kColGames = QStringLiteral("ColGames");
 const QString kColSetup = QStringLiteral("ColSetup");
 
+// The columns "Show Extra Info" shows: each category's, then each play column, with the settings key
+// of its width.
+std::vector<std::pair<int, QString>> extraColumns() {
+    std::vector<std::pair<int, QString>> columns;
+    for (const TCategory& category : Categories())
+        columns.emplace_back(TGameListModel::ColumnOf(category), QString::fromLatin1(category.widthKey));
+    for (const TPlayColumn& play : PlayColumns())
+        columns.emplace_back(TGameListModel::ColumnOf(play), QString::fromLatin1(play.widthKey));
+    return columns;
+}
+
 } // namespace
 
-void ApplyCategoryColumns(const TProgramSettings& settings, TGameListView* games, bool shown) {
-    for (const TCategory& category : Categories()) {
-        const int width = shown ? settings.ColumnWidth(QString::fromLatin1(category.widthKey)) : 0;
-        games->SetColumnWidth(TGameListModel::ColumnOf(category), width);
-    }
+void ApplyExtraColumns(const TProgramSettings& settings, TGameListView* games, bool shown) {
+    for (const auto& [column, widthKey] : extraColumns())
+        games->SetColumnWidth(column, shown ? settings.ColumnWidth(widthKey) : 0);
 }
 
 void ApplyTreeWidth(const TProgramSettings& settings, QSplitter* split) {
@@ -46,9 +55,8 @@ void SaveMainGeometry(TProgramSettings& settings, const TMainWindowParts& parts,
     settings.SetColumnWidth(kColGames, parts.games->ColumnWidth(TGameListModel::colGames));
     settings.SetColumnWidth(kColSetup, parts.games->ColumnWidth(TGameListModel::colSetup));
     if (extraColumnsShown) {
-        for (const TCategory& category : Categories())
-            settings.SetColumnWidth(QString::fromLatin1(category.widthKey),
-                                    parts.games->ColumnWidth(TGameListModel::ColumnOf(category)));
+        for (const auto& [column, widthKey] : extraColumns())
+            settings.SetColumnWidth(widthKey, parts.games->ColumnWidth(column));
     }
     // A hidden tree keeps the width it was last shown with.
     if (parts.split->widget(0)->isVisibleTo(parts.window))

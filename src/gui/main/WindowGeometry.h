@@ -19,11 +19,11 @@ struct TMainWindowParts {
 // The stored place is the window's inside, which every window manager keeps as asked; its frame's
 // position would move by the frame's height at each start wherever the frame is not yet known.
 void RestoreMainGeometry(const TProgramSettings& settings, const TMainWindowParts& parts);
-// The same, into the settings; the four extra columns only while they are shown.
+// The same, into the settings; the extra columns only while they are shown.
 void SaveMainGeometry(TProgramSettings& settings, const TMainWindowParts& parts, bool extraColumnsShown);
 
-// The category columns at their stored widths, or hidden.
-void ApplyCategoryColumns(const TProgramSettings& settings, TGameListView* games, bool shown);
+// The extra columns (the categories', the play columns) at their stored widths, or hidden.
+void ApplyExtraColumns(const TProgramSettings& settings, TGameListView* games, bool shown);
 
 // The stored width of the tree panel given to it.
 void ApplyTreeWidth(const TProgramSettings& settings, QSplitter* split);

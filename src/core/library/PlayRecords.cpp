@@ -1,4 +1,4 @@
-#include "core/launch/PlayRecords.h"
+#include "core/library/PlayRecords.h"
 
 #include "core/settings/AtomicFile.h"
 #include "core/settings/Errors.h"
@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QThread>
 
 #include <fcntl.h>
@@ -126,4 +127,17 @@ QString PlayTimeText(qint64 seconds) {
     if (minutes < 60)
         return QStringLiteral("%1 min").arg(minutes);
     return QStringLiteral("%1 h %2 min").arg(minutes / 60).arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}
+
+const std::vector<TPlayColumn>& PlayColumns() {
+    static const std::vector<TPlayColumn> columns{
+        {"Last Played", "ColLastPlayed", 110,
+         [](const TPlayRecord& record) {
+             return record.Times > 0 ? QLocale().toString(record.Last.toLocalTime(), QLocale::ShortFormat) : QString();
+         },
+         [](const TPlayRecord& record) { return record.Times > 0 ? record.Last.toSecsSinceEpoch() : qint64(-1); }},
+        {"Play Time", "ColPlayTime", 90, [](const TPlayRecord& record) { return PlayTimeText(record.Seconds); },
+         [](const TPlayRecord& record) { return record.Times > 0 ? record.Seconds : qint64(-1); }},
+    };
+    return columns;
 }

@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QString>
 
+#include <vector>
+
 // What the library knows of each game's play: how often it was played, when last, for how long in
 // all. Kept in a file of its own ("PlayRecords.dat"), one line per profile file (which keeps its
 // name when the profile is renamed), so the file stays small however often games are played.
@@ -27,3 +29,13 @@ void RecordPlay(const QString& recordsFile, const QString& profileFile, const QD
 
 // "2 h 05 min", "12 min", "under a minute"; empty for no time at all.
 QString PlayTimeText(qint64 seconds);
+
+// The game list's columns of play, in their order: what each shows of a record and sorts by.
+struct TPlayColumn {
+    const char* name;     // its caption: "Last Played"
+    const char* widthKey; // settings key of its width
+    int designWidth;      // its width before a stored one is applied
+    QString (*text)(const TPlayRecord& record);
+    qint64 (*sortKey)(const TPlayRecord& record); // the larger first
+};
+const std::vector<TPlayColumn>& PlayColumns();
