@@ -41,8 +41,8 @@ TEST_F(FilterTree, BuiltFromTheCategoryFiles) {
     QStringList top;
     for (int i = 0; i < window.FilterTreeWidget()->topLevelItemCount(); ++i)
         top << window.FilterTreeWidget()->topLevelItem(i)->text(0);
-    EXPECT_EQ(top,
-              (QStringList{"All Games", "Favorites", "Recently Played", "Genre", "Developer", "Publisher", "Year"}));
+    EXPECT_EQ(top, (QStringList{"All Games", "Favorites", "Recently Played", "Searches", "Genre", "Developer",
+                                "Publisher", "Year"}));
     EXPECT_EQ(Children("Genre"), (QStringList{"", "Action", "Action", "action", "Platform"}));
     EXPECT_TRUE(Children("Publisher").isEmpty());
     EXPECT_FALSE(Node("Favorites")->icon(0).isNull());
@@ -82,6 +82,8 @@ TEST_F(FilterTree, KeyMovesFilterAsClicksDo) {
     EXPECT_TRUE(Captions().isEmpty());
     QTest::keyClick(tree, Qt::Key_Down);
     EXPECT_EQ(window.FilterKind(), fkRecentlyPlayed);
+    QTest::keyClick(tree, Qt::Key_Down);
+    EXPECT_EQ(tree->currentItem(), Node("Searches"));
     QTest::keyClick(tree, Qt::Key_Down);
     EXPECT_TRUE(window.ValueList()->isVisibleTo(&window)) << "Genre lists its values";
     QTest::keyClick(tree, Qt::Key_Right); // opens Genre

@@ -1,4 +1,6 @@
+#include "core/library/SavedSearches.h"
 #include "support/LibraryFixture.h"
+#include "support/ScriptedInteraction.h"
 
 #include <QAction>
 #include <QApplication>
@@ -66,6 +68,34 @@ TEST_F(GameSearch, TheIconViewShowsTheGamesFoundAndTheKeysStayInTheBox) {
     EXPECT_EQ(QApplication::focusWidget(), window.GameList()->IconView());
     EXPECT_EQ(SelectedCaptions(), QStringList{"Über Racer"});
     EXPECT_FALSE(QFile::exists(m_store.HistoryFile)) << "no game was run";
+}
+
+// "Save as Filter" keeps the search under the tree's Searches; clicking it searches every game again;
+// games dropped on it get nothing; the tree's menu removes it.
+TEST_F(GameSearch, ASearchKeptAsAFilter) {
+    TScriptedInteraction ui;
+    TfrmMain& window = StartLibrary();
+    ui.AnswerMessage(QMessageBox::Ok);
+    Trigger("aSaveSearch");
+    EXPECT_EQ(ui.Last().text, "Type a search first: Save as Filter keeps it in the tree.");
+    Search(window, "rac ");
+    Trigger("aSaveSearch");
+    EXPECT_EQ(ReadSavedSearches(m_store), QStringList{"rac"});
+    ASSERT_NE(Node("rac"), nullptr);
+    EXPECT_EQ(Node("rac")->parent(), Node("Searches"));
+
+    window.FilterTree()->tvFilterClick(Node("Favorites"));
+    QTest::keyClick(Box(), Qt::Key_Escape);
+    window.FilterTree()->tvFilterClick(Node("rac"));
+    EXPECT_EQ(Box()->text(), "rac");
+    EXPECT_EQ(Captions(), (QStringList{"Stunts", "Über Racer"})) << "every game searched";
+    EXPECT_FALSE(window.FilterTree()->AcceptsDrop(window.GameList()->DetailsView(), Node("rac")));
+
+    window.FilterTreeWidget()->setCurrentItem(Node("rac"));
+    QAction* remove = window.findChild<QAction*>("miRemoveSearch");
+    remove->trigger();
+    EXPECT_EQ(Node("rac"), nullptr);
+    EXPECT_TRUE(ReadSavedSearches(m_store).isEmpty());
 }
 
 } // namespace

@@ -133,7 +133,11 @@ const std::vector<TPlayColumn>& PlayColumns() {
     static const std::vector<TPlayColumn> columns{
         {"Last Played", "ColLastPlayed", 110,
          [](const TPlayRecord& record) {
-             return record.Times > 0 ? QLocale().toString(record.Last.toLocalTime(), QLocale::ShortFormat) : QString();
+             if (record.Times == 0)
+                 return QString();
+             const QDateTime local = record.Last.toLocalTime();
+             return QLocale().toString(local.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+                    local.time().toString(QStringLiteral("HH:mm"));
          },
          [](const TPlayRecord& record) { return record.Times > 0 ? record.Last.toSecsSinceEpoch() : qint64(-1); }},
         {"Play Time", "ColPlayTime", 90, [](const TPlayRecord& record) { return PlayTimeText(record.Seconds); },

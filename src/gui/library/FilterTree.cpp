@@ -1,5 +1,6 @@
 #include "gui/library/FilterTree.h"
 
+#include "core/library/SavedSearches.h"
 #include "core/settings/TextTools.h"
 #include "gui/common/ErrorBox.h"
 #include "gui/common/Interaction.h"
@@ -87,6 +88,10 @@ void TFilterTree::BuildFilterTree() {
     favorites->setIcon(0, m_favoritesIcon);
     topNode(m_tree, m_nodeCaption(QStringLiteral("NodeRecentlyPlayed")), QStringLiteral("RecentlyPlayed"),
             fkRecentlyPlayed);
+    QTreeWidgetItem* searches =
+        topNode(m_tree, m_nodeCaption(QStringLiteral("NodeSearches")), QStringLiteral("Searches"), fkAll);
+    for (const QString& search : ReadSavedSearches(m_store))
+        new QTreeWidgetItem(searches, {search});
     for (const TCategory& category : Categories()) {
         QTreeWidgetItem* node = topNode(m_tree, m_nodeCaption(category.NodeLabel()), category.Name(), category.kind);
         QStringList values = ReadCategoryValues(CategoryFile(m_store, category));
@@ -110,7 +115,11 @@ bool TFilterTree::IsFavoritesNode(const QTreeWidgetItem* item) {
     return item && !item->parent() && nodeName(item) == QLatin1String("Favorites");
 }
 
-bool TFilterTree::IsValueNode(const QTreeWidgetItem* item) { return item && item->parent(); }
+bool TFilterTree::IsValueNode(const QTreeWidgetItem* item) { return item && item->parent() && CategoryOf(item); }
+
+bool TFilterTree::IsSavedSearchNode(const QTreeWidgetItem* item) {
+    return item && item->parent() && nodeName(item->parent()) == QLatin1String("Searches");
+}
 
 const TCategory* TFilterTree::CategoryOf(const QTreeWidgetItem* item) {
     if (!item)
@@ -128,6 +137,10 @@ bool TFilterTree::ValueSelected() const { return !m_values->selectedItems().isEm
 void TFilterTree::tvFilterClick(QTreeWidgetItem* item) {
     if (!item)
         return;
+    if (IsSavedSearchNode(item)) {
+        emit searchRequested(item->text(0));
+        return;
+    }
     if (IsValueNode(item)) {
         emit fillRequested(CategoryOf(item)->kind, item->text(0));
         return;

@@ -58,7 +58,10 @@ public:
     bool ValueSelected() const;
 
     static bool IsFavoritesNode(const QTreeWidgetItem* item);
+    // A category's value: games dropped on it get the value.
     static bool IsValueNode(const QTreeWidgetItem* item);
+    // A search kept as a filter, under "Searches".
+    static bool IsSavedSearchNode(const QTreeWidgetItem* item);
     // The category of a value node's parent or of a category node, or nullptr.
     static const TCategory* CategoryOf(const QTreeWidgetItem* item);
 
@@ -70,6 +73,8 @@ signals:
     void fillRequested(TFilterKind kind, const QString& value);
     // The value list was filled and should be shown instead of the game list.
     void valueListRequested();
+    // A saved search was clicked: every game is to be searched with it.
+    void searchRequested(const QString& search);
 
 private:
     void addValueRow(const QString& value);

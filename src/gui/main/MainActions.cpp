@@ -47,6 +47,8 @@ const TActionSpec kActions[] = {
     {"aShowFilterTree", "Show Filter Tree", "Show or hide the Filter Tree", "", TEnableRule::Always, true},
     {"aShowThumbs", "Show Thumbnails", "Show or hide the Thumbnailbar", "", TEnableRule::Always, true},
     {"aFind", "Find", "Search the games as you type", "Ctrl+F", TEnableRule::Always, false},
+    {"aSaveSearch", "Save as Filter", "Keep the search as a filter of the tree, under Searches", "",
+     TEnableRule::Always, false},
     {"aManageIcons", "Manage Icons", "Manage your Icons", "", TEnableRule::Always, false},
     {"aManageFilters", "Manage Filters", "Manage your filters. ", "", TEnableRule::Always, false},
     {"aRunLog", "View play log", "Show the run log", "", TEnableRule::Always, false},

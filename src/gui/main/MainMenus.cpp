@@ -234,6 +234,7 @@ TContextMenus BuildContextMenus(QMainWindow* window, TMainActions& actions, QMen
     menus.collapseAll = treeItem("miColapseAllDateTypes", "Collapse All");
     menus.popTreeview->addSeparator();
     menus.refreshTree = treeItem("miRefreshTree", "Refresh");
+    menus.removeSearch = treeItem("miRemoveSearch", "Remove Saved Search");
 
     menus.popFilter = addMenu(window, nullptr, "popFilter", "");
     fill(menus.popFilter, actions, {"aSelectFilterInList", "-", "aNewFilter", "aRemoveFilter"});

@@ -29,6 +29,7 @@ struct TContextMenus {
     QAction* expandAll;
     QAction* collapseAll;
     QAction* refreshTree;
+    QAction* removeSearch; // of the saved search selected
     QMenu* popFilter;
 };
 

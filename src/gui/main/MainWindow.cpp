@@ -4,6 +4,7 @@
 #include "core/library/ArchiveUnpack.h"
 #include "core/library/Categories.h"
 #include "core/library/GameFolder.h"
+#include "core/library/SavedSearches.h"
 #include "core/profiles/CaptureFolder.h"
 #include "core/profiles/ProfileMaker.h"
 #include "core/settings/AppInfo.h"
@@ -104,7 +105,8 @@ void TfrmMain::buildLayout() {
     QList<QPair<QString, QString>> nodeLabels = {
         {QStringLiteral("NodeAllGames"), QStringLiteral("All Games")},
         {QStringLiteral("NodeFavorites"), QStringLiteral("Favorites")},
-        {QStringLiteral("NodeRecentlyPlayed"), QStringLiteral("Recently Played")}};
+        {QStringLiteral("NodeRecentlyPlayed"), QStringLiteral("Recently Played")},
+        {QStringLiteral("NodeSearches"), QStringLiteral("Searches")}};
     for (const TCategory& category : Categories())
         nodeLabels.append({category.NodeLabel(), category.Name()});
     for (const auto& [name, caption] : std::as_const(nodeLabels)) {
@@ -232,6 +234,18 @@ void TfrmMain::connectLists() {
     connect(m_contextMenus.expandAll, &QAction::triggered, m_tree, &QTreeWidget::expandAll);
     connect(m_contextMenus.collapseAll, &QAction::triggered, m_tree, &QTreeWidget::collapseAll);
     ConnectGuarded(m_contextMenus.refreshTree, &QAction::triggered, m_filterTree, &TFilterTree::BuildFilterTree);
+    connect(m_contextMenus.popTreeview, &QMenu::aboutToShow, this,
+            [this] { m_contextMenus.removeSearch->setEnabled(TFilterTree::IsSavedSearchNode(m_tree->currentItem())); });
+    ConnectGuarded(m_contextMenus.removeSearch, &QAction::triggered, this, [this] {
+        if (!TFilterTree::IsSavedSearchNode(m_tree->currentItem()))
+            return;
+        RemoveSavedSearch(m_store, m_tree->currentItem()->text(0));
+        m_filterTree->BuildFilterTree();
+    });
+    ConnectGuarded(m_filterTree, &TFilterTree::searchRequested, this, [this](const QString& search) {
+        FillGameList(fkAll, QString());
+        m_search->setText(search);
+    });
 }
 
 // The strip shows the screenshots of the first selected game while it is shown; with no game
@@ -305,6 +319,15 @@ void TfrmMain::showValueList() {
 
 void TfrmMain::bindCommands() {
     m_actions.Bind(QStringLiteral("aExit"), [this] { close(); });
+    m_actions.Bind(QStringLiteral("aSaveSearch"), [this] {
+        if (m_search->text().trimmed().isEmpty()) {
+            ShowText(TMsgKind::Information,
+                     QStringLiteral("Type a search first: Save as Filter keeps it in the tree."));
+            return;
+        }
+        SaveSearch(m_store, m_search->text());
+        m_filterTree->BuildFilterTree();
+    });
     m_actions.Bind(QStringLiteral("aFind"), [this] {
         if (!m_search->isVisible())
             FillGameList(m_filterKind, m_filterValue); // from the value list back to the games
