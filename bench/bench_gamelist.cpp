@@ -6,6 +6,7 @@
 #include "core/settings/IniFile.h"
 #include "core/settings/Store.h"
 #include "gui/common/Interaction.h"
+#include "gui/library/FilterTree.h"
 #include "gui/library/GameListView.h"
 #include "gui/library/ProfileCommands.h"
 #include "gui/main/MainWindow.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QItemSelectionModel>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -202,6 +204,37 @@ void RemoveThousandOfTenThousand(benchmark::State& state) {
     state.counters["left"] = view.Model()->rowCount();
 }
 BENCHMARK(RemoveThousandOfTenThousand)->Unit(benchmark::kMillisecond);
+
+// Dropping 1,000 of 10,000 games on Favorites, against LoadAndSaveTheIndexOnce.
+void DropThousandOnFavorites(benchmark::State& state) {
+    const TBenchStore& s = MadeOnce<TBenchStore>(10000);
+    QByteArray index;
+    ReadWholeFile(s.store.ProfilesIndexFile, index);
+    TGameListView view;
+    int refills = 0;
+    TProfileCommands commands(
+        s.store, &view, [&refills] { ++refills; }, nullptr);
+    TFilterTreeWidget tree;
+    QTreeWidget values;
+    TFilterTree filters(
+        s.store, &tree, &values, [](const QString& label) { return label; }, QIcon());
+    filters.BuildFilterTree();
+    QTreeWidgetItem* favorites = tree.topLevelItem(1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        WriteFileAtomically(s.store.ProfilesIndexFile, index);
+        FillGameList(&view, s.store, fkAll, QString());
+        for (int row = 0; row < 10000; row += 10)
+            view.Selection()->select(view.Model()->index(row, 0),
+                                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        state.ResumeTiming();
+        commands.DropOn(favorites);
+        QCoreApplication::processEvents();
+    }
+    WriteFileAtomically(s.store.ProfilesIndexFile, index);
+    state.counters["refills"] = refills;
+}
+BENCHMARK(DropThousandOnFavorites)->Unit(benchmark::kMillisecond);
 
 void LoadAndSaveTheIndexOnce(benchmark::State& state) {
     const TBenchStore& s = MadeOnce<TBenchStore>(10000);

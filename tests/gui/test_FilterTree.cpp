@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -128,7 +129,16 @@ TEST_F(FilterTree, DropsOnValueNodesAndFavorites) {
 
     window.FillGameList(fkAll, "");
     Select({"Doom", "Zork"});
+    QSignalSpy refills(window.GameList()->Model(), &QAbstractItemModel::modelReset);
     window.FilterTreeWidget()->dropped(Node("Favorites"));
+    EXPECT_EQ(refills.count(), 0) << "the rows show their marks in place: what the list shows is the same";
+    EXPECT_TRUE(window.GameList()
+                    ->Model()
+                    ->index(window.GameList()->Model()->RowOf("Zork"), 0)
+                    .data(Qt::FontRole)
+                    .value<QFont>()
+                    .bold());
+    EXPECT_EQ(SelectedCaptions(), (QStringList{"Doom", "Zork"}));
     const TUseIni index(m_store.ProfilesIndexFile);
     EXPECT_TRUE(index.ReadBool("Doom", "fav", false));
     EXPECT_TRUE(index.ReadBool("Zork", "fav", false));

@@ -207,9 +207,12 @@ void TProfileCommands::CategoryMenuClick(const QString& key, const QString& valu
 
 void TProfileCommands::DropOn(const QTreeWidgetItem* target) {
     const QList<int> rows = m_games->SelectedRows();
-    if (TFilterTree::IsFavoritesNode(target))
+    if (TFilterTree::IsFavoritesNode(target)) {
+        // The rows show their marks at once; what the list shows stays the same, so it is not filled again.
         markFavorites(rows, [](int) { return true; });
-    else if (TFilterTree::IsValueNode(target))
+        return;
+    }
+    if (TFilterTree::IsValueNode(target))
         writeCategoryValue(rows, *TFilterTree::CategoryOf(target), target->text(0));
     m_refresh();
 }
