@@ -1,6 +1,6 @@
-// Filling the game list from stores of 1,000, 10,000 and 50,000 profiles of about 90 keys, against
-// reading the same files' bytes from disk, in one run. As users' stores do, a third of the
-// profiles name an icon of the library (ten different ones) and a third an icon file that is gone.
+// Filling the game list from stores of 1,000, 10,000 and 50,000 profiles of about 90 keys (each with
+// its configuration beside it), against reading the same profiles' bytes from disk, in one run. As users' stores do, a
+// third of the profiles name an icon of the library (ten different ones) and a third an icon file that is gone.
 #include "BenchSupport.h"
 #include "core/settings/AtomicFile.h"
 #include "core/settings/IniFile.h"
@@ -91,6 +91,9 @@ struct TBenchStore {
                      "\r\nYear=" + QByteArray::number(1985 + i % 15) + "\r\nNotes=\r\n\r\n";
             writePlainly(prof, bytes);
             files << prof;
+            // Each profile's configuration lies beside it, as in a user's library.
+            writePlainly(store.ConfsDir + QString::fromLatin1(name) + QStringLiteral(".conf"),
+                         bytes.left(bytes.indexOf("[Extra]")) + "[autoexec]\r\nmount C \"/home/me/dos/\"\r\n");
             index += "[" + name + "]\r\nprof=" + prof.toUtf8() + "\r\nconf=" + store.ConfsDir.toUtf8() + name +
                      ".conf\r\nfav=" + (i % 9 == 0 ? "1" : "0") + "\r\n";
             if (i % 3 == 1)

@@ -7,6 +7,7 @@
 #include "core/settings/Store.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -44,10 +45,14 @@ void RemoveSaveLeftovers(const TStore& store) {
     static const QRegularExpression leftover(QStringLiteral("^.+\\.(ini|dat|prof|conf|tmpl|lang)") +
                                              QRegularExpression::escape(QLatin1String(kSaveMarker)) +
                                              QStringLiteral("[A-Za-z0-9]{6}$"));
+    // Only names with the mark are looked at closer: a folder of thousands of profiles is read by name.
+    const QStringList marked{QLatin1Char('*') + QLatin1String(kSaveMarker) + QLatin1Char('*')};
     for (const QString& folder : {store.ProgramDir, store.ConfsDir, store.TemplatesDir, store.LangFolder}) {
-        const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
-        for (const QFileInfo& file : files)
+        QDirIterator files(folder, marked, QDir::Files | QDir::Hidden | QDir::System);
+        while (files.hasNext()) {
+            const QFileInfo file = files.nextFileInfo();
             if (file.isFile() && !file.isSymLink() && leftover.match(file.fileName()).hasMatch())
                 QFile::remove(file.absoluteFilePath());
+        }
     }
 }
