@@ -63,8 +63,9 @@ TEST_F(MainWindow, MenusAndToolbarHoldTheirEntriesInOrder) {
                            "Shortcuts"}));
     EXPECT_EQ(entriesOf(menus.importExport), (QStringList{"Import Profile...", "Export Profile..."}));
     EXPECT_EQ(entriesOf(menus.shortcuts), (QStringList{"Create quick shortcut", "Create Shortcut..."}));
-    EXPECT_EQ(entriesOf(menus.extra), (QStringList{"Find", "-", "Manage Icons", "Manage Filters", "-", "View play log",
-                                                   "-", "Configure Defaults...", "Change Dynamic Options..."}));
+    EXPECT_EQ(entriesOf(menus.extra),
+              (QStringList{"Find", "Save as Filter", "-", "Manage Icons", "Manage Filters", "-", "View play log", "-",
+                           "Configure Defaults...", "Change Dynamic Options..."}));
     EXPECT_EQ(entriesOf(menus.help),
               (QStringList{"Manual", "-", "Send me a mail", "Visit Vortan Forum", "-", "Language", "-", "About..."}));
     EXPECT_EQ(entriesOf(menus.viewStyle), (QStringList{"Icons", "Details", "-", "Show Extra Info", "Show Filter Tree",

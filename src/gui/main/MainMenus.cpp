@@ -187,9 +187,9 @@ TMainMenus BuildMainMenus(QMainWindow* window, TMainActions& actions) {
     menus.profile->addSeparator();
     fill(menus.shortcuts, actions, {"aCreateQuickShortCut", "aCreateShortCut"});
     addSubMenu(menus.profile, menus.shortcuts, actions.Action(QStringLiteral("aShortCutAllowed")));
-    fill(
-        menus.extra, actions,
-        {"aFind", "-", "aManageIcons", "aManageFilters", "-", "aRunLog", "-", "miConfigureDefaults", "aConfigOptions"});
+    fill(menus.extra, actions,
+         {"aFind", "aSaveSearch", "-", "aManageIcons", "aManageFilters", "-", "aRunLog", "-", "miConfigureDefaults",
+          "aConfigOptions"});
     fill(menus.help, actions, {"aOpenManual", "-", "aSendEmail", "miVisitForum", "-"});
     addSubMenu(menus.help, menus.language, nullptr);
     menus.language->menuAction()->setVisible(false);
