@@ -1,5 +1,6 @@
-// Filling the game list from stores of 1,000, 10,000 and 50,000 profiles of about 90 keys (each with
-// its configuration beside it), against reading the same profiles' bytes from disk, in one run. As users' stores do, a
+// Filling the game list from stores of 1,000, 10,000 and 50,000 profiles of about 90 keys and 2.5 KB
+// (each with its configuration beside it, a fifth with names beyond ASCII, the index shuffled),
+// against reading the same profiles' bytes from disk, in one run. As users' stores do, a
 // third of the profiles name an icon of the library (ten different ones) and a third an icon file that is gone.
 #include "BenchSupport.h"
 #include "core/settings/AtomicFile.h"
@@ -17,7 +18,10 @@
 #include <QTreeWidget>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <fcntl.h>
+#include <future>
+#include <random>
 #include <unistd.h>
 
 namespace {
@@ -70,10 +74,12 @@ struct TBenchStore {
             writePlainly(icon, iconBytes(i));
             files << icon;
         }
-        QByteArray index;
+        std::vector<QByteArray> sectionsOfIndex;
         for (int i = 0; i < count; ++i) {
-            const QByteArray name = "Game " + QByteArray::number(i);
-            const QString prof = store.ConfsDir + QString::fromLatin1(name) + QStringLiteral(".prof");
+            // A fifth of the names are not plain ASCII, as a library of games from everywhere has.
+            const QByteArray name =
+                (i % 5 == 0 ? QByteArray("Jeu \xc3\x89t\xc3\xa9 ") : QByteArray("Game ")) + QByteArray::number(i);
+            const QString prof = store.ConfsDir + QString::fromUtf8(name) + QStringLiteral(".prof");
             QByteArray bytes;
             const char* sections[] = {"sdl", "dosbox",  "render", "cpu",   "mixer",        "midi", "sblaster",
                                       "gus", "speaker", "dos",    "modem", "directserial", "ipx"};
@@ -81,27 +87,34 @@ struct TBenchStore {
             for (const char* section : sections) {
                 bytes += QByteArray("[") + section + "]\r\n";
                 for (int k = 0; k < 6; ++k, ++key)
-                    bytes += "option" + QByteArray::number(key) + "=value" + QByteArray::number(key) + "\r\n";
+                    bytes += "option" + QByteArray::number(key) + "=value" + QByteArray::number(key) + "-of-a-game\r\n";
                 bytes += "\r\n";
             }
             bytes += "[Extra]\r\nExe=/home/me/dos/" + name + "/GAME.EXE\r\nSetup=/home/me/dos/" + name +
                      "/SETUP.EXE\r\nNrOfMounts=1\r\n0=/home/me/dos/;Drive;C;false;;\r\nCloseOnExit=1\r\n\r\n";
             bytes += "[ExtraInfo]\r\nGenre=" + QByteArray(kGenres[i % 8]) + "\r\nDeveloper=Studio " +
                      QByteArray::number(i % 50) + "\r\nPublisher=Publisher " + QByteArray::number(i % 20) +
-                     "\r\nYear=" + QByteArray::number(1985 + i % 15) + "\r\nNotes=\r\n\r\n";
+                     "\r\nYear=" + QByteArray::number(1985 + i % 15) +
+                     "\r\nNotes=Played it on a 486 with a Sound Blaster.\\nStill one of the best.\r\n\r\n";
             writePlainly(prof, bytes);
             files << prof;
             // Each profile's configuration lies beside it, as in a user's library.
-            writePlainly(store.ConfsDir + QString::fromLatin1(name) + QStringLiteral(".conf"),
+            writePlainly(store.ConfsDir + QString::fromUtf8(name) + QStringLiteral(".conf"),
                          bytes.left(bytes.indexOf("[Extra]")) + "[autoexec]\r\nmount C \"/home/me/dos/\"\r\n");
-            index += "[" + name + "]\r\nprof=" + prof.toUtf8() + "\r\nconf=" + store.ConfsDir.toUtf8() + name +
-                     ".conf\r\nfav=" + (i % 9 == 0 ? "1" : "0") + "\r\n";
+            QByteArray section = "[" + name + "]\r\nprof=" + prof.toUtf8() + "\r\nconf=" + store.ConfsDir.toUtf8() +
+                                 name + ".conf\r\nfav=" + (i % 9 == 0 ? "1" : "0") + "\r\n";
             if (i % 3 == 1)
-                index += "iconfile=" + store.IconLibraryDir.toUtf8() + "icon" + QByteArray::number(i % 10) + ".ico\r\n";
+                section +=
+                    "iconfile=" + store.IconLibraryDir.toUtf8() + "icon" + QByteArray::number(i % 10) + ".ico\r\n";
             else if (i % 3 == 2)
-                index += "iconfile=" + store.IconLibraryDir.toUtf8() + "gone" + QByteArray::number(i) + ".ico\r\n";
-            index += "\r\n";
+                section += "iconfile=" + store.IconLibraryDir.toUtf8() + "gone" + QByteArray::number(i) + ".ico\r\n";
+            sectionsOfIndex.push_back(section + "\r\n");
         }
+        // The index in no order at all, as years of adding, renaming and removing leave it.
+        std::shuffle(sectionsOfIndex.begin(), sectionsOfIndex.end(), std::mt19937(42));
+        QByteArray index;
+        for (const QByteArray& section : sectionsOfIndex)
+            index += section;
         writePlainly(store.ProfilesIndexFile, index);
         files << store.ProfilesIndexFile;
         ::sync();
@@ -147,25 +160,52 @@ void SearchKeystroke(benchmark::State& state) {
 BENCHMARK(SearchKeystroke)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 // Only reading the bytes of the same files, with read().
+// The bytes of the files from `first`, every `step`th.
+size_t readEvery(const std::vector<QByteArray>& names, size_t first, size_t step) {
+    char buffer[65536];
+    size_t total = 0;
+    for (size_t i = first; i < names.size(); i += step) {
+        const int fd = ::open(names[i].constData(), O_RDONLY);
+        ssize_t got;
+        while ((got = ::read(fd, buffer, sizeof buffer)) > 0)
+            total += static_cast<size_t>(got);
+        ::close(fd);
+    }
+    return total;
+}
+
+std::vector<QByteArray> encodedNames(const QStringList& files) {
+    std::vector<QByteArray> names;
+    for (const QString& file : files)
+        names.push_back(QFile::encodeName(file));
+    return names;
+}
+
 void ReadBytesOnly(benchmark::State& state) {
     const TBenchStore& s = MadeOnce<TBenchStore>(static_cast<int>(state.range(0)));
-    std::vector<QByteArray> names;
-    for (const QString& file : s.files)
-        names.push_back(QFile::encodeName(file));
-    char buffer[65536];
-    for (auto _ : state) {
-        size_t total = 0;
-        for (const QByteArray& name : names) {
-            const int fd = ::open(name.constData(), O_RDONLY);
-            ssize_t got;
-            while ((got = ::read(fd, buffer, sizeof buffer)) > 0)
-                total += static_cast<size_t>(got);
-            ::close(fd);
-        }
-        benchmark::DoNotOptimize(total);
-    }
+    const std::vector<QByteArray> names = encodedNames(s.files);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readEvery(names, 0, 1));
 }
 BENCHMARK(ReadBytesOnly)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+// The same read on as many threads as the fill reads its profiles with: the fair anchor of FillAll.
+void ReadBytesOnTheFillsThreads(benchmark::State& state) {
+    const TBenchStore& s = MadeOnce<TBenchStore>(static_cast<int>(state.range(0)));
+    const std::vector<QByteArray> names = encodedNames(s.files);
+    const size_t readers = ProfileReaders(static_cast<size_t>(state.range(0)));
+    for (auto _ : state) {
+        std::vector<std::future<size_t>> shares;
+        for (size_t reader = 0; reader < readers; ++reader)
+            shares.push_back(std::async(std::launch::async, readEvery, std::cref(names), reader, readers));
+        size_t total = 0;
+        for (std::future<size_t>& share : shares)
+            total += share.get();
+        benchmark::DoNotOptimize(total);
+    }
+    state.counters["readers"] = static_cast<double>(readers);
+}
+BENCHMARK(ReadBytesOnTheFillsThreads)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 // Says OK to the one question Remove asks.
 class TAnswerOk : public TInteraction {
@@ -181,6 +221,14 @@ public:
     void Execute(QDialog&) override {}
 };
 
+// The index as it was, the list filled from it and every tenth of its 10,000 games selected.
+void selectThousandOfTenThousand(const TStore& store, const QByteArray& index, TGameListView& view) {
+    WriteFileAtomically(store.ProfilesIndexFile, index);
+    FillGameList(&view, store, fkAll, QString());
+    for (int row = 0; row < 10000; row += 10)
+        view.Selection()->select(view.Model()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
 // Removing 1,000 of 10,000 profiles (their entries; their files are gone already), against loading
 // and saving the same index once: the anchor.
 void RemoveThousandOfTenThousand(benchmark::State& state) {
@@ -194,11 +242,7 @@ void RemoveThousandOfTenThousand(benchmark::State& state) {
         s.store, &view, [] {}, nullptr);
     for (auto _ : state) {
         state.PauseTiming();
-        WriteFileAtomically(s.store.ProfilesIndexFile, index);
-        FillGameList(&view, s.store, fkAll, QString());
-        for (int row = 0; row < 10000; row += 10)
-            view.Selection()->select(view.Model()->index(row, 0),
-                                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        selectThousandOfTenThousand(s.store, index, view);
         state.ResumeTiming();
         commands.aRemoveProfileExecute();
     }
@@ -225,11 +269,7 @@ void DropThousandOnFavorites(benchmark::State& state) {
     QTreeWidgetItem* favorites = tree.topLevelItem(1);
     for (auto _ : state) {
         state.PauseTiming();
-        WriteFileAtomically(s.store.ProfilesIndexFile, index);
-        FillGameList(&view, s.store, fkAll, QString());
-        for (int row = 0; row < 10000; row += 10)
-            view.Selection()->select(view.Model()->index(row, 0),
-                                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        selectThousandOfTenThousand(s.store, index, view);
         state.ResumeTiming();
         commands.DropOn(favorites);
         QCoreApplication::processEvents();

@@ -63,11 +63,8 @@ private:
 // Reading thousands of profile files is mostly waiting on the system: a few readers at once share
 // that wait. A short list is read by the caller alone.
 void readProfiles(std::vector<TGameRecord>& records) {
-    constexpr size_t kProfilesPerReader = 500;
-    constexpr size_t kMostReaders = 4;
     const size_t count = records.size();
-    const size_t readers = std::clamp<size_t>(
-        std::min<size_t>(count / kProfilesPerReader, std::thread::hardware_concurrency()), 1, kMostReaders);
+    const size_t readers = ProfileReaders(count);
     const size_t share = (count + readers - 1) / readers;
     const auto readShare = [&records, share, count](size_t reader) {
         TProfileColumns columns;
@@ -83,6 +80,13 @@ void readProfiles(std::vector<TGameRecord>& records) {
 }
 
 } // namespace
+
+size_t ProfileReaders(size_t profiles) {
+    constexpr size_t kProfilesPerReader = 500;
+    constexpr size_t kMostReaders = 4;
+    return std::clamp<size_t>(std::min<size_t>(profiles / kProfilesPerReader, std::thread::hardware_concurrency()), 1,
+                              kMostReaders);
+}
 
 std::vector<TGameRecord> ReadGameList(const TStore& store, TFilterKind kind, const QString& value) {
     std::vector<TIndexEntry> entries = TProfileIndex(store).Entries();

@@ -47,6 +47,9 @@ struct TGameRecord {
 // sorted by name without regard to case. Every profile file is read, also of profiles the filter drops; one that
 // is missing or cannot be read counts as empty. Nothing is written.
 std::vector<TGameRecord> ReadGameList(const TStore& store, TFilterKind kind, const QString& value);
+// How many threads read that many profiles for the list: reading thousands of files is mostly
+// waiting on the system, which a few readers share.
+size_t ProfileReaders(size_t profiles);
 
 // Writes the configuration file of every profile of the store's index again, in the dialect of its
 // DOSBox; the profiles stay as they are, and a profile whose files lie outside the store is left

@@ -19,11 +19,12 @@ QString SearchFolded(const QString& text) {
 }
 
 QString SearchableText(const QString& name, const TItemData& data) {
-    // The texts apart, so no word is found across two of them.
-    QString text = name;
+    // The texts apart, so no word is found across two of them; each folded alone, so only a text
+    // beyond ASCII pays for its decomposition.
+    QString text = SearchFolded(name);
     for (const TCategory& category : Categories())
-        text += QLatin1Char('\n') + data.*category.value;
-    return SearchFolded(text + QLatin1Char('\n') + data.Notes);
+        text += QLatin1Char('\n') + SearchFolded(data.*category.value);
+    return text + QLatin1Char('\n') + SearchFolded(data.Notes);
 }
 
 TGameSearch::TGameSearch(const QString& text)
