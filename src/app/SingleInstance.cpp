@@ -17,6 +17,9 @@ namespace {
 constexpr char kActivate[] = "activate\n";
 constexpr char kDone[] = "done\n";
 constexpr int kTimeoutMs = 3000;
+// The first instance answers from its event loop, which its own start-up (asking DOSBox its version,
+// on a busy machine) can hold for seconds.
+constexpr int kAnswerTimeoutMs = 15000;
 
 } // namespace
 
@@ -83,7 +86,7 @@ bool TSingleInstance::ActivateFirst() {
     if (!socket.waitForBytesWritten(kTimeoutMs))
         return false;
     while (!socket.canReadLine())
-        if (!socket.waitForReadyRead(kTimeoutMs))
+        if (!socket.waitForReadyRead(kAnswerTimeoutMs))
             return false;
     return socket.readLine() == kDone;
 }

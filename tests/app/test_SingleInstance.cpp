@@ -114,7 +114,7 @@ TEST_F(SingleInstance, ACrashedFirstInstanceDoesNotBlockTheNextStart) {
     ASSERT_TRUE(next->waitForStarted());
     EXPECT_FALSE(next->waitForFinished(3000)) << "the next start runs as the first instance";
     QProcess* third = Launch();
-    ASSERT_TRUE(third->waitForFinished(15000));
+    ASSERT_TRUE(third->waitForFinished(30000));
     EXPECT_EQ(third->exitCode(), 0);
 }
 
