@@ -15,13 +15,14 @@
 
 namespace {
 
-bool passes(const TItemData& data, TFilterKind kind, const QString& value) {
+// `recentSince`: where "Recently Played" begins, taken once for the whole list.
+bool passes(const TItemData& data, TFilterKind kind, const QString& value, const QDateTime& recentSince) {
     if (kind == fkAll)
         return true;
     if (kind == fkFavorites)
         return data.Favorite;
     if (kind == fkRecentlyPlayed)
-        return data.Play.Times > 0 && data.Play.Last >= QDateTime::currentDateTimeUtc().addDays(-kRecentlyPlayedDays);
+        return data.Play.Times > 0 && data.Play.Last >= recentSince;
     const TCategory* category = CategoryOfKind(kind);
     return category && data.*category->value == value;
 }
@@ -105,10 +106,12 @@ std::vector<TGameRecord> ReadGameList(const TStore& store, TFilterKind kind, con
         records.push_back(std::move(record));
     }
     readProfiles(records);
-    records.erase(
-        std::remove_if(records.begin(), records.end(),
-                       [kind, &value](const TGameRecord& record) { return !passes(record.Data, kind, value); }),
-        records.end());
+    const QDateTime recentSince = QDateTime::currentDateTimeUtc().addDays(-kRecentlyPlayedDays);
+    records.erase(std::remove_if(records.begin(), records.end(),
+                                 [kind, &value, &recentSince](const TGameRecord& record) {
+                                     return !passes(record.Data, kind, value, recentSince);
+                                 }),
+                  records.end());
     return records;
 }
 
