@@ -140,9 +140,9 @@ TProfileFiles ProfileFilesFor(const TStore& store, const QString& name) {
     return {base + QStringLiteral(".prof"), base + QStringLiteral(".conf")};
 }
 
-QSet<QString> IndexedFiles(const TStore& store) {
+QSet<QString> IndexedFiles(const std::vector<TIndexEntry>& entries) {
     QSet<QString> named;
-    for (const TIndexEntry& entry : TProfileIndex(store).Entries())
+    for (const TIndexEntry& entry : entries)
         for (const QString& file : {entry.Files.ProfFile, entry.Files.ConfFile})
             if (!file.isEmpty())
                 named.insert(QFileInfo(file).absoluteFilePath());
@@ -150,7 +150,7 @@ QSet<QString> IndexedFiles(const TStore& store) {
 }
 
 TProfileFiles FreeProfileFiles(const TStore& store, const QString& name) {
-    return FreeProfileFiles(store, name, IndexedFiles(store));
+    return FreeProfileFiles(store, name, IndexedFiles(TProfileIndex(store).Entries()));
 }
 
 TProfileFiles FreeProfileFiles(const TStore& store, const QString& name, const QSet<QString>& named) {

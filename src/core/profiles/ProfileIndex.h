@@ -66,9 +66,9 @@ TProfileFiles ProfileFilesFor(const TStore& store, const QString& name);
 // with " (2)", " (3)" and so on added to the file name. Never another profile's files.
 TProfileFiles FreeProfileFiles(const TStore& store, const QString& name);
 
-// The same for many new profiles at once: `named` is what IndexedFiles gave, with the files of the
-// profiles made since added, so the index is read once.
-QSet<QString> IndexedFiles(const TStore& store);
+// The same for many new profiles at once: `named` is what IndexedFiles gave for the index's entries,
+// with the files of the profiles made since added, so the index is read once.
+QSet<QString> IndexedFiles(const std::vector<TIndexEntry>& entries);
 TProfileFiles FreeProfileFiles(const TStore& store, const QString& name, const QSet<QString>& named);
 
 // A program's path as typed or browsed: a relative one names a file beside the store; a DOS path

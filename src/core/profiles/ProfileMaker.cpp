@@ -116,10 +116,11 @@ TProfileFiles MakeProfile(const TStore& store, const TUseIni& profile, const QSt
 TMadeProfiles MakeProfiles(const TStore& store, const std::vector<TNewProfile>& profiles,
                            const std::function<bool(int made)>& goOn) {
     TMadeProfiles result;
+    const std::vector<TIndexEntry> entries = TProfileIndex(store).Entries();
     QSet<QString> taken;
-    for (const TIndexEntry& entry : TProfileIndex(store).Entries())
+    for (const TIndexEntry& entry : entries)
         taken.insert(entry.Name.toLower());
-    QSet<QString> named = IndexedFiles(store);
+    QSet<QString> named = IndexedFiles(entries);
     TUndo undo;
     // Nothing names the new files before the index does: they reach the disk together, just before it.
     TDurableBatch batch;
