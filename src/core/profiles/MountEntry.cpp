@@ -37,6 +37,13 @@ const TMountType* mountType(const QString& name) {
     return nullptr;
 }
 
+// DOSBox boots a hard disk only as the BIOS's disk 2 or 3: drive C or D.
+bool bootableHardDisk(const TMountEntry& entry) {
+    return entry.Type == QLatin1String("HardDiskImage") &&
+           (entry.Letter.compare(QLatin1String("C"), Qt::CaseInsensitive) == 0 ||
+            entry.Letter.compare(QLatin1String("D"), Qt::CaseInsensitive) == 0);
+}
+
 } // namespace
 
 TMountEntry TMountEntry::FromStored(const QString& value) {
@@ -86,8 +93,7 @@ QString TMountEntry::DOSBoxCommand(bool forBoot) const {
     if (Type == QLatin1String("HardDiskImage")) {
         // A disk booted from is mounted as the BIOS's disk 2 or 3 (C or D), with no file system:
         // the DOS on it need not be one DOSBox reads.
-        const bool boot = forBoot && (Letter.compare(QLatin1String("C"), Qt::CaseInsensitive) == 0 ||
-                                      Letter.compare(QLatin1String("D"), Qt::CaseInsensitive) == 0);
+        const bool boot = forBoot && bootableHardDisk(*this);
         QString command = QStringLiteral("IMGMOUNT ") +
                           (boot ? QString::number(Letter.toUpper()[0].unicode() - 'A') : Letter) + quotedFolder;
         // A raw image does not say its geometry; DOSBox guesses one that fits few images.
@@ -129,11 +135,7 @@ const TMountEntry* BootDisk(const std::vector<TMountEntry>& entries) {
     if (const TMountEntry* floppy =
             find([](const TMountEntry& entry) { return entry.Type == QLatin1String("FloppyImage"); }))
         return floppy;
-    return find([](const TMountEntry& entry) {
-        return entry.Type == QLatin1String("HardDiskImage") &&
-               (entry.Letter.compare(QLatin1String("C"), Qt::CaseInsensitive) == 0 ||
-                entry.Letter.compare(QLatin1String("D"), Qt::CaseInsensitive) == 0);
-    });
+    return find(bootableHardDisk);
 }
 
 void AutoCreateMount(const QString& programPath, const QString& gameFolder, std::vector<TMountEntry>& entries) {
