@@ -10,6 +10,8 @@
 #include <cstring>
 #include <dirent.h>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -21,8 +23,69 @@ struct TEntry {
     unsigned shortNr = 0;
 };
 
-// One folder as DOSBox's drive cache builds it: every entry so far, and those given a "~" name,
-// each list kept sorted by short name.
+bool shortNameBefore(const TEntry& a, const TEntry& b) {
+    return std::strcmp(a.shortName.c_str(), b.shortName.c_str()) < 0;
+}
+
+// The "~" names sorted as DOSBox keeps them, with a look-up by position (DOSBox halves by
+// position, and its numbers depend on where it lands). Kept in chunks so that inserting into a
+// folder of thousands does not move every later name.
+class TSortedNames {
+public:
+    size_t Size() const { return m_size; }
+
+    const TEntry& At(size_t index) const {
+        const size_t chunk =
+            static_cast<size_t>(std::upper_bound(m_starts.begin(), m_starts.end(), index) - m_starts.begin()) - 1;
+        return m_chunks[chunk][index - m_starts[chunk]];
+    }
+
+    // After every entry of the same name, as DOSBox inserts.
+    void Insert(const TEntry& entry) {
+        if (m_chunks.empty())
+            m_chunks.emplace_back();
+        auto chunk = std::upper_bound(
+            m_chunks.begin(), m_chunks.end() - 1, entry,
+            [](const TEntry& e, const std::vector<TEntry>& c) { return shortNameBefore(e, c.back()); });
+        chunk->insert(std::upper_bound(chunk->begin(), chunk->end(), entry, shortNameBefore), entry);
+        if (chunk->size() > 2 * kChunkSize) {
+            std::vector<TEntry> upper(chunk->begin() + kChunkSize, chunk->end());
+            chunk->resize(kChunkSize);
+            m_chunks.insert(chunk + 1, std::move(upper));
+        }
+        ++m_size;
+        m_starts.resize(m_chunks.size());
+        size_t start = 0;
+        for (size_t i = 0; i < m_chunks.size(); ++i) {
+            m_starts[i] = start;
+            start += m_chunks[i].size();
+        }
+    }
+
+    // The first position at or after `from` whose name does not begin with `prefix`; the names
+    // that do are next to each other, as the list is sorted.
+    size_t EndOfPrefix(const std::string& prefix, size_t from) const {
+        size_t count = m_size - from;
+        while (count > 0) {
+            const size_t half = count / 2;
+            if (At(from + half).shortName.compare(0, prefix.size(), prefix) == 0) {
+                from += half + 1;
+                count -= half + 1;
+            } else {
+                count = half;
+            }
+        }
+        return from;
+    }
+
+private:
+    static constexpr size_t kChunkSize = 256;
+    std::vector<std::vector<TEntry>> m_chunks;
+    std::vector<size_t> m_starts;
+    size_t m_size = 0;
+};
+
+// One folder as DOSBox's drive cache builds it: every name so far, and those given a "~" name.
 class TFolderNames {
 public:
     std::string Add(const std::string& hostName) {
@@ -50,7 +113,7 @@ public:
         const std::string trimmedName = name.substr(start);
         makeShort = makeShort || length > 8;
         if (!makeShort)
-            makeShort = isKnown(withoutTrailingDot(trimmedName));
+            makeShort = m_all.count(withoutTrailingDot(trimmedName)) > 0;
 
         if (makeShort) {
             entry.shortNr = nextNumber(trimmedName);
@@ -63,11 +126,11 @@ public:
                     entry.shortName.resize(kDOSNameLength);
             }
             entry.shortName = withoutTrailingDot(entry.shortName);
-            insertSorted(m_shortened, entry);
+            addShortened(entry);
         } else {
             entry.shortName = withoutTrailingDot(trimmedName);
         }
-        insertSorted(m_all, entry);
+        m_all.insert(entry.shortName);
         return entry.shortName;
     }
 
@@ -85,63 +148,70 @@ private:
         return name;
     }
 
-    // After every entry of the same name, as DOSBox inserts; found by halving, not by walking.
-    static void insertSorted(std::vector<TEntry>& list, const TEntry& entry) {
-        auto at = std::upper_bound(list.begin(), list.end(), entry, [](const TEntry& a, const TEntry& b) {
-            return std::strcmp(a.shortName.c_str(), b.shortName.c_str()) < 0;
-        });
-        list.insert(at, entry);
+    // The characters before a "~" name's "~" (its stem), and the length of its number with the
+    // "~" (the characters up to its extension).
+    static size_t stemLength(const std::string& shortName) { return shortName.find('~'); }
+    static size_t numberLength(const std::string& shortName) {
+        return std::strcspn(shortName.c_str() + stemLength(shortName), ".");
     }
+    static size_t nameLength(const std::string& name) { return std::min<size_t>(std::strcspn(name.c_str(), "."), 8); }
 
-    bool isKnown(const std::string& shortName) const {
-        return std::binary_search(m_all.begin(), m_all.end(), TEntry{shortName, 0},
-                                  [](const TEntry& a, const TEntry& b) { return a.shortName < b.shortName; });
+    void addShortened(const TEntry& entry) {
+        m_shortened.Insert(entry);
+        const std::string stem = entry.shortName.substr(0, stemLength(entry.shortName));
+        const size_t number = numberLength(entry.shortName);
+        auto known = m_shortestNumberOfStem.emplace(stem, number).first;
+        known->second = std::min(known->second, number);
     }
 
     // DOSBox compares a name with a "~" name only on the characters before the "~", widened when
     // the name is longer.
     static int compareWithShortened(const std::string& name, const std::string& shortName) {
-        const size_t tilde = shortName.find('~');
-        if (tilde == std::string::npos)
-            return std::strcmp(name.c_str(), shortName.c_str());
-        size_t count = tilde;
-        const size_t numberSize = std::strcspn(shortName.c_str() + tilde, ".");
-        size_t nameCount = std::strcspn(name.c_str(), ".");
-        if (nameCount > 8)
-            nameCount = 8;
+        size_t count = stemLength(shortName);
+        const size_t numberSize = numberLength(shortName);
+        const size_t nameCount = nameLength(name);
         if (nameCount > count + numberSize)
             count = nameCount - numberSize;
         return std::strncmp(name.c_str(), shortName.c_str(), count);
     }
 
-    // The same search as DOSBox's, so the numbers come out the same even where its order is odd.
+    // DOSBox's search: halve to a "~" name that compares equal, then walk on while the next ones
+    // do; the number is one more than the last one's. The walk skips a whole stem at once where
+    // every name of that stem is compared on the stem alone, so a folder of thousands of names
+    // sharing their first characters is not walked name by name.
     unsigned nextNumber(const std::string& name) const {
-        if (m_shortened.empty())
-            return 1;
-        unsigned found = 0;
         long low = 0;
-        long high = static_cast<long>(m_shortened.size()) - 1;
+        long high = static_cast<long>(m_shortened.Size()) - 1;
         while (low <= high) {
-            long mid = (low + high) / 2;
-            const int result = compareWithShortened(name, m_shortened[static_cast<size_t>(mid)].shortName);
-            if (result > 0) {
+            const long mid = (low + high) / 2;
+            const int result = compareWithShortened(name, m_shortened.At(static_cast<size_t>(mid)).shortName);
+            if (result > 0)
                 low = mid + 1;
-            } else if (result < 0) {
+            else if (result < 0)
                 high = mid - 1;
-            } else {
-                do {
-                    found = m_shortened[static_cast<size_t>(mid)].shortNr;
-                    ++mid;
-                } while (static_cast<size_t>(mid) < m_shortened.size() &&
-                         compareWithShortened(name, m_shortened[static_cast<size_t>(mid)].shortName) == 0);
-                break;
-            }
+            else
+                return m_shortened.At(endOfEqualRun(name, static_cast<size_t>(mid)) - 1).shortNr + 1;
         }
-        return found + 1;
+        return 1;
     }
 
-    std::vector<TEntry> m_all;
-    std::vector<TEntry> m_shortened;
+    size_t endOfEqualRun(const std::string& name, size_t from) const {
+        const size_t nameCount = nameLength(name);
+        size_t at = from;
+        while (at < m_shortened.Size() && compareWithShortened(name, m_shortened.At(at).shortName) == 0) {
+            const std::string& shortName = m_shortened.At(at).shortName;
+            const size_t stem = stemLength(shortName);
+            if (nameCount <= stem + m_shortestNumberOfStem.at(shortName.substr(0, stem)))
+                at = m_shortened.EndOfPrefix(shortName.substr(0, stem + 1), at);
+            else
+                ++at;
+        }
+        return at;
+    }
+
+    std::unordered_set<std::string> m_all;
+    TSortedNames m_shortened;
+    std::unordered_map<std::string, size_t> m_shortestNumberOfStem;
 };
 
 } // namespace
