@@ -1,4 +1,5 @@
 #include "core/library/GameList.h"
+#include "core/library/GameSearch.h"
 #include "core/settings/NameOrder.h"
 #include "core/settings/Store.h"
 #include "support/FileUtil.h"
@@ -9,7 +10,7 @@
 namespace {
 
 // A long list is read by several readers at once: every row must still carry its own profile's
-// values, profiles that are missing or unreadable show none, and the order stays the list's.
+// values and searchable text, profiles that are missing or unreadable show none, and the order stays the list's.
 TEST(ReadGameList, ALongListKeepsEachProfilesValues) {
     QTemporaryDir dir;
     const QString folder = dir.path() + "/";
@@ -42,6 +43,7 @@ TEST(ReadGameList, ALongListKeepsEachProfilesValues) {
         EXPECT_EQ(record.Data.Year, readable ? QString::number(i) : QString()) << i;
         EXPECT_EQ(record.SetupText, readable && i % 2 ? "Yes" : "No") << i;
         EXPECT_EQ(record.Data.Favorite, i % 3 == 0) << i;
+        EXPECT_EQ(record.Searchable, SearchableText(record.Caption, record.Data)) << i;
     }
 
     const std::vector<TGameRecord> favorites = ReadGameList(TStore::In(folder), fkFavorites, QString());

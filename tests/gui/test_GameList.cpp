@@ -1,5 +1,6 @@
 #include "core/library/Categories.h"
 #include "core/settings/IniFile.h"
+#include "gui/common/Icons.h"
 #include "support/LibraryFixture.h"
 
 #include <QDirIterator>
@@ -118,11 +119,20 @@ TEST_F(GameList, IconsFromTheIconFiles) {
     AddGame(Game("D").Genre("x"));
     TfrmMain& window = StartLibrary();
     const TGameListModel* model = window.GameList()->Model();
-    EXPECT_EQ(model->Icons().size(), 2) << "the program's icon and one per readable icon file";
-    EXPECT_EQ(model->Row(0).ImageIndex, 1);
-    EXPECT_EQ(model->Row(1).ImageIndex, 0);
-    EXPECT_EQ(model->Row(2).ImageIndex, 1) << "the same file twice is read once and shown twice";
-    EXPECT_EQ(model->Row(3).ImageIndex, 0);
+    const qint64 program = Icons::Application().cacheKey();
+    const QIcon a = model->Icon(0);
+    EXPECT_NE(a.cacheKey(), program);
+    EXPECT_EQ(a.pixmap(16).toImage().pixelColor(8, 8), QColor(Qt::red));
+    EXPECT_EQ(model->Icon(1).cacheKey(), program) << "a file that is no picture";
+    EXPECT_EQ(model->Icon(2).cacheKey(), a.cacheKey()) << "the same file twice is read once and shown twice";
+    EXPECT_EQ(model->Icon(3).cacheKey(), program);
+    EXPECT_EQ(model->data(model->index(0, TGameListModel::colGames), Qt::DecorationRole).value<QIcon>().cacheKey(),
+              a.cacheKey())
+        << "what the views show";
+    picture.fill(Qt::blue);
+    picture.save(m_store.ProgramDir + "game.png");
+    window.Refresh();
+    EXPECT_EQ(model->Icon(0).pixmap(16).toImage().pixelColor(8, 8), QColor(Qt::blue)) << "read again after a fill";
 }
 
 TEST_F(GameList, TheSelectedRowStaysSelectedAcrossRefills) {
@@ -328,7 +338,8 @@ TEST_F(GameListRoom, AMissingIconFileGivesTheDefaultPictureNotAFileOfAnotherName
     AddGame(Game("Doom").Icon(m_store.ProgramDir + "doom.bmp"));
     TfrmMain& window = StartLibrary();
     const TGameListModel* model = window.GameList()->Model();
-    EXPECT_EQ(model->Row(model->RowOf("Doom")).ImageIndex, 0) << "the program's own picture";
+    EXPECT_EQ(model->Icon(model->RowOf("Doom")).cacheKey(), Icons::Application().cacheKey())
+        << "the program's own picture";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "core/settings/NameOrder.h"
 
 #include "core/library/Categories.h"
+#include "core/library/GameSearch.h"
 #include "core/profiles/ConfWriter.h"
 #include "core/profiles/ProfileIndex.h"
 #include "core/settings/Errors.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <future>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -62,15 +64,20 @@ private:
 };
 
 // Reading thousands of profile files is mostly waiting on the system: a few readers at once share
-// that wait. A short list is read by the caller alone.
-void readProfiles(std::vector<TGameRecord>& records) {
+// that wait, each also making its rows' searchable texts and name keys. A short list is read by the
+// caller alone.
+void readProfiles(std::vector<TGameRecord>& records, std::vector<std::optional<QCollatorSortKey>>& keys) {
     const size_t count = records.size();
     const size_t readers = ProfileReaders(count);
     const size_t share = (count + readers - 1) / readers;
-    const auto readShare = [&records, share, count](size_t reader) {
+    const auto readShare = [&records, &keys, share, count](size_t reader) {
         TProfileColumns columns;
-        for (size_t i = reader * share; i < std::min(count, (reader + 1) * share); ++i)
-            columns.Read(records[i].Data, records[i].SetupText);
+        for (size_t i = reader * share; i < std::min(count, (reader + 1) * share); ++i) {
+            TGameRecord& record = records[i];
+            columns.Read(record.Data, record.SetupText);
+            record.Searchable = SearchableText(record.Caption, record.Data);
+            keys[i] = NameSortKey(record.Caption);
+        }
     };
     std::vector<std::future<void>> others; // waited for however this function ends
     for (size_t reader = 1; reader < readers; ++reader)
@@ -91,28 +98,35 @@ size_t ProfileReaders(size_t profiles) {
 
 std::vector<TGameRecord> ReadGameList(const TStore& store, TFilterKind kind, const QString& value) {
     std::vector<TIndexEntry> entries = TProfileIndex(store).Entries();
-    SortByName(entries, [](const TIndexEntry& entry) { return entry.Name; });
     const QHash<QString, TPlayRecord> plays = ReadPlayRecords(store.PlayRecordsFile);
-    std::vector<TGameRecord> records;
-    records.reserve(entries.size());
-    for (TIndexEntry& entry : entries) {
-        TGameRecord record;
+    std::vector<TGameRecord> records(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i) {
+        TIndexEntry& entry = entries[i];
+        TGameRecord& record = records[i];
         record.Data.Play = plays.value(entry.Files.ProfFile);
         record.Data.ProfFile = std::move(entry.Files.ProfFile);
         record.Data.ConfFile = std::move(entry.Files.ConfFile);
         record.IconFile = std::move(entry.IconFile);
         record.Data.Favorite = entry.Favorite;
         record.Caption = std::move(entry.Name);
-        records.push_back(std::move(record));
     }
-    readProfiles(records);
+    std::vector<std::optional<QCollatorSortKey>> keys(records.size());
+    readProfiles(records, keys);
+
     const QDateTime recentSince = QDateTime::currentDateTimeUtc().addDays(-kRecentlyPlayedDays);
-    records.erase(std::remove_if(records.begin(), records.end(),
-                                 [kind, &value, &recentSince](const TGameRecord& record) {
-                                     return !passes(record.Data, kind, value, recentSince);
-                                 }),
-                  records.end());
-    return records;
+    std::vector<size_t> order;
+    order.reserve(records.size());
+    for (size_t i = 0; i < records.size(); ++i)
+        if (passes(records[i].Data, kind, value, recentSince))
+            order.push_back(i);
+    std::sort(order.begin(), order.end(), [&records, &keys](size_t a, size_t b) {
+        return KeyedNameLess(*keys[a], records[a].Caption, *keys[b], records[b].Caption);
+    });
+    std::vector<TGameRecord> shown;
+    shown.reserve(order.size());
+    for (size_t i : order)
+        shown.push_back(std::move(records[i]));
+    return shown;
 }
 
 QStringList RewriteConfigurations(const TStore& store, const std::function<void(int, int)>& progress) {

@@ -40,12 +40,13 @@ struct TGameRecord {
     QString Caption;   // the profile's name
     QString SetupText; // "Yes" when the profile has a setup program, else "No"
     TItemData Data;
-    QString IconFile;
+    QString IconFile;   // the profile's own icon
+    QString Searchable; // what a search looks through (SearchableText)
 };
 
 // Reads every profile of the index, with its play record, and keeps those the filter lets through,
-// sorted by name without regard to case. Every profile file is read, also of profiles the filter drops; one that
-// is missing or cannot be read counts as empty. Nothing is written.
+// sorted by name (NameLess), each with its searchable text. Every profile file is read, also of profiles the filter
+// drops; one that is missing or cannot be read counts as empty. Nothing is written.
 std::vector<TGameRecord> ReadGameList(const TStore& store, TFilterKind kind, const QString& value);
 // How many threads read that many profiles for the list: reading thousands of files is mostly
 // waiting on the system, which a few readers share.

@@ -29,12 +29,16 @@ bool NameLess(const QString& a, const QString& b) {
 TNameKeys::TNameKeys(const std::vector<QString>& names) : m_names(names) {
     m_keys.reserve(names.size());
     for (const QString& name : names)
-        m_keys.push_back(collator().sortKey(name));
+        m_keys.push_back(NameSortKey(name));
 }
 
-bool TNameKeys::Less(size_t a, size_t b) const {
-    const int order = m_keys[a].compare(m_keys[b]);
-    return order != 0 ? order < 0 : m_names[a] < m_names[b];
+bool TNameKeys::Less(size_t a, size_t b) const { return KeyedNameLess(m_keys[a], m_names[a], m_keys[b], m_names[b]); }
+
+QCollatorSortKey NameSortKey(const QString& name) { return collator().sortKey(name); }
+
+bool KeyedNameLess(const QCollatorSortKey& keyA, const QString& a, const QCollatorSortKey& keyB, const QString& b) {
+    const int order = keyA.compare(keyB);
+    return order != 0 ? order < 0 : a < b;
 }
 
 void SortNames(QStringList& names) {

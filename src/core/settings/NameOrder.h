@@ -13,6 +13,10 @@
 // sorting never depends on the input's order.
 bool NameLess(const QString& a, const QString& b);
 
+// A name's collation key, and the order of two names by their keys (equal keys by code).
+QCollatorSortKey NameSortKey(const QString& name);
+bool KeyedNameLess(const QCollatorSortKey& keyA, const QString& a, const QCollatorSortKey& keyB, const QString& b);
+
 // Collation keys for names, made once per name: sorting thousands compares keys, not names.
 class TNameKeys {
 public:

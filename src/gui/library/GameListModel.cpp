@@ -2,10 +2,27 @@
 #include "core/settings/NameOrder.h"
 
 #include "core/library/Categories.h"
+#include "gui/common/IconXP.h"
+#include "gui/common/Icons.h"
 
 #include <QFont>
+#include <QPixmap>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
+
+namespace {
+
+// The picture in an icon file, null when it holds none; an ".ico" brings its images for both view
+// sizes.
+QIcon iconFrom(const QString& file) {
+    return file.endsWith(QLatin1String(".ico"), Qt::CaseInsensitive) ? IconFromIcoFile(file)
+                                                                     : QIcon(PixmapFromIconFile(file));
+}
+
+} // namespace
 
 TGameListModel::TGameListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -72,7 +89,7 @@ QVariant TGameListModel::data(const QModelIndex& index, int role) const {
         return cellText(row.Data.*Categories()[static_cast<size_t>(index.column() - colFirstCategory)].value);
     case Qt::DecorationRole:
         if (index.column() == colGames)
-            return m_icons.value(row.ImageIndex);
+            return Icon(index.row());
         return {};
     case Qt::FontRole:
         if (row.Data.Favorite) {
@@ -103,12 +120,24 @@ Qt::ItemFlags TGameListModel::flags(const QModelIndex& index) const {
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled;
 }
 
-void TGameListModel::SetRows(std::vector<TGameRow> rows, QList<QIcon> icons) {
+QIcon TGameListModel::Icon(int row) const {
+    const QString& file = Row(row).IconFile;
+    if (file.isEmpty())
+        return Icons::Application();
+    auto known = m_iconOf.constFind(file);
+    if (known == m_iconOf.constEnd()) {
+        const QIcon own = iconFrom(file);
+        known = m_iconOf.insert(file, own.isNull() ? Icons::Application() : own);
+    }
+    return *known;
+}
+
+void TGameListModel::SetRows(std::vector<TGameRow> rows) {
     beginResetModel();
-    m_all = std::move(rows);
-    for (TGameRow& row : m_all)
-        row.Searchable = SearchableText(row.Caption, row.Data);
-    m_icons = std::move(icons);
+    // Freeing the strings of thousands of rows is left to a worker: the window need not wait.
+    auto previous = std::make_shared<std::vector<TGameRow>>(std::exchange(m_all, std::move(rows)));
+    QThreadPool::globalInstance()->start([previous = std::move(previous)]() mutable { previous.reset(); });
+    m_iconOf.clear(); // a file may hold another picture by now
     if (m_sortBy)
         sortRows(); // they come by name
     applySearch();

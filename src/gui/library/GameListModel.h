@@ -4,19 +4,14 @@
 #include "core/library/GameSearch.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QIcon>
 
 #include <vector>
 
 struct TCategory;
 
-struct TGameRow {
-    QString Caption;   // the profile's name
-    QString SetupText; // "Yes" or "No"
-    TItemData Data;
-    int ImageIndex = 0;      // in the model's icons; 0 is the program's own
-    QString Searchable = {}; // what a search looks through (SearchableText), made by the model
-};
+using TGameRow = TGameRecord;
 
 // The rows of the game list and their icons; one model behind both views. Of the rows of a fill it
 // shows those the search lets through, by name or by a play column: row numbers are those of the
@@ -42,8 +37,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-    // Replaces every row (in caption order) and the icon list (image 0 is the program's icon).
-    void SetRows(std::vector<TGameRow> rows, QList<QIcon> icons);
+    // Replaces every row (in caption order, with their searchable texts).
+    void SetRows(std::vector<TGameRow> rows);
     // Shows the rows the search lets through, all of them for an empty one.
     void SetSearch(const QString& text);
     // Orders the rows by a play column (the most first), or by name (nullptr), as they are filled too.
@@ -58,7 +53,9 @@ public:
     // Removes the rows (indexes as they are now) at once.
     void RemoveRows(const QList<int>& rows);
     void SetFavorite(int row, bool favorite);
-    const QList<QIcon>& Icons() const { return m_icons; }
+    // The row's icon: its own when its file can be read as a picture, else the program's. Each
+    // file is read once per fill, when a row naming it is first shown.
+    QIcon Icon(int row) const;
     QStringList ColumnCaptions() const;
 
 private:
@@ -71,5 +68,5 @@ private:
     const TPlayColumn* m_sortBy = nullptr;
     std::vector<size_t> m_shown; // the rows of m_all the search lets through, in order
     TGameSearch m_search;
-    QList<QIcon> m_icons;
+    mutable QHash<QString, QIcon> m_iconOf; // by icon file, as read so far
 };

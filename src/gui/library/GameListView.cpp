@@ -222,48 +222,13 @@ QAbstractItemView* TGameListView::ShownView() const {
     return currentWidget() == m_icons ? static_cast<QAbstractItemView*>(m_icons) : m_details;
 }
 
-namespace {
-
-// The profile's own icon, when its file can be read as a picture; an ".ico" brings its images for
-// both view sizes.
-std::optional<QIcon> iconFrom(const QString& file) {
-    if (file.isEmpty())
-        return std::nullopt;
-    const QIcon icon = file.endsWith(QLatin1String(".ico"), Qt::CaseInsensitive) ? IconFromIcoFile(file)
-                                                                                 : QIcon(PixmapFromIconFile(file));
-    return icon.isNull() ? std::nullopt : std::optional<QIcon>(icon);
-}
-
-} // namespace
-
 void FillGameList(TGameListView* view, const TStore& store, TFilterKind kind, const QString& value,
                   const QString& selectName) {
     const QList<int> selected = view->SelectedRows();
     const QString remembered =
         !selectName.isEmpty() || selected.isEmpty() ? selectName : view->Model()->Row(selected.first()).Caption;
 
-    std::vector<TGameRecord> records = ReadGameList(store, kind, value);
-    QList<QIcon> icons{Icons::Application()};
-    QHash<QString, int> imageOf; // many profiles share an icon: each file is read once
-    std::vector<TGameRow> rows;
-    rows.reserve(records.size());
-    for (TGameRecord& record : records) {
-        TGameRow row{std::move(record.Caption), std::move(record.SetupText), std::move(record.Data), 0};
-        if (!record.IconFile.isEmpty()) {
-            auto known = imageOf.constFind(record.IconFile);
-            if (known == imageOf.constEnd()) {
-                int image = 0;
-                if (const std::optional<QIcon> icon = iconFrom(record.IconFile)) {
-                    icons.append(*icon);
-                    image = static_cast<int>(icons.size() - 1);
-                }
-                known = imageOf.insert(record.IconFile, image);
-            }
-            row.ImageIndex = *known;
-        }
-        rows.push_back(std::move(row));
-    }
-    view->Model()->SetRows(std::move(rows), std::move(icons));
+    view->Model()->SetRows(ReadGameList(store, kind, value));
     view->SelectOnly(remembered.isEmpty() ? -1 : view->Model()->RowOf(remembered));
     view->UseRoom();
 }
