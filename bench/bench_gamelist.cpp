@@ -289,10 +289,11 @@ void LoadAndSaveTheIndexOnce(benchmark::State& state) {
 }
 BENCHMARK(LoadAndSaveTheIndexOnce)->Unit(benchmark::kMillisecond);
 
-// Starting the program's window on a store of 10,000 profiles, up to the filled list; its anchor is
-// FillAll/10000: start-up should cost little more than the one fill it needs.
-void StartUpOnTenThousand(benchmark::State& state) {
-    const TBenchStore& s = MadeOnce<TBenchStore>(10000);
+// Starting the program's window up to the filled list, on an empty store and on one of 10,000
+// profiles: what the profiles add to start-up (the difference) is held against reading their bytes,
+// ReadBytesOnTheFillsThreads/10000.
+void StartUp(benchmark::State& state) {
+    const TBenchStore& s = MadeOnce<TBenchStore>(static_cast<int>(state.range(0)));
     writePlainly(s.store.SettingsFile, "[ProgramSets]\r\nLocation=" + s.store.ProgramDir.toUtf8() + "\r\n");
     for (auto _ : state) {
         TStore store = s.store;
@@ -302,7 +303,7 @@ void StartUpOnTenThousand(benchmark::State& state) {
         state.counters["rows"] = window.GameList()->Model()->rowCount();
     }
 }
-BENCHMARK(StartUpOnTenThousand)->Unit(benchmark::kMillisecond);
+BENCHMARK(StartUp)->Arg(0)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -7,10 +7,12 @@
 #include "core/settings/Store.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+
+#include <cstring>
+#include <dirent.h>
 
 void RunUpgradeStep(const TStore& store, TProgramSettings& settings) {
     if (!QFileInfo::exists(store.ConfOptFile) || settings.OptionListsUpgraded())
@@ -39,19 +41,34 @@ void EnsureOptionLists(const TStore& store, TProgramSettings& settings) {
     settings.SetOptionListsUpgraded();
 }
 
+namespace {
+
+// The names in `folder` that contain `part`, read straight from the folder: a folder of thousands of
+// profiles is not turned into file records for the few names asked for.
+QStringList namesContaining(const QString& folder, const char* part) {
+    QStringList names;
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return names;
+    while (const dirent* entry = ::readdir(dir))
+        if (std::strstr(entry->d_name, part))
+            names.append(QFile::decodeName(entry->d_name));
+    ::closedir(dir);
+    return names;
+}
+
+} // namespace
+
 void RemoveSaveLeftovers(const TStore& store) {
     // A save writes "<file>.vortan-save-XXXXXX" beside the file, the six characters chosen by
     // mkstemp: the user's own "Profiles.dat.backup" is no leftover.
     static const QRegularExpression leftover(QStringLiteral("^.+\\.(ini|dat|prof|conf|tmpl|lang)") +
                                              QRegularExpression::escape(QLatin1String(kSaveMarker)) +
                                              QStringLiteral("[A-Za-z0-9]{6}$"));
-    // Only names with the mark are looked at closer: a folder of thousands of profiles is read by name.
-    const QStringList marked{QLatin1Char('*') + QLatin1String(kSaveMarker) + QLatin1Char('*')};
     for (const QString& folder : {store.ProgramDir, store.ConfsDir, store.TemplatesDir, store.LangFolder}) {
-        QDirIterator files(folder, marked, QDir::Files | QDir::Hidden | QDir::System);
-        while (files.hasNext()) {
-            const QFileInfo file = files.nextFileInfo();
-            if (file.isFile() && !file.isSymLink() && leftover.match(file.fileName()).hasMatch())
+        for (const QString& name : namesContaining(folder, kSaveMarker)) {
+            const QFileInfo file(QDir(folder).filePath(name));
+            if (file.isFile() && !file.isSymLink() && leftover.match(name).hasMatch())
                 QFile::remove(file.absoluteFilePath());
         }
     }
