@@ -121,14 +121,36 @@ struct TBenchStore {
     }
 };
 
-void FillAll(benchmark::State& state) {
-    const TBenchStore& s = MadeOnce<TBenchStore>(static_cast<int>(state.range(0)));
+// The same store with every game played (a record in PlayRecords.dat each): FillAllPlayed against
+// FillAll is what the play columns cost the fill.
+struct TPlayedBenchStore : TBenchStore {
+    explicit TPlayedBenchStore(int count) : TBenchStore(count) {
+        QByteArray records = "VortanPlayRecords\t1\n";
+        for (const QString& file : files)
+            if (file.endsWith(QLatin1String(".prof")))
+                records += "3\t2026-11-02T20:15:00Z\t5400\t" + file.toUtf8() + "\n";
+        writePlainly(store.PlayRecordsFile, records);
+        ::sync();
+    }
+};
+
+template <typename TFixture> void fillAllOf(benchmark::State& state) {
+    const TFixture& s = MadeOnce<TFixture>(static_cast<int>(state.range(0)));
     TGameListView view;
     for (auto _ : state)
         FillGameList(&view, s.store, fkAll, QString());
     state.counters["rows"] = view.Model()->rowCount();
+    int played = 0;
+    for (int row = 0; row < view.Model()->rowCount(); ++row)
+        played += view.Model()->Row(row).Data.Play.Times > 0;
+    state.counters["played"] = played;
 }
+
+void FillAll(benchmark::State& state) { fillAllOf<TBenchStore>(state); }
 BENCHMARK(FillAll)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+void FillAllPlayed(benchmark::State& state) { fillAllOf<TPlayedBenchStore>(state); }
+BENCHMARK(FillAllPlayed)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void FillGenre(benchmark::State& state) {
     const TBenchStore& s = MadeOnce<TBenchStore>(static_cast<int>(state.range(0)));

@@ -97,8 +97,11 @@ size_t ProfileReaders(size_t profiles) {
 }
 
 std::vector<TGameRecord> ReadGameList(const TStore& store, TFilterKind kind, const QString& value) {
+    // The play records are read while the index is: two files, two cores.
+    std::future<QHash<QString, TPlayRecord>> playsRead =
+        std::async(std::launch::async, ReadPlayRecords, store.PlayRecordsFile);
     std::vector<TIndexEntry> entries = TProfileIndex(store).Entries();
-    const QHash<QString, TPlayRecord> plays = ReadPlayRecords(store.PlayRecordsFile);
+    const QHash<QString, TPlayRecord> plays = playsRead.get();
     std::vector<TGameRecord> records(entries.size());
     for (size_t i = 0; i < entries.size(); ++i) {
         TIndexEntry& entry = entries[i];
