@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QItemSelectionModel>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QTreeWidget>
 #include <benchmark/benchmark.h>
 
@@ -251,8 +252,8 @@ void selectThousandOfTenThousand(const TStore& store, const QByteArray& index, T
         view.Selection()->select(view.Model()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
-// Removing 1,000 of 10,000 profiles (their entries; their files are gone already), against loading
-// and saving the same index once: the anchor.
+// Removing 1,000 of 10,000 profiles with their 2,000 files (made again before each run), for as
+// long as the window is held, against loading and saving the same index once: the anchor.
 void RemoveThousandOfTenThousand(benchmark::State& state) {
     const TBenchStore& s = MadeOnce<TBenchStore>(10000);
     QByteArray index;
@@ -262,12 +263,26 @@ void RemoveThousandOfTenThousand(benchmark::State& state) {
     TGameListView view;
     TProfileCommands commands(
         s.store, &view, [] {}, nullptr);
+    QHash<QString, QByteArray> original; // the removed profiles' files, put back for the next run
     for (auto _ : state) {
         state.PauseTiming();
+        QThreadPool::globalInstance()->waitForDone(); // the last run's files are gone
         selectThousandOfTenThousand(s.store, index, view);
+        for (int row : view.SelectedRows())
+            for (const QString& file : {view.Model()->Row(row).Data.ProfFile, view.Model()->Row(row).Data.ConfFile}) {
+                if (!original.contains(file))
+                    ReadWholeFile(file, original[file]);
+                writePlainly(file, original[file]);
+            }
+        ::sync(); // written long ago, as a user's are: the index's save must not flush them
         state.ResumeTiming();
         commands.aRemoveProfileExecute();
+        QCoreApplication::processEvents();
     }
+    QThreadPool::globalInstance()->waitForDone();
+    for (auto file = original.cbegin(); file != original.cend(); ++file)
+        writePlainly(file.key(), file.value());
+    ::sync();
     SetInteraction(nullptr);
     WriteFileAtomically(s.store.ProfilesIndexFile, index);
     state.counters["left"] = view.Model()->rowCount();

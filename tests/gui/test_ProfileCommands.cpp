@@ -5,6 +5,7 @@
 
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <sys/stat.h>
 
@@ -104,6 +105,7 @@ TEST_F(ProfileCommands, RemoveThreeRowsAsksOnce) {
     EXPECT_EQ(ui.Last().buttons, QMessageBox::Ok | QMessageBox::Cancel);
     EXPECT_EQ(Captions(), QStringList{"Wolf"});
     EXPECT_EQ(TUseIni(m_store.ProfilesIndexFile).ReadSections(), QStringList{"Wolf"});
+    QThreadPool::globalInstance()->waitForDone(); // the files go on a worker, once nothing names them
     for (const char* game : {"Doom", "Keen", "Zork"})
         for (const char* ext : {".prof", ".conf"})
             EXPECT_FALSE(QFile::exists(m_store.ConfsDir + game + ext)) << game << ext;
@@ -123,6 +125,7 @@ TEST_F(ProfileCommands, RemoveKeepsFilesOutsideTheProfileFolder) {
     ui.AnswerMessage(QMessageBox::Ok).AnswerMessage(QMessageBox::Ok);
     Trigger("aRemoveProfile");
     EXPECT_EQ(ui.Last().text, "These files lie outside the profile folder and were kept:\n" + stranger);
+    QThreadPool::globalInstance()->waitForDone();
     EXPECT_EQ(ReadBytes(stranger), "someone else's file");
     EXPECT_FALSE(QFile::exists(m_store.ConfsDir + "Keen.conf")) << "the store's own file goes";
     EXPECT_EQ(Captions(), QStringList({"Doom", "Wolf"}));

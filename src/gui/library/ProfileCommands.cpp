@@ -18,7 +18,9 @@
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMenu>
+#include <QThreadPool>
 #include <QUrl>
 
 namespace {
@@ -74,11 +76,35 @@ void TProfileCommands::aRenameProfileExecute() {
 namespace {
 
 // Only the store's own files are deleted: a file the index names elsewhere (edited by hand, or
-// from another machine) is someone else's.
-bool insideFolder(const QString& file, const QString& canonicalFolder) {
-    const QFileInfo info(file);
-    return info.isFile() && !canonicalFolder.isEmpty() &&
-           QFileInfo(info.absolutePath()).canonicalFilePath() == canonicalFolder;
+// from another machine) is someone else's. Whether a folder is the profile folder is asked once per
+// folder, as thousands of files share it.
+class TStoreFileTest {
+public:
+    explicit TStoreFileTest(const QString& profileFolder)
+        : m_canonicalFolder(QFileInfo(profileFolder).canonicalFilePath()) {}
+
+    bool InProfileFolder(const QString& file) {
+        const QString folder = QFileInfo(file).absolutePath();
+        auto known = m_inside.constFind(folder);
+        if (known == m_inside.constEnd())
+            known = m_inside.insert(folder, !m_canonicalFolder.isEmpty() &&
+                                                QFileInfo(folder).canonicalFilePath() == m_canonicalFolder);
+        return *known;
+    }
+
+private:
+    QString m_canonicalFolder;
+    QHash<QString, bool> m_inside;
+};
+
+// Deletes files nothing names any more on a worker: a thousand removed games are two thousand
+// deletions the window need not wait for.
+void deleteAwayFromWindow(const QStringList& files) {
+    QThreadPool::globalInstance()->start([files] {
+        for (const QString& file : files)
+            if (QFileInfo(file).isFile())
+                QFile::remove(file);
+    });
 }
 
 } // namespace
@@ -108,17 +134,21 @@ void TProfileCommands::aRemoveProfileExecute() {
         return;
     const TPaintPause pause(m_games);
     TProfileIndex(m_store).Remove(names);
+    QStringList deleted;
     QStringList kept;
-    const QString profileFolder = QFileInfo(m_store.ConfsDir).canonicalFilePath();
+    TStoreFileTest storeFiles(m_store.ConfsDir);
     for (int row : rows) {
         const TGameRow& game = m_games->Model()->Row(row);
         for (const QString& file : {game.Data.ProfFile, game.Data.ConfFile}) {
-            if (insideFolder(file, profileFolder))
-                QFile::remove(file);
+            if (file.isEmpty())
+                continue;
+            if (storeFiles.InProfileFolder(file))
+                deleted.append(file);
             else if (QFileInfo::exists(file))
                 kept.append(file);
         }
     }
+    deleteAwayFromWindow(deleted);
     m_games->Model()->RemoveRows(rows);
     if (!kept.isEmpty())
         ShowText(TMsgKind::Information, QStringLiteral("These files lie outside the profile folder and were kept:\n") +
