@@ -326,6 +326,15 @@ void LoadAndSaveTheIndexOnce(benchmark::State& state) {
 }
 BENCHMARK(LoadAndSaveTheIndexOnce)->Unit(benchmark::kMillisecond);
 
+// What a new DOSBox of another dialect costs: every configuration written again (away from the
+// window, behind a progress bar), here for 1,000 profiles.
+void RewriteTheConfigurations(benchmark::State& state) {
+    const TBenchStore& s = MadeOnce<TBenchStore>(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RewriteConfigurations(s.store));
+}
+BENCHMARK(RewriteTheConfigurations)->Arg(1000)->Unit(benchmark::kMillisecond);
+
 // Starting the program's window up to the filled list, on an empty store and on one of 10,000
 // profiles: what the profiles add to start-up (the difference) is held against reading their bytes,
 // ReadBytesOnTheFillsThreads/10000.
