@@ -7,11 +7,8 @@
 
 #include <QFont>
 #include <QPixmap>
-#include <QThreadPool>
 
 #include <algorithm>
-#include <memory>
-#include <utility>
 
 namespace {
 
@@ -134,9 +131,7 @@ QIcon TGameListModel::Icon(int row) const {
 
 void TGameListModel::SetRows(std::vector<TGameRow> rows) {
     beginResetModel();
-    // Freeing the strings of thousands of rows is left to a worker: the window need not wait.
-    auto previous = std::make_shared<std::vector<TGameRow>>(std::exchange(m_all, std::move(rows)));
-    QThreadPool::globalInstance()->start([previous = std::move(previous)]() mutable { previous.reset(); });
+    m_all = std::move(rows);
     m_iconOf.clear(); // a file may hold another picture by now
     if (m_sortBy)
         sortRows(); // they come by name
