@@ -176,6 +176,30 @@ TEST_F(GameList, EnablingRulesFollowTheSelection) {
     EXPECT_TRUE(window.Action("aNewFilter")->isEnabled());
 }
 
+// What the mouse selects, in either view: a click on an icon selects the game as a click on its row does.
+TEST_F(GameList, ClickedGamesEnableTheirCommandsInBothViews) {
+    AddSample();
+    TfrmMain& window = StartLibrary();
+    for (const char* style : {"aViewStyleList", "aViewStyleIcons"}) {
+        Trigger(style);
+        Select({});
+        QAbstractItemView* view = window.GameList()->ShownView();
+        const TGameListModel* model = window.GameList()->Model();
+        const auto click = [view, model](const QString& caption, Qt::KeyboardModifiers keys) {
+            const QRect cell = view->visualRect(model->index(model->RowOf(caption), 0));
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, keys, cell.center());
+        };
+        click("Doom", Qt::NoModifier);
+        EXPECT_EQ(SelectedCaptions(), QStringList{"Doom"}) << style;
+        EXPECT_TRUE(window.Action("aRunGame")->isEnabled()) << style;
+        EXPECT_TRUE(window.Action("aRemoveProfile")->isEnabled()) << style;
+        click("Keen", Qt::ControlModifier);
+        EXPECT_EQ(SelectedCaptions().size(), 2) << style;
+        EXPECT_FALSE(window.Action("aRunGame")->isEnabled()) << style << ": one game runs at a time";
+        EXPECT_TRUE(window.Action("aMarkAsFav")->isEnabled()) << style;
+    }
+}
+
 TEST_F(GameList, KeysReachTheCommandsOfTheFocusedList) {
     AddSample();
     WriteBytes(m_store.ProgramDir + "Genres.dat", "Platform\r\n");

@@ -68,6 +68,9 @@ TGameListView::TGameListView(QWidget* parent)
     m_icons->setItemDelegate(new TIconCellDelegate(m_icons));
     m_icons->setSpacing(4);
     m_icons->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // The views share one selection of whole rows: an icon stands for its game's row, and the
+    // commands count selected rows.
+    m_icons->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_icons->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_icons->setDragEnabled(true);
     m_icons->setFont(listFont);
