@@ -104,4 +104,25 @@ TEST(MountEntry, HoldsComparesWholeFolderNames) {
     EXPECT_FALSE(TMountEntry{}.Holds("/games"));
 }
 
+// Other programs' mount lines, read back into the types this program stores, by every name DOSBox
+// takes; a drive of several images only where DOSBox swaps between them.
+TEST(MountEntry, TypesOfDOSBoxMountLines) {
+    const struct {
+        bool images;
+        const char* dosboxType;
+        const char* type;
+    } cases[] = {
+        {false, "", "Drive"},           {false, "dir", "Drive"},  {false, "CDROM", "CDROM"},
+        {false, "floppy", "Floppy"},    {false, "iso", ""},       {false, "overlay", ""},
+        {true, "iso", "Image"},         {true, "cdrom", "Image"}, {true, "floppy", "FloppyImage"},
+        {true, "hdd", "HardDiskImage"}, {true, "", ""},           {true, "dir", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TMountEntry::TypeOfDOSBoxMount(c.images, c.dosboxType), c.type) << c.images << " " << c.dosboxType;
+    for (const char* set : {"Image", "FloppyImage"})
+        EXPECT_TRUE(TMountEntry::HoldsImageSet(set)) << set;
+    for (const char* single : {"HardDiskImage", "Drive", "CDROM", "Floppy", "Nonsense"})
+        EXPECT_FALSE(TMountEntry::HoldsImageSet(single)) << single;
+}
+
 } // namespace

@@ -100,27 +100,19 @@ bool readMount(TReading& reading, const QStringList& words) {
     const bool images = command == QLatin1String("imgmount");
     if (sources.isEmpty() || (!images && sources.size() != 1) || words[1].size() > 2 || !words[1].at(0).isLetter())
         return false;
+    entry.Type = TMountEntry::TypeOfDOSBoxMount(images, type);
+    if (entry.Type.isEmpty())
+        return false;
     if (images) {
-        const bool cd = type == QLatin1String("iso") || type == QLatin1String("cdrom");
-        const bool hardDisk = type == QLatin1String("hdd") && sources.size() == 1;
-        if ((!cd && !hardDisk && type != QLatin1String("floppy")) ||
+        if ((sources.size() > 1 && !TMountEntry::HoldsImageSet(entry.Type)) ||
             !std::all_of(sources.begin(), sources.end(), [](const QString& file) { return QFileInfo(file).isFile(); }))
             return false;
-        entry.Type = cd         ? QStringLiteral("Image")
-                     : hardDisk ? QStringLiteral("HardDiskImage")
-                                : QStringLiteral("FloppyImage");
         entry.Folder = sources.takeFirst();
         entry.MoreImages = sources;
     } else {
         if (!QFileInfo(sources[0]).isDir())
             return false;
-        entry.Type = type == QLatin1String("cdrom")                   ? QStringLiteral("CDROM")
-                     : type == QLatin1String("floppy")                ? QStringLiteral("Floppy")
-                     : type.isEmpty() || type == QLatin1String("dir") ? QStringLiteral("Drive")
-                                                                      : QString();
         entry.Folder = IncludeTrailingSeparator(sources[0]);
-        if (entry.Type.isEmpty())
-            return false;
     }
     reading.mounts.push_back(entry);
     return true;

@@ -21,13 +21,16 @@ const QString kNrOfMounts = QStringLiteral("NrOfMounts");
 // The kinds of drive a mount makes: stored and shown by name.
 struct TMountType {
     const char* name;
-    bool images;            // mounts image files (IMGMOUNT) rather than a folder (MOUNT)
-    const char* dosboxType; // its "-t" switch; none for a plain folder
+    bool images;                 // mounts image files (IMGMOUNT) rather than a folder (MOUNT)
+    const char* dosboxType;      // its "-t" switch; none for a plain folder
+    const char* otherDOSBoxType; // another "-t" value DOSBox takes for it, read from others' lines
+    bool imageSet;               // its drive holds several images, swapped with Ctrl+F4
 };
 
 const TMountType kMountTypes[] = {
-    {"Drive", false, ""},   {"CDROM", false, "cdrom"},       {"Floppy", false, "floppy"},
-    {"Image", true, "iso"}, {"FloppyImage", true, "floppy"}, {"HardDiskImage", true, "hdd"},
+    {"Drive", false, "", "dir", false},        {"CDROM", false, "cdrom", "", false},
+    {"Floppy", false, "floppy", "", false},    {"Image", true, "iso", "cdrom", true},
+    {"FloppyImage", true, "floppy", "", true}, {"HardDiskImage", true, "hdd", "", false},
 };
 
 const TMountType* mountType(const QString& name) {
@@ -77,6 +80,20 @@ const QStringList& TMountEntry::Types() {
 bool TMountEntry::IsImageType(const QString& type) {
     const TMountType* known = mountType(type);
     return known && known->images;
+}
+
+bool TMountEntry::HoldsImageSet(const QString& type) {
+    const TMountType* known = mountType(type);
+    return known && known->images && known->imageSet;
+}
+
+QString TMountEntry::TypeOfDOSBoxMount(bool images, const QString& dosboxType) {
+    for (const TMountType& type : kMountTypes)
+        if (type.images == images && (dosboxType.compare(QLatin1String(type.dosboxType), Qt::CaseInsensitive) == 0 ||
+                                      (*type.otherDOSBoxType && dosboxType.compare(QLatin1String(type.otherDOSBoxType),
+                                                                                   Qt::CaseInsensitive) == 0)))
+            return QLatin1String(type.name);
+    return {};
 }
 
 QStringList TMountEntry::Images() const { return IsImage() ? QStringList{Folder} + MoreImages : QStringList(); }

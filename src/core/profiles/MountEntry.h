@@ -23,6 +23,11 @@ struct TMountEntry {
     // True for the types that mount image files.
     static bool IsImageType(const QString& type);
     bool IsImage() const { return IsImageType(Type); }
+    // True for the image types whose drive holds a set of images (discs DOSBox swaps between).
+    static bool HoldsImageSet(const QString& type);
+    // The type a DOSBox "mount" (or, with `images`, "imgmount") line with this "-t" value makes,
+    // under any name DOSBox takes for it ("dir", "cdrom" for an ISO); empty when there is none.
+    static QString TypeOfDOSBoxMount(bool images, const QString& dosboxType);
     // Every image file of the drive, the first one first.
     QStringList Images() const;
 

@@ -131,8 +131,7 @@ void TfrmMount::RemoveUsedLetters(const QTreeWidget* list) {
 
 // A list of images only for the types that mount a set of them: a hard disk is one image.
 void TfrmMount::showImageControls() {
-    const QString type = cbMountType->currentText();
-    const bool set = TMountEntry::IsImageType(type) && type != QLatin1String("HardDiskImage");
+    const bool set = TMountEntry::HoldsImageSet(cbMountType->currentText());
     mMoreImages->setEnabled(set);
     btAddImage->setEnabled(set);
 }
