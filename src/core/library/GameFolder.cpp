@@ -190,15 +190,22 @@ QByteArray bytesAt(const QString& file, qint64 offset, qint64 size) {
     return in.read(size);
 }
 
-// A cue sheet names the file of its tracks and the tracks; its first 64 KB say so.
+// A cue sheet's first 64 KB, and the first line naming the file of its tracks ("FILE "x.bin" BINARY").
+QString cueSheetHead(const QString& file) { return QString::fromLatin1(bytesAt(file, 0, 64 * 1024)); }
+QRegularExpressionMatch cueFileLine(const QString& head) {
+    static const QRegularExpression fileLine(QStringLiteral("^\\s*FILE\\s+(?:\"([^\"]+)\"|(\\S+))"),
+                                             QRegularExpression::CaseInsensitiveOption |
+                                                 QRegularExpression::MultilineOption);
+    return fileLine.match(head);
+}
+
+// A cue sheet names the file of its tracks and the tracks.
 bool isCueSheet(const QString& file) {
-    static const QRegularExpression fileLine(QStringLiteral("^\\s*FILE\\s"), QRegularExpression::CaseInsensitiveOption |
-                                                                                 QRegularExpression::MultilineOption);
     static const QRegularExpression trackLine(QStringLiteral("^\\s*TRACK\\s"),
                                               QRegularExpression::CaseInsensitiveOption |
                                                   QRegularExpression::MultilineOption);
-    const QString text = QString::fromLatin1(bytesAt(file, 0, 64 * 1024));
-    return fileLine.match(text).hasMatch() && trackLine.match(text).hasMatch();
+    const QString head = cueSheetHead(file);
+    return cueFileLine(head).hasMatch() && trackLine.match(head).hasMatch();
 }
 
 // The file that holds a disc's data track: an ISO itself, the first file a cue sheet names (beside
@@ -206,10 +213,7 @@ bool isCueSheet(const QString& file) {
 QString discData(const QString& disc) {
     if (disc.endsWith(QLatin1String(".iso"), Qt::CaseInsensitive))
         return disc;
-    static const QRegularExpression fileLine(QStringLiteral("^\\s*FILE\\s+(?:\"([^\"]+)\"|(\\S+))"),
-                                             QRegularExpression::CaseInsensitiveOption |
-                                                 QRegularExpression::MultilineOption);
-    const QRegularExpressionMatch file = fileLine.match(QString::fromLatin1(bytesAt(disc, 0, 64 * 1024)));
+    const QRegularExpressionMatch file = cueFileLine(cueSheetHead(disc));
     if (!file.hasMatch())
         return QString();
     const QString named = QFileInfo(file.captured(1) + file.captured(2)).fileName(); // never a path elsewhere

@@ -1,23 +1,18 @@
 #include "gui/library/GameListView.h"
 
-#include "gui/common/IconXP.h"
-#include "gui/common/Icons.h"
 #include "gui/common/WidgetTools.h"
 
 #include <QDropEvent>
 #include <QFont>
-#include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QListView>
 #include <QMimeData>
-#include <QPixmap>
 #include <QStyledItemDelegate>
 #include <QTreeView>
 #include <QUrl>
 
 #include <algorithm>
-#include <optional>
 
 namespace {
 
