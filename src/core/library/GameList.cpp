@@ -64,27 +64,43 @@ private:
 };
 
 // Reading thousands of profile files is mostly waiting on the system: a few readers at once share
-// that wait, each also making its rows' searchable texts and name keys. A short list is read by the
-// caller alone.
-void readProfiles(std::vector<TGameRecord>& records, std::vector<std::optional<QCollatorSortKey>>& keys) {
+// that wait. Each also makes its rows' searchable texts and name keys, and orders by name those of
+// its share that `keep` lets through; the caller merges the shares. A short list is read by the
+// caller alone. Returns the positions of the rows kept, in name order.
+template <typename TKeep> std::vector<size_t> readProfilesInOrder(std::vector<TGameRecord>& records, TKeep keep) {
     const size_t count = records.size();
     const size_t readers = ProfileReaders(count);
     const size_t share = (count + readers - 1) / readers;
-    const auto readShare = [&records, &keys, share, count](size_t reader) {
+    std::vector<std::optional<QCollatorSortKey>> keys(count);
+    const auto byName = [&records, &keys](size_t a, size_t b) {
+        return KeyedNameLess(*keys[a], records[a].Caption, *keys[b], records[b].Caption);
+    };
+    const auto readShare = [&records, &keys, &keep, &byName, share, count](size_t reader) {
         TProfileColumns columns;
+        std::vector<size_t> kept;
         for (size_t i = reader * share; i < std::min(count, (reader + 1) * share); ++i) {
             TGameRecord& record = records[i];
             columns.Read(record.Data, record.SetupText);
+            if (!keep(record))
+                continue;
             record.Searchable = SearchableText(record.Caption, record.Data);
             keys[i] = NameSortKey(record.Caption);
+            kept.push_back(i);
         }
+        std::sort(kept.begin(), kept.end(), byName);
+        return kept;
     };
-    std::vector<std::future<void>> others; // waited for however this function ends
+    std::vector<std::future<std::vector<size_t>>> others; // waited for however this function ends
     for (size_t reader = 1; reader < readers; ++reader)
         others.push_back(std::async(std::launch::async, readShare, reader));
-    readShare(0);
-    for (std::future<void>& other : others)
-        other.get();
+    std::vector<size_t> order = readShare(0);
+    for (std::future<std::vector<size_t>>& other : others) {
+        const std::vector<size_t> theirs = other.get();
+        std::vector<size_t> merged(order.size() + theirs.size());
+        std::merge(order.begin(), order.end(), theirs.begin(), theirs.end(), merged.begin(), byName);
+        order = std::move(merged);
+    }
+    return order;
 }
 
 } // namespace
@@ -113,18 +129,11 @@ std::vector<TGameRecord> ReadGameList(const TStore& store, TFilterKind kind, con
         record.Data.Favorite = entry.Favorite;
         record.Caption = std::move(entry.Name);
     }
-    std::vector<std::optional<QCollatorSortKey>> keys(records.size());
-    readProfiles(records, keys);
-
     const QDateTime recentSince = QDateTime::currentDateTimeUtc().addDays(-kRecentlyPlayedDays);
-    std::vector<size_t> order;
-    order.reserve(records.size());
-    for (size_t i = 0; i < records.size(); ++i)
-        if (passes(records[i].Data, kind, value, recentSince))
-            order.push_back(i);
-    std::sort(order.begin(), order.end(), [&records, &keys](size_t a, size_t b) {
-        return KeyedNameLess(*keys[a], records[a].Caption, *keys[b], records[b].Caption);
-    });
+    const std::vector<size_t> order =
+        readProfilesInOrder(records, [kind, &value, &recentSince](const TGameRecord& record) {
+            return passes(record.Data, kind, value, recentSince);
+        });
     std::vector<TGameRecord> shown;
     shown.reserve(order.size());
     for (size_t i : order)
