@@ -76,6 +76,34 @@ TEST_F(PlayRecords, HostileFilesLoseNothing) {
 }
 
 // Plays that end at the same moment are each counted once: one writer at a time.
+// The times as this file writes them, and in other forms of the same standard a hand may have
+// written; a time that is none drops its line only.
+TEST_F(PlayRecords, TimesAreReadInEveryFormOfTheStandard) {
+    const struct {
+        const char* written;
+        const char* read; // nullptr: the line is dropped
+    } cases[] = {
+        {"2026-12-16T10:00:00Z", "2026-12-16T10:00:00Z"},
+        {"2026-12-16T11:00:00+01:00", "2026-12-16T10:00:00Z"},
+        {"2026-12-16T10:00:00.500Z", "2026-12-16T10:00:00.500Z"},
+        {"2026-13-16T10:00:00Z", nullptr},
+        {"2026-12-16T24:30:00Z", nullptr},
+        {"2026-12-1xT10:00:00Z", nullptr},
+    };
+    for (const auto& c : cases) {
+        WriteBytes(m_store.PlayRecordsFile,
+                   QByteArray("VortanPlayRecords\t1\n1\t") + c.written + "\t60\t" + Prof("Doom.prof").toUtf8() + "\n");
+        const QHash<QString, TPlayRecord> records = ReadPlayRecords(m_store.PlayRecordsFile);
+        if (!c.read) {
+            EXPECT_TRUE(records.isEmpty()) << c.written;
+            continue;
+        }
+        ASSERT_EQ(records.size(), 1) << c.written;
+        EXPECT_EQ(records.value(Prof("Doom.prof")).Last, At(c.read)) << c.written;
+        EXPECT_EQ(records.value(Prof("Doom.prof")).Last.timeSpec(), Qt::UTC) << c.written;
+    }
+}
+
 TEST_F(PlayRecords, PlaysEndingTogetherAreEachCounted) {
     std::vector<std::thread> players;
     for (int player = 0; player < 4; ++player)

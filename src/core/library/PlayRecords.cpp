@@ -22,6 +22,28 @@ constexpr qint64 kMostBytes = 16 * 1024 * 1024;
 
 enum class TFileState { Missing, Read, Unusable };
 
+// "2026-11-02T20:15:00Z", the form this file is written in, read digit by digit: a library's
+// thousands of records are read at every fill. Any other form is left to Qt's reader.
+QDateTime utcTime(QByteArrayView text) {
+    const auto number = [&text](qsizetype at, qsizetype digits) {
+        int value = 0;
+        for (qsizetype i = at; i < at + digits; ++i) {
+            if (text[i] < '0' || text[i] > '9')
+                return -1;
+            value = value * 10 + (text[i] - '0');
+        }
+        return value;
+    };
+    if (text.size() == 20 && text[4] == '-' && text[7] == '-' && text[10] == 'T' && text[13] == ':' &&
+        text[16] == ':' && text[19] == 'Z') {
+        const QDate date(number(0, 4), number(5, 2), number(8, 2));
+        const QTime time(number(11, 2), number(14, 2), number(17, 2));
+        if (date.isValid() && time.isValid())
+            return QDateTime(date, time, Qt::UTC);
+    }
+    return QDateTime::fromString(QString::fromLatin1(text), Qt::ISODate).toUTC();
+}
+
 // The records of the file's bytes; Unusable for a file of a newer version or beyond the size.
 TFileState parse(const QString& file, QHash<QString, TPlayRecord>& records) {
     QByteArray bytes;
@@ -49,7 +71,7 @@ TFileState parse(const QString& file, QHash<QString, TPlayRecord>& records) {
         bool timesRead = false;
         bool secondsRead = false;
         record.Times = fields[0].toInt(&timesRead);
-        record.Last = QDateTime::fromString(QString::fromLatin1(fields[1]), Qt::ISODate);
+        record.Last = utcTime(fields[1]);
         record.Seconds = fields[2].toLongLong(&secondsRead);
         const QString profile =
             QString::fromUtf8(lines[i].mid(fields[0].size() + fields[1].size() + fields[2].size() + 3));
