@@ -141,6 +141,14 @@ TEST_F(PlayInTheList, TheListShowsAndOrdersByPlay) {
     emit window.GameList()->DetailsView()->header()->sectionClicked(ColumnNamed("Play Time"));
     EXPECT_EQ(Captions(), (QStringList{"Zork", "Keen", "Stunts", "Doom"}));
     EXPECT_TRUE(window.findChild<QAction*>("aSortByPlayTime")->isChecked()) << "the menu follows the header";
+    Select({"Stunts"});
+    TScriptedInteraction ui;
+    ui.AnswerInput("Alley Cat");
+    Trigger("aRenameProfile");
+    EXPECT_EQ(Captions(), (QStringList{"Zork", "Keen", "Alley Cat", "Doom"})) << "renamed, kept in the order by play";
+    EXPECT_EQ(SelectedCaptions(), QStringList{"Alley Cat"});
+    ui.AnswerInput("Stunts");
+    Trigger("aRenameProfile");
     Trigger("aViewStyleIcons");
     EXPECT_EQ(Captions(), (QStringList{"Zork", "Keen", "Stunts", "Doom"})) << "the icon view keeps the order";
     emit window.GameList()->DetailsView()->header()->sectionClicked(TGameListModel::colGames);

@@ -147,18 +147,18 @@ void TGameListModel::SortBy(const TPlayColumn* column) {
     endResetModel();
 }
 
-void TGameListModel::sortRows() {
-    const auto byName = [](const TGameRow& a, const TGameRow& b) { return NameLess(a.Caption, b.Caption); };
-    if (!m_sortBy) {
-        std::sort(m_all.begin(), m_all.end(), byName);
-        return;
+bool TGameListModel::before(const TGameRow& a, const TGameRow& b) const {
+    if (m_sortBy) {
+        const qint64 keyA = m_sortBy->sortKey(a.Data.Play);
+        const qint64 keyB = m_sortBy->sortKey(b.Data.Play);
+        if (keyA != keyB)
+            return keyA > keyB;
     }
-    const auto key = m_sortBy->sortKey;
-    std::sort(m_all.begin(), m_all.end(), [key, &byName](const TGameRow& a, const TGameRow& b) {
-        const qint64 keyA = key(a.Data.Play);
-        const qint64 keyB = key(b.Data.Play);
-        return keyA != keyB ? keyA > keyB : byName(a, b);
-    });
+    return NameLess(a.Caption, b.Caption);
+}
+
+void TGameListModel::sortRows() {
+    std::sort(m_all.begin(), m_all.end(), [this](const TGameRow& a, const TGameRow& b) { return before(a, b); });
 }
 
 void TGameListModel::SetSearch(const QString& text) {
@@ -185,17 +185,20 @@ int TGameListModel::RowOf(const QString& caption) const {
 
 int TGameListModel::Rename(int row, const QString& caption) {
     beginResetModel();
-    TGameRow& renamed = m_all[m_shown[static_cast<size_t>(row)]];
-    renamed.Caption = caption;
-    renamed.Searchable = SearchableText(caption, renamed.Data);
-    const QString profile = renamed.Data.ProfFile;
-    sortRows();
+    const auto from = m_all.begin() + static_cast<std::ptrdiff_t>(m_shown[static_cast<size_t>(row)]);
+    TGameRow moved = std::move(*from);
+    m_all.erase(from);
+    moved.Caption = caption;
+    moved.Searchable = SearchableText(caption, moved.Data);
+    // The other rows stay in order: the renamed one goes to its place among them.
+    const auto at = std::lower_bound(m_all.begin(), m_all.end(), moved,
+                                     [this](const TGameRow& a, const TGameRow& b) { return before(a, b); });
+    const size_t position = static_cast<size_t>(at - m_all.begin());
+    m_all.insert(at, std::move(moved));
     applySearch();
     endResetModel();
-    for (size_t shown = 0; shown < m_shown.size(); ++shown)
-        if (m_all[m_shown[shown]].Caption == caption && m_all[m_shown[shown]].Data.ProfFile == profile)
-            return static_cast<int>(shown);
-    return -1;
+    const auto shown = std::lower_bound(m_shown.begin(), m_shown.end(), position);
+    return shown != m_shown.end() && *shown == position ? static_cast<int>(shown - m_shown.begin()) : -1;
 }
 
 void TGameListModel::RemoveRows(const QList<int>& rows) {

@@ -61,6 +61,8 @@ public:
 private:
     // Sets the rows shown from the search, between a model reset's two calls.
     void applySearch();
+    // The order chosen: by the play column (the most first), then by name.
+    bool before(const TGameRow& a, const TGameRow& b) const;
     // Puts every row in the order chosen, between a model reset's two calls.
     void sortRows();
 
