@@ -157,6 +157,10 @@ TEST_F(PlayInTheList, TheListShowsAndOrdersByPlay) {
     window.FilterTree()->tvFilterClick(Node("Recently Played"));
     EXPECT_EQ(Captions(), (QStringList{"Stunts", "Keen"}));
     EXPECT_TRUE(window.findChild<QAction*>("aSortByLastPlayed")->isChecked());
+    AddGame(Game("Boulder Dash"));
+    window.FillGameList(fkAll, QString());
+    EXPECT_EQ(Captions(), (QStringList{"Stunts", "Keen", "Zork", "Boulder Dash", "Doom"}))
+        << "a fill keeps the order by play, the games never played by name";
 }
 
 } // namespace

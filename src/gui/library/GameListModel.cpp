@@ -133,8 +133,10 @@ void TGameListModel::SetRows(std::vector<TGameRow> rows) {
     beginResetModel();
     m_all = std::move(rows);
     m_iconOf.clear(); // a file may hold another picture by now
-    if (m_sortBy)
-        sortRows(); // they come by name
+    if (m_sortBy)     // they come by name: a stable sort by the play column keeps that order among equals
+        std::stable_sort(m_all.begin(), m_all.end(), [key = m_sortBy->sortKey](const TGameRow& a, const TGameRow& b) {
+            return key(a.Data.Play) > key(b.Data.Play);
+        });
     applySearch();
     endResetModel();
 }
