@@ -358,16 +358,27 @@ TEST_P(QuickReadersTest, GiveWhatReadStringGives) {
             << keys[i].Section.toStdString() << "/" << keys[i].Key.toStdString();
 
     const QStringList tableKeys = {"k", "fav", "absent"};
-    const std::vector<TUseIni::TSectionValues> table = ini.ReadSectionTable(tableKeys);
+    const TIniSectionTable table(file, tableKeys);
     const QStringList names = ini.ReadSections();
-    ASSERT_EQ(table.size(), static_cast<size_t>(names.size()));
-    for (size_t row = 0; row < table.size(); ++row) {
-        EXPECT_EQ(table[row].Name, names[static_cast<qsizetype>(row)]);
+    ASSERT_EQ(table.Size(), static_cast<size_t>(names.size()));
+    for (size_t row = 0; row < table.Size(); ++row) {
+        const QString name = table.Name(row);
+        EXPECT_EQ(name, names[static_cast<qsizetype>(row)]);
         for (qsizetype k = 0; k < tableKeys.size(); ++k)
-            EXPECT_EQ(table[row].Values[static_cast<size_t>(k)],
-                      ini.ReadString(table[row].Name, tableKeys[k], QString()))
-                << table[row].Name.toStdString() << "/" << tableKeys[k].toStdString();
+            EXPECT_EQ(table.Value(row, static_cast<size_t>(k)), ini.ReadString(name, tableKeys[k], QString()))
+                << name.toStdString() << "/" << tableKeys[k].toStdString();
+        for (bool fallback : {false, true})
+            EXPECT_EQ(table.BoolValue(row, 1, fallback), ini.ReadBool(name, "fav", fallback)) << name.toStdString();
     }
+}
+
+// Names that fold alike only beyond ASCII: the dotless i folds to "I", accented letters to their
+// capitals; many sections, so the file is also read through its index of names.
+QByteArray namesakesBeyondAscii() {
+    QByteArray text = "[\xC4\xB1x]\r\nk=dotless\r\n[\xC3\xA9t\xC3\xA9]\r\nk=small\r\nfav=1\r\n[IX]\r\nfav=0x2\r\n";
+    for (int i = 0; i < 30; ++i)
+        text += "[n" + QByteArray::number(i) + "]\r\nk=" + QByteArray::number(i) + "\r\n";
+    return text + "[\xC3\x89T\xC3\x89]\r\nk=capital\r\n[N7]\r\nfav=1\r\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -377,7 +388,7 @@ INSTANTIATE_TEST_SUITE_P(
         QByteArray("before=1\r\n; note\r\n[a]\r\n\r\n; K=no\r\nk = 1 \r\n   \r\n[b]\r\ny=2"),
         QByteArray("[a]\rx=1\nK=2\r\nz=3\n\r"), QByteArray(" [  A  ] \r\nk=\r\njust text\r\ny=a=b [c]\r\n"),
         QByteArray("\xEF\xBB\xBF[a]\r\nk=\xEF\xBB\xBFv\r\n[other]\r\n"), QByteArray(),
-        QByteArray("[a]\r\nk=1\r\n[b]\r\n[A]\r\ny=2\r\n"), manySectionsWithRepeats()));
+        QByteArray("[a]\r\nk=1\r\n[b]\r\n[A]\r\ny=2\r\n"), manySectionsWithRepeats(), namesakesBeyondAscii()));
 
 TEST(IniTextToBool, ReadsAsReadBoolReads) {
     for (const char* text : {"1", "0", "0x10", "-1", "+2", "yes", "", " 1", "99999999999"}) {

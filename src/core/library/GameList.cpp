@@ -63,44 +63,95 @@ private:
     TIniPicker m_picker;
 };
 
+// One reader's rows: those the filter kept, in the index's order, with their name keys, and their
+// positions in name order.
+struct TShare {
+    std::vector<TGameRecord> rows;
+    std::vector<QCollatorSortKey> keys;
+    std::vector<size_t> byName;
+
+    bool Less(size_t a, const TShare& other, size_t b) const {
+        return KeyedNameLess(keys[a], rows[a].Caption, other.keys[b], other.rows[b].Caption);
+    }
+};
+
+// A row of the list from the index's entry `i` and its play record, the profile not read yet;
+// false for a section that names no profile.
+bool fromIndex(const TIndexTable& index, size_t i, const QHash<QString, TPlayRecord>& plays, TGameRecord& record) {
+    std::optional<TIndexEntry> entry = index.Entry(i);
+    if (!entry)
+        return false;
+    record.Data.Play = plays.value(entry->Files.ProfFile);
+    record.Data.ProfFile = std::move(entry->Files.ProfFile);
+    record.Data.ConfFile = std::move(entry->Files.ConfFile);
+    record.IconFile = std::move(entry->IconFile);
+    record.Data.Favorite = entry->Favorite;
+    record.Caption = std::move(entry->Name);
+    return true;
+}
+
 // Reading thousands of profile files is mostly waiting on the system: a few readers at once share
-// that wait. Each also makes its rows' searchable texts and name keys, and orders by name those of
-// its share that `keep` lets through; the caller merges the shares. A short list is read by the
-// caller alone. Returns the positions of the rows kept, in name order.
-template <typename TKeep> std::vector<size_t> readProfilesInOrder(std::vector<TGameRecord>& records, TKeep keep) {
-    const size_t count = records.size();
+// that wait. Each takes a share of the index's entries, reads their profiles, makes the searchable
+// texts and name keys of the rows `keep` lets through and orders them by name; the shares are then
+// merged. A short list is read by the caller alone.
+template <typename TKeep>
+std::vector<TGameRecord> readProfilesInOrder(const TIndexTable& index, const QHash<QString, TPlayRecord>& plays,
+                                             TKeep keep) {
+    const size_t count = index.Size();
     const size_t readers = ProfileReaders(count);
     const size_t share = (count + readers - 1) / readers;
-    std::vector<std::optional<QCollatorSortKey>> keys(count);
-    const auto byName = [&records, &keys](size_t a, size_t b) {
-        return KeyedNameLess(*keys[a], records[a].Caption, *keys[b], records[b].Caption);
-    };
-    const auto readShare = [&records, &keys, &keep, &byName, share, count](size_t reader) {
+    const auto readShare = [&index, &plays, &keep, share, count](size_t reader) {
         TProfileColumns columns;
-        std::vector<size_t> kept;
-        for (size_t i = reader * share; i < std::min(count, (reader + 1) * share); ++i) {
-            TGameRecord& record = records[i];
-            columns.Read(record.Data, record.SetupText);
-            if (!keep(record))
+        TShare mine;
+        const size_t first = reader * share;
+        const size_t end = std::min(count, first + share);
+        mine.rows.reserve(end - first);
+        for (size_t i = first; i < end; ++i) {
+            TGameRecord& record = mine.rows.emplace_back();
+            bool shown = fromIndex(index, i, plays, record);
+            if (shown) {
+                columns.Read(record.Data, record.SetupText);
+                shown = keep(record);
+            }
+            if (!shown) {
+                mine.rows.pop_back();
                 continue;
+            }
             record.Searchable = SearchableText(record.Caption, record.Data);
-            keys[i] = NameSortKey(record.Caption);
-            kept.push_back(i);
+            mine.keys.push_back(NameSortKey(record.Caption));
         }
-        std::sort(kept.begin(), kept.end(), byName);
-        return kept;
+        mine.byName.resize(mine.rows.size());
+        for (size_t i = 0; i < mine.byName.size(); ++i)
+            mine.byName[i] = i;
+        std::sort(mine.byName.begin(), mine.byName.end(),
+                  [&mine](size_t a, size_t b) { return mine.Less(a, mine, b); });
+        return mine;
     };
-    std::vector<std::future<std::vector<size_t>>> others; // waited for however this function ends
+    std::vector<std::future<TShare>> others; // waited for however this function ends
     for (size_t reader = 1; reader < readers; ++reader)
         others.push_back(std::async(std::launch::async, readShare, reader));
-    std::vector<size_t> order = readShare(0);
-    for (std::future<std::vector<size_t>>& other : others) {
-        const std::vector<size_t> theirs = other.get();
-        std::vector<size_t> merged(order.size() + theirs.size());
-        std::merge(order.begin(), order.end(), theirs.begin(), theirs.end(), merged.begin(), byName);
-        order = std::move(merged);
+    std::vector<TShare> shares;
+    shares.push_back(readShare(0));
+    for (std::future<TShare>& other : others)
+        shares.push_back(other.get());
+
+    // The few shares merged: each time the least of their next rows, an earlier share first among equals.
+    size_t total = 0;
+    for (const TShare& s : shares)
+        total += s.rows.size();
+    std::vector<TGameRecord> merged;
+    merged.reserve(total);
+    std::vector<size_t> next(shares.size(), 0);
+    while (merged.size() < total) {
+        size_t least = shares.size();
+        for (size_t s = 0; s < shares.size(); ++s)
+            if (next[s] < shares[s].byName.size() &&
+                (least == shares.size() ||
+                 shares[s].Less(shares[s].byName[next[s]], shares[least], shares[least].byName[next[least]])))
+                least = s;
+        merged.push_back(std::move(shares[least].rows[shares[least].byName[next[least]++]]));
     }
-    return order;
+    return merged;
 }
 
 } // namespace
@@ -116,29 +167,12 @@ std::vector<TGameRecord> ReadGameList(const TStore& store, TFilterKind kind, con
     // The play records are read while the index is: two files, two cores.
     std::future<QHash<QString, TPlayRecord>> playsRead =
         std::async(std::launch::async, ReadPlayRecords, store.PlayRecordsFile);
-    std::vector<TIndexEntry> entries = TProfileIndex(store).Entries();
+    const TIndexTable index(store);
     const QHash<QString, TPlayRecord> plays = playsRead.get();
-    std::vector<TGameRecord> records(entries.size());
-    for (size_t i = 0; i < entries.size(); ++i) {
-        TIndexEntry& entry = entries[i];
-        TGameRecord& record = records[i];
-        record.Data.Play = plays.value(entry.Files.ProfFile);
-        record.Data.ProfFile = std::move(entry.Files.ProfFile);
-        record.Data.ConfFile = std::move(entry.Files.ConfFile);
-        record.IconFile = std::move(entry.IconFile);
-        record.Data.Favorite = entry.Favorite;
-        record.Caption = std::move(entry.Name);
-    }
     const QDateTime recentSince = QDateTime::currentDateTimeUtc().addDays(-kRecentlyPlayedDays);
-    const std::vector<size_t> order =
-        readProfilesInOrder(records, [kind, &value, &recentSince](const TGameRecord& record) {
-            return passes(record.Data, kind, value, recentSince);
-        });
-    std::vector<TGameRecord> shown;
-    shown.reserve(order.size());
-    for (size_t i : order)
-        shown.push_back(std::move(records[i]));
-    return shown;
+    return readProfilesInOrder(index, plays, [kind, &value, &recentSince](const TGameRecord& record) {
+        return passes(record.Data, kind, value, recentSince);
+    });
 }
 
 QStringList RewriteConfigurations(const TStore& store, const std::function<void(int, int)>& progress) {

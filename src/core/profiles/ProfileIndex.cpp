@@ -29,17 +29,26 @@ bool isWorkingFileName(const QString& baseName) {
 
 TProfileIndex::TProfileIndex(const TStore& store) : m_store(store) {}
 
+TIndexTable::TIndexTable(const TStore& store)
+    : m_table(store.ProfilesIndexFile, {kProf, kConf, kIconFile, kFavorite}) {}
+
+std::optional<TIndexEntry> TIndexTable::Entry(size_t i) const {
+    QString name = m_table.Name(i);
+    if (name.isEmpty())
+        return std::nullopt;
+    return TIndexEntry{std::move(name),
+                       {m_table.Value(i, 0), m_table.Value(i, 1)},
+                       m_table.BoolValue(i, 3, false),
+                       m_table.Value(i, 2)};
+}
+
 std::vector<TIndexEntry> TProfileIndex::Entries() const {
-    const TUseIni index(m_store.ProfilesIndexFile);
+    const TIndexTable table(m_store);
     std::vector<TIndexEntry> entries;
-    for (TUseIni::TSectionValues& section : index.ReadSectionTable({kProf, kConf, kIconFile, kFavorite})) {
-        if (section.Name.isEmpty())
-            continue;
-        entries.push_back({std::move(section.Name),
-                           {std::move(section.Values[0]), std::move(section.Values[1])},
-                           IniTextToBool(section.Values[3], false),
-                           std::move(section.Values[2])});
-    }
+    entries.reserve(table.Size());
+    for (size_t i = 0; i < table.Size(); ++i)
+        if (std::optional<TIndexEntry> entry = table.Entry(i))
+            entries.push_back(std::move(*entry));
     return entries;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/settings/IniFile.h"
+
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -23,6 +25,20 @@ struct TIndexEntry {
     TProfileFiles Files;
     bool Favorite = false;
     QString IconFile; // empty: the program's icon
+};
+
+// Every entry of the index, read at once; an entry is made only when asked for, so that threads
+// reading the profiles of a long list can each make their own share.
+class TIndexTable {
+public:
+    explicit TIndexTable(const TStore& store);
+
+    size_t Size() const { return m_table.Size(); }
+    // The entry of section `i`, in the order of the file; a section without a name names no profile.
+    std::optional<TIndexEntry> Entry(size_t i) const;
+
+private:
+    TIniSectionTable m_table;
 };
 
 // The profile index, the one place that reads and writes it. Every change is saved at once, in

@@ -400,33 +400,6 @@ QStringList TUseIni::ReadSections() const {
     return names;
 }
 
-std::vector<TUseIni::TSectionValues> TUseIni::ReadSectionTable(const QStringList& keys) const {
-    std::vector<std::string> foldedKeys;
-    for (const QString& key : keys)
-        foldedKeys.push_back(foldedKey(key));
-    std::vector<TSectionValues> table;
-    table.reserve(m_sections.size());
-    for (const Section& section : m_sections) {
-        // Only a name given twice makes the last of them differ from this one.
-        const Section* last = &section;
-        if (!m_index.empty()) {
-            const auto it = m_index.find(section.folded);
-            if (it != m_index.end())
-                last = &m_sections[it->second];
-        } else if (const Section* found = findSection(FoldName(section.name))) {
-            last = found;
-        }
-        TSectionValues row{toQString(section.name), {}};
-        row.Values.reserve(foldedKeys.size());
-        for (const std::string& key : foldedKeys) {
-            const Line* line = findLine(*last, key);
-            row.Values.push_back(line ? toQString(line->value) : QString());
-        }
-        table.push_back(std::move(row));
-    }
-    return table;
-}
-
 QStringList TUseIni::ReadSectionValues(const QString& section) const {
     QStringList lines;
     if (const Section* found = findSection(foldedSection(section))) {
@@ -554,4 +527,88 @@ const std::vector<QString>& TIniPicker::Read(const QString& file) {
     for (size_t i = 0; i < m_keys.size(); ++i)
         m_values[i] = toQString(m_found[i]);
     return m_values;
+}
+
+TIniSectionTable::TIniSectionTable(const QString& file, const QStringList& keys)
+    : m_keyCount(static_cast<size_t>(keys.size())) {
+    std::vector<std::string> foldedKeys;
+    for (const QString& key : keys)
+        foldedKeys.push_back(foldedKey(key));
+    if (!ReadWholeFile(file, m_buffer))
+        return;
+    scanLines(
+        m_buffer,
+        [&](std::string_view name) {
+            m_names.push_back(name);
+            m_values.resize(m_values.size() + m_keyCount);
+        },
+        [&](std::string_view key, std::string_view value, bool hasEquals) {
+            if (!hasEquals)
+                return;
+            const size_t first = m_values.size() - m_keyCount;
+            for (size_t k = 0; k < m_keyCount; ++k)
+                if (matchesFolded(key, foldedKeys[k]))
+                    m_values[first + k] = value; // a later line of the key replaces an earlier one
+        });
+    shareValuesOfNamesakes();
+}
+
+namespace {
+
+uint64_t asciiUpperHash(std::string_view text) {
+    uint64_t hash = 14695981039346656037ull; // FNV-1a
+    for (const char c : text)
+        hash = (hash ^ static_cast<unsigned char>(asciiUpper(c))) * 1099511628211ull;
+    return hash;
+}
+
+// A hash of a name's folded form; an ASCII name is folded on the way, without a copy.
+uint64_t foldedHash(std::string_view name) {
+    return isAscii(name) ? asciiUpperHash(name) : asciiUpperHash(FoldName(name));
+}
+
+} // namespace
+
+// Sections are grouped by the hash of their folded names; only sections whose hashes meet (a name
+// given twice, or a rare collision) have their names folded whole and compared.
+void TIniSectionTable::shareValuesOfNamesakes() {
+    std::vector<std::pair<uint64_t, size_t>> byHash; // (hash, section)
+    byHash.reserve(m_names.size());
+    for (size_t i = 0; i < m_names.size(); ++i)
+        byHash.emplace_back(foldedHash(m_names[i]), i);
+    std::sort(byHash.begin(), byHash.end());
+    for (size_t first = 0; first < byHash.size();) {
+        size_t end = first + 1;
+        while (end < byHash.size() && byHash[end].first == byHash[first].first)
+            ++end;
+        if (end - first > 1) {
+            std::vector<std::pair<std::string, size_t>> byName; // (folded name, section)
+            for (size_t i = first; i < end; ++i)
+                byName.emplace_back(FoldName(m_names[byHash[i].second]), byHash[i].second);
+            std::sort(byName.begin(), byName.end());
+            for (size_t i = 0; i + 1 < byName.size(); ++i)
+                if (byName[i].first == byName[i + 1].first) { // the group's last section comes last
+                    size_t last = i + 1;
+                    while (last + 1 < byName.size() && byName[last + 1].first == byName[i].first)
+                        ++last;
+                    for (size_t k = 0; k < m_keyCount; ++k)
+                        for (size_t j = i; j < last; ++j)
+                            m_values[byName[j].second * m_keyCount + k] =
+                                m_values[byName[last].second * m_keyCount + k];
+                    i = last;
+                }
+        }
+        first = end;
+    }
+}
+
+QString TIniSectionTable::Name(size_t section) const { return toQString(m_names[section]); }
+
+QString TIniSectionTable::Value(size_t section, size_t key) const {
+    return toQString(m_values[section * m_keyCount + key]);
+}
+
+bool TIniSectionTable::BoolValue(size_t section, size_t key, bool defaultValue) const {
+    int value = 0;
+    return parseInteger(m_values[section * m_keyCount + key], value) ? value != 0 : defaultValue;
 }

@@ -51,13 +51,6 @@ public:
     void EraseSections(const QStringList& sections);
 
     QStringList ReadSections() const;
-    // What ReadSections and ReadString give for each section, in one pass: the name and the values of
-    // `keys` ("" when missing). Several sections of one name each show the values of the last.
-    struct TSectionValues {
-        QString Name;
-        std::vector<QString> Values;
-    };
-    std::vector<TSectionValues> ReadSectionTable(const QStringList& keys) const;
     QStringList ReadSectionValues(const QString& section) const;
     bool RenameSection(const QString& oldName, const QString& newName, bool refuseIfExists);
 
@@ -125,6 +118,33 @@ private:
     std::vector<std::string_view> m_found; // into m_buffer
     std::vector<char> m_inCurrent;         // the key belongs to the section being read
     std::vector<QString> m_values;
+};
+
+// What ReadSections and ReadString give for each section of one file, read in one pass: the name
+// and the values of `keys` ("" when missing), several sections of one name each showing the values
+// of the last. The file's bytes are kept and a row becomes QStrings only when asked for, so a file
+// of thousands of sections (the profile index) costs about its read, and threads may each turn
+// their own share of the rows into text.
+class TIniSectionTable {
+public:
+    // A missing file has no sections; one that cannot be read throws EFileError.
+    TIniSectionTable(const QString& file, const QStringList& keys);
+    TIniSectionTable(const TIniSectionTable&) = delete;
+    TIniSectionTable& operator=(const TIniSectionTable&) = delete;
+
+    size_t Size() const { return m_names.size(); }
+    QString Name(size_t section) const;
+    QString Value(size_t section, size_t key) const;
+    // The value read as TUseIni::ReadBool reads it.
+    bool BoolValue(size_t section, size_t key, bool defaultValue) const;
+
+private:
+    void shareValuesOfNamesakes();
+
+    size_t m_keyCount;
+    std::string m_buffer;
+    std::vector<std::string_view> m_names;
+    std::vector<std::string_view> m_values; // m_keyCount per section, into m_buffer
 };
 
 // A value read as ReadBool reads it: an integer (decimal, or "0x" and hex digits) other than 0.
