@@ -2,6 +2,8 @@
 // (each with its configuration beside it, a fifth with names beyond ASCII, the index shuffled),
 // against reading the same profiles' bytes from disk, in one run. As users' stores do, a
 // third of the profiles name an icon of the library (ten different ones) and a third an icon file that is gone.
+// FillAll fills the same list again, as a click in the tree does (files unchanged since the last
+// fill are not read again); FillAllAfresh reads every file, as the list's first fill does.
 #include "BenchSupport.h"
 #include "core/settings/AtomicFile.h"
 #include "core/settings/IniFile.h"
@@ -23,6 +25,7 @@
 #include <fcntl.h>
 #include <future>
 #include <random>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -119,6 +122,9 @@ struct TBenchStore {
         writePlainly(store.ProfilesIndexFile, index);
         files << store.ProfilesIndexFile;
         ::sync();
+        // A user's profiles were written long before the list is filled; a file written within the
+        // last two seconds is read again at every fill, however its stamp looks.
+        std::this_thread::sleep_for(std::chrono::milliseconds(2100));
     }
 };
 
@@ -138,6 +144,7 @@ struct TPlayedBenchStore : TBenchStore {
 template <typename TFixture> void fillAllOf(benchmark::State& state) {
     const TFixture& s = MadeOnce<TFixture>(static_cast<int>(state.range(0)));
     TGameListView view;
+    FillGameList(&view, s.store, fkAll, QString()); // the list as it was before the click
     for (auto _ : state)
         FillGameList(&view, s.store, fkAll, QString());
     state.counters["rows"] = view.Model()->rowCount();
@@ -149,6 +156,20 @@ template <typename TFixture> void fillAllOf(benchmark::State& state) {
 
 void FillAll(benchmark::State& state) { fillAllOf<TBenchStore>(state); }
 BENCHMARK(FillAll)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+// The fill with nothing known from an earlier one, every profile file read: the list's first fill.
+void FillAllAfresh(benchmark::State& state) {
+    const TBenchStore& s = MadeOnce<TBenchStore>(static_cast<int>(state.range(0)));
+    TGameListView view;
+    for (auto _ : state) {
+        state.PauseTiming();
+        view.ReadCache().clear();
+        state.ResumeTiming();
+        FillGameList(&view, s.store, fkAll, QString());
+    }
+    state.counters["rows"] = view.Model()->rowCount();
+}
+BENCHMARK(FillAllAfresh)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 void FillAllPlayed(benchmark::State& state) { fillAllOf<TPlayedBenchStore>(state); }
 BENCHMARK(FillAllPlayed)->Arg(10000)->Unit(benchmark::kMillisecond);
@@ -212,7 +233,8 @@ void ReadBytesOnly(benchmark::State& state) {
 }
 BENCHMARK(ReadBytesOnly)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
-// The same read on as many threads as the fill reads its profiles with: the fair anchor of FillAll.
+// The same read on as many threads as the fill reads its profiles with: the fair anchor of FillAll
+// and FillAllAfresh.
 void ReadBytesOnTheFillsThreads(benchmark::State& state) {
     const TBenchStore& s = MadeOnce<TBenchStore>(static_cast<int>(state.range(0)));
     const std::vector<QByteArray> names = encodedNames(s.files);

@@ -4,8 +4,12 @@
 #include "core/settings/Store.h"
 #include "support/FileUtil.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -51,6 +55,84 @@ TEST(ReadGameList, ALongListKeepsEachProfilesValues) {
     const std::vector<TGameRecord> year = ReadGameList(TStore::In(folder), fkYear, "2398");
     ASSERT_EQ(year.size(), 1u);
     EXPECT_EQ(year[0].Caption, "Game 2398");
+}
+
+// A refill reads again the profiles written since the last fill and takes the others as it knew
+// them; a profile renamed in the index gets its searchable text made for its new name, and what is
+// known of profiles gone from the index is dropped.
+TEST(ReadGameList, ARefillReadsOnlyTheProfilesWrittenSince) {
+    QTemporaryDir dir;
+    const QString folder = dir.path() + "/";
+    const auto profile = [&folder](const char* name, const char* genre) {
+        WriteBytes(folder + name + ".prof", QByteArray("[ExtraInfo]\r\nGenre=") + genre + "\r\n");
+        return "[" + QByteArray(name) + "]\r\nprof=" + folder.toUtf8() + name + ".prof\r\n";
+    };
+    const QByteArray a = profile("Alpha", "Action"), b = profile("Beta", "Puzzle"), c = profile("Gamma", "Sports");
+    WriteBytes(folder + "Profiles.dat", a + b + c + profile("Delta", "Racing"));
+    const TStore store = TStore::In(folder);
+    TProfileReadCache cache;
+    ASSERT_EQ(ReadGameList(store, fkAll, QString(), &cache).size(), 4u);
+    ASSERT_EQ(cache.size(), 4);
+    for (TKnownProfile& known : cache)
+        known.ReadAtMs += 60000;                       // as if the files had been written well before the fill
+    TKnownProfile& beta = cache[folder + "Beta.prof"]; // shows whether Beta is read again
+    beta.Values.Genre = "Remembered";
+    beta.Searchable = SearchableText("Beta", beta.Values);
+
+    // Alpha written again at its size, its modification time put back; Gamma renamed; Delta removed.
+    const QString alpha = folder + "Alpha.prof";
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(alpha).constData(), &before), 0);
+    WriteBytes(alpha, "[ExtraInfo]\r\nGenre=Racing\r\n");
+    const struct timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(alpha).constData(), times, 0), 0);
+    WriteBytes(folder + "Profiles.dat", a + b + QByteArray(c).replace("[Gamma]", "[Omega]"));
+
+    const std::vector<TGameRecord> rows = ReadGameList(store, fkAll, QString(), &cache);
+    ASSERT_EQ(rows.size(), 3u);
+    const std::vector<std::pair<QString, QString>> expected = {
+        {"Alpha", "Racing"}, {"Beta", "Remembered"}, {"Omega", "Sports"}};
+    for (size_t row = 0; row < rows.size(); ++row) {
+        EXPECT_EQ(rows[row].Caption, expected[row].first);
+        EXPECT_EQ(rows[row].Data.Genre, expected[row].second) << expected[row].first.toStdString();
+        EXPECT_EQ(rows[row].Searchable, SearchableText(rows[row].Caption, rows[row].Data));
+    }
+    QStringList known = cache.keys();
+    known.sort();
+    EXPECT_EQ(known, QStringList({folder + "Alpha.prof", folder + "Beta.prof", folder + "Gamma.prof"}));
+    // The filter reads the values as the list shows them.
+    const std::vector<TGameRecord> remembered = ReadGameList(store, fkGenre, "Remembered", &cache);
+    ASSERT_EQ(remembered.size(), 1u);
+    EXPECT_EQ(remembered[0].Caption, "Beta");
+}
+
+TEST(ReadGameList, KnownValuesHoldOnlyForAnUnchangedFileOldEnoughWhenRead) {
+    const TFileStamp stamp{1, 2, 300, 1000000000000, 1000000000000}; // written at 1,000,000 ms
+    const auto with = [&stamp](auto change) {
+        TFileStamp other = stamp;
+        change(other);
+        return other;
+    };
+    const struct {
+        const char* what;
+        TFileStamp now;
+        qint64 readAtMs;
+        bool holds;
+    } cases[] = {
+        {"unchanged, read long after the write", stamp, 1005000, true},
+        {"unchanged, read two seconds after", stamp, 1002000, true},
+        {"unchanged, read within two seconds", stamp, 1001999, false},
+        {"another size", with([](TFileStamp& s) { s.Size = 301; }), 1005000, false},
+        {"another modification time", with([](TFileStamp& s) { s.ModifiedNs -= 1; }), 1005000, false},
+        {"another change time", with([](TFileStamp& s) { s.ChangedNs += 1; }), 1005000, false},
+        {"another file put in its place", with([](TFileStamp& s) { s.Inode = 9; }), 1005000, false},
+        {"another file system", with([](TFileStamp& s) { s.Device = 9; }), 1005000, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StillHolds(stamp, c.readAtMs, c.now), c.holds) << c.what;
+    TFileStamp changedLater = stamp; // a change time after the modification time counts as the write
+    changedLater.ChangedNs += 3000000000;
+    EXPECT_FALSE(StillHolds(changedLater, 1004000, changedLater));
 }
 
 } // namespace

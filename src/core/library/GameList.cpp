@@ -35,20 +35,26 @@ class TProfileColumns {
 public:
     TProfileColumns() : m_picker(keys()) {}
 
-    // A profile file that cannot be read shows no values, like a missing one.
-    void Read(TItemData& data, QString& setupText) {
-        setupText = QStringLiteral("No");
-        if (data.ProfFile.isEmpty())
-            return;
+    // Reads the values of the profile file into `known`. A file that is missing or cannot be read
+    // shows no values, and gives false: there is nothing to remember of it.
+    bool Read(const QString& file, TKnownProfile& known) {
+        known.SetupText = QStringLiteral("No");
+        known.Values = TItemData();
+        if (file.isEmpty())
+            return false;
         try {
-            const std::vector<QString>& values = m_picker.Read(data.ProfFile);
+            if (!m_picker.Read(file, known.Stamp))
+                return false;
+            const std::vector<QString>& values = m_picker.Values();
             size_t column = 0;
             for (const TCategory& category : Categories())
-                data.*category.value = values[column++];
+                known.Values.*category.value = values[column++];
             if (!values[column++].isEmpty())
-                setupText = QStringLiteral("Yes");
-            data.Notes = DecodeLineBreaks(values[column]);
+                known.SetupText = QStringLiteral("Yes");
+            known.Values.Notes = DecodeLineBreaks(values[column]);
+            return true;
         } catch (const EFileError&) {
+            return false;
         }
     }
 
@@ -64,11 +70,12 @@ private:
 };
 
 // One reader's rows: those the filter kept, in the index's order, with their name keys, and their
-// positions in name order.
+// positions in name order; and what it read of every profile file, the filter's or not.
 struct TShare {
     std::vector<TGameRecord> rows;
     std::vector<QCollatorSortKey> keys;
     std::vector<size_t> byName;
+    std::vector<std::pair<QString, TKnownProfile>> read;
 
     bool Less(size_t a, const TShare& other, size_t b) const {
         return KeyedNameLess(keys[a], rows[a].Caption, other.keys[b], other.rows[b].Caption);
@@ -90,35 +97,74 @@ bool fromIndex(const TIndexTable& index, size_t i, const QHash<QString, TPlayRec
     return true;
 }
 
+// What the list needs to know of a profile file: what `cache` knows of it while the file is
+// unchanged, else the file read again. False when there is nothing to remember of it.
+bool knowProfile(const QString& file, const TProfileReadCache* cache, qint64 readAtMs, TProfileColumns& columns,
+                 TKnownProfile& known) {
+    if (cache) {
+        const auto cached = cache->constFind(file);
+        if (cached != cache->constEnd()) {
+            const std::optional<TFileStamp> now = FileStampOf(file);
+            if (now && StillHolds(cached->Stamp, cached->ReadAtMs, *now)) {
+                known = *cached;
+                return true;
+            }
+        }
+    }
+    known.ReadAtMs = readAtMs;
+    return columns.Read(file, known);
+}
+
+void showKnown(const TKnownProfile& known, TGameRecord& record) {
+    record.SetupText = known.SetupText;
+    for (const TCategory& category : Categories())
+        record.Data.*category.value = known.Values.*category.value;
+    record.Data.Notes = known.Values.Notes;
+}
+
 // Reading thousands of profile files is mostly waiting on the system: a few readers at once share
-// that wait. Each takes a share of the index's entries, reads their profiles, makes the searchable
-// texts and name keys of the rows `keep` lets through and orders them by name; the shares are then
-// merged. A short list is read by the caller alone.
+// that wait. Each takes a share of the index's entries, reads their profiles (those `cache` does not
+// know unchanged), makes the searchable texts and name keys of the rows `keep` lets through and
+// orders them by name; the shares are then merged. A short list is read by the caller alone.
 template <typename TKeep>
 std::vector<TGameRecord> readProfilesInOrder(const TIndexTable& index, const QHash<QString, TPlayRecord>& plays,
-                                             TKeep keep) {
+                                             TProfileReadCache* cache, TKeep keep) {
     const size_t count = index.Size();
     const size_t readers = ProfileReaders(count);
     const size_t share = (count + readers - 1) / readers;
-    const auto readShare = [&index, &plays, &keep, share, count](size_t reader) {
+    // Taken before any file is read: a file written during the fill is never thought older than it is.
+    const qint64 readAtMs = QDateTime::currentMSecsSinceEpoch();
+    const auto readShare = [&index, &plays, &keep, cache, readAtMs, share, count](size_t reader) {
         TProfileColumns columns;
         TShare mine;
         const size_t first = reader * share;
         const size_t end = std::min(count, first + share);
         mine.rows.reserve(end - first);
+        if (cache)
+            mine.read.reserve(end - first);
         for (size_t i = first; i < end; ++i) {
             TGameRecord& record = mine.rows.emplace_back();
-            bool shown = fromIndex(index, i, plays, record);
-            if (shown) {
-                columns.Read(record.Data, record.SetupText);
-                shown = keep(record);
-            }
-            if (!shown) {
+            if (!fromIndex(index, i, plays, record)) {
                 mine.rows.pop_back();
                 continue;
             }
-            record.Searchable = SearchableText(record.Caption, record.Data);
-            mine.keys.push_back(NameSortKey(record.Caption));
+            TKnownProfile known;
+            const bool remembered = knowProfile(record.Data.ProfFile, cache, readAtMs, columns, known);
+            showKnown(known, record);
+            const QString file = record.Data.ProfFile;
+            if (keep(record)) {
+                if (!known.NameKey || known.Caption != record.Caption) {
+                    known.Caption = record.Caption;
+                    known.Searchable = SearchableText(record.Caption, record.Data);
+                    known.NameKey = NameSortKey(record.Caption);
+                }
+                record.Searchable = known.Searchable;
+                mine.keys.push_back(*known.NameKey);
+            } else {
+                mine.rows.pop_back();
+            }
+            if (cache && remembered)
+                mine.read.emplace_back(file, std::move(known));
         }
         mine.byName.resize(mine.rows.size());
         for (size_t i = 0; i < mine.byName.size(); ++i)
@@ -151,6 +197,14 @@ std::vector<TGameRecord> readProfilesInOrder(const TIndexTable& index, const QHa
                 least = s;
         merged.push_back(std::move(shares[least].rows[shares[least].byName[next[least]++]]));
     }
+    if (cache) { // what this fill read, and nothing of profiles gone since
+        TProfileReadCache known;
+        known.reserve(static_cast<qsizetype>(count));
+        for (TShare& s : shares)
+            for (auto& [file, profile] : s.read)
+                known.insert(file, std::move(profile));
+        *cache = std::move(known);
+    }
     return merged;
 }
 
@@ -163,14 +217,21 @@ size_t ProfileReaders(size_t profiles) {
                               kMostReaders);
 }
 
-std::vector<TGameRecord> ReadGameList(const TStore& store, TFilterKind kind, const QString& value) {
+bool StillHolds(const TFileStamp& then, qint64 readAtMs, const TFileStamp& now) {
+    constexpr qint64 kCoarsestFileTimeMs = 2000;
+    const qint64 lastWriteMs = std::max(then.ModifiedNs, then.ChangedNs) / 1000000;
+    return then == now && lastWriteMs + kCoarsestFileTimeMs <= readAtMs;
+}
+
+std::vector<TGameRecord> ReadGameList(const TStore& store, TFilterKind kind, const QString& value,
+                                      TProfileReadCache* cache) {
     // The play records are read while the index is: two files, two cores.
     std::future<QHash<QString, TPlayRecord>> playsRead =
         std::async(std::launch::async, ReadPlayRecords, store.PlayRecordsFile);
     const TIndexTable index(store);
     const QHash<QString, TPlayRecord> plays = playsRead.get();
     const QDateTime recentSince = QDateTime::currentDateTimeUtc().addDays(-kRecentlyPlayedDays);
-    return readProfilesInOrder(index, plays, [kind, &value, &recentSince](const TGameRecord& record) {
+    return readProfilesInOrder(index, plays, cache, [kind, &value, &recentSince](const TGameRecord& record) {
         return passes(record.Data, kind, value, recentSince);
     });
 }

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "core/library/PlayRecords.h"
+#include "core/settings/AtomicFile.h"
 
+#include <QCollatorSortKey>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 struct TStore;
@@ -44,10 +48,31 @@ struct TGameRecord {
     QString Searchable; // what a search looks through (SearchableText)
 };
 
+// A profile file as the list last read it: a refill asks the file's stamp and reads it again only
+// when it was written since.
+struct TKnownProfile {
+    TFileStamp Stamp;
+    qint64 ReadAtMs = 0; // when it was read, by the wall clock file times are kept by
+    QString SetupText;
+    TItemData Values; // only what the file holds: the categories and the notes
+    // Made for the name `Caption`, when the profile was shown.
+    QString Caption;
+    QString Searchable;
+    std::optional<QCollatorSortKey> NameKey;
+};
+using TProfileReadCache = QHash<QString, TKnownProfile>; // by profile file
+
+// Whether what was read of a file at `readAtMs`, when it had the stamp `then`, still holds for it with
+// the stamp `now`: the stamp is the same, and was two seconds old at the read (a file system that
+// keeps coarse times can give a write just after the read the same stamp).
+bool StillHolds(const TFileStamp& then, qint64 readAtMs, const TFileStamp& now);
+
 // Reads every profile of the index, with its play record, and keeps those the filter lets through,
-// sorted by name (NameLess), each with its searchable text. Every profile file is read, also of profiles the filter
-// drops; one that is missing or cannot be read counts as empty. Nothing is written.
-std::vector<TGameRecord> ReadGameList(const TStore& store, TFilterKind kind, const QString& value);
+// sorted by name (NameLess), each with its searchable text. Every profile file is read, also of
+// profiles the filter drops, unless `cache` knows it unchanged; one that is missing or cannot be read
+// counts as empty. `cache` is then made to hold what this list read. Nothing is written.
+std::vector<TGameRecord> ReadGameList(const TStore& store, TFilterKind kind, const QString& value,
+                                      TProfileReadCache* cache = nullptr);
 // How many threads read that many profiles for the list: reading thousands of files is mostly
 // waiting on the system, which a few readers share.
 size_t ProfileReaders(size_t profiles);

@@ -189,8 +189,16 @@ void TDurableBatch::Flush() {
 
 namespace {
 
+TFileStamp stampOf(const struct stat& st) {
+    const auto nanoseconds = [](const struct timespec& time) {
+        return static_cast<qint64>(time.tv_sec) * 1000000000 + time.tv_nsec;
+    };
+    return {static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino), static_cast<qint64>(st.st_size),
+            nanoseconds(st.st_mtim), nanoseconds(st.st_ctim)};
+}
+
 // Reads the whole file into `data` (a QByteArray or a std::string).
-template <typename TBuffer> bool readWholeFile(const QString& path, TBuffer& data) {
+template <typename TBuffer> bool readWholeFile(const QString& path, TBuffer& data, TFileStamp* stamp = nullptr) {
     const QByteArray name = QFile::encodeName(path);
     // Not blocking: a pipe named here must not hang the program in open().
     const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -214,6 +222,8 @@ template <typename TBuffer> bool readWholeFile(const QString& path, TBuffer& dat
                              .arg(st.st_size / (1024 * 1024))
                              .arg(kMaxStoreFileSize / (1024 * 1024)));
     }
+    if (stamp)
+        *stamp = stampOf(st);
     // Read straight into the result; a file that grows while being read is read to its end.
     size_t size = 0;
     data.resize(st.st_size > 0 ? static_cast<size_t>(st.st_size) + 1 : 4096);
@@ -250,3 +260,14 @@ template <typename TBuffer> bool readWholeFile(const QString& path, TBuffer& dat
 bool ReadWholeFile(const QString& path, QByteArray& data) { return readWholeFile(path, data); }
 
 bool ReadWholeFile(const QString& path, std::string& data) { return readWholeFile(path, data); }
+
+bool ReadWholeFile(const QString& path, std::string& data, TFileStamp& stamp) {
+    return readWholeFile(path, data, &stamp);
+}
+
+std::optional<TFileStamp> FileStampOf(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return std::nullopt;
+    return stampOf(st);
+}

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
 #include <string>
 
 // Replaces the file at `path` with `data` through a temporary file in the same folder and a
@@ -35,3 +36,24 @@ inline constexpr char kSaveMarker[] = ".vortan-save-";
 // cannot be read.
 bool ReadWholeFile(const QString& path, QByteArray& data);
 bool ReadWholeFile(const QString& path, std::string& data);
+
+// What tells one state of a file from another without reading it. A file written again gets
+// another stamp: its change time moves even when its size and modification time are put back.
+struct TFileStamp {
+    quint64 Device = 0;
+    quint64 Inode = 0;
+    qint64 Size = 0;
+    qint64 ModifiedNs = 0;
+    qint64 ChangedNs = 0;
+
+    bool operator==(const TFileStamp& other) const {
+        return Device == other.Device && Inode == other.Inode && Size == other.Size && ModifiedNs == other.ModifiedNs &&
+               ChangedNs == other.ChangedNs;
+    }
+};
+
+// The stamp of the file at `path` (a link followed); none when there is no such file.
+std::optional<TFileStamp> FileStampOf(const QString& path);
+
+// ReadWholeFile, also giving the stamp of the file as it was read.
+bool ReadWholeFile(const QString& path, std::string& data, TFileStamp& stamp);

@@ -501,8 +501,20 @@ TIniPicker::TIniPicker(const std::vector<TKey>& keys)
 }
 
 const std::vector<QString>& TIniPicker::Read(const QString& file) {
+    pick(ReadWholeFile(file, m_buffer));
+    return m_values;
+}
+
+bool TIniPicker::Read(const QString& file, TFileStamp& stamp) {
+    const bool read = ReadWholeFile(file, m_buffer, stamp);
+    pick(read);
+    return read;
+}
+
+// The values of the keys in the file just read into the buffer, or none when nothing was read.
+void TIniPicker::pick(bool read) {
     std::fill(m_found.begin(), m_found.end(), std::string_view());
-    if (ReadWholeFile(file, m_buffer)) {
+    if (read) {
         bool wanted = false;
         scanLines(
             m_buffer,
@@ -526,7 +538,6 @@ const std::vector<QString>& TIniPicker::Read(const QString& file) {
     }
     for (size_t i = 0; i < m_keys.size(); ++i)
         m_values[i] = toQString(m_found[i]);
-    return m_values;
 }
 
 TIniSectionTable::TIniSectionTable(const QString& file, const QStringList& keys)

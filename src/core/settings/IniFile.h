@@ -96,6 +96,8 @@ private:
 
 // A few values read from many files in turn: one pass over each file, nothing of it kept. A list of
 // thousands of profiles reads its columns this way. Names and values follow the rules of TUseIni.
+struct TFileStamp;
+
 class TIniPicker {
 public:
     struct TKey {
@@ -107,8 +109,13 @@ public:
     // The values of the keys in `file`, in the keys' order; a key that is missing, or a file that
     // does not exist, gives empty strings. A file that cannot be read throws EFileError.
     const std::vector<QString>& Read(const QString& file);
+    // The same, giving the stamp of the file as read; false when there is no such file.
+    bool Read(const QString& file, TFileStamp& stamp);
+    const std::vector<QString>& Values() const { return m_values; }
 
 private:
+    void pick(bool read);
+
     struct TFoldedKey {
         std::string section;
         std::string key;

@@ -226,7 +226,7 @@ void FillGameList(TGameListView* view, const TStore& store, TFilterKind kind, co
     const QString remembered =
         !selectName.isEmpty() || selected.isEmpty() ? selectName : view->Model()->Row(selected.first()).Caption;
 
-    view->Model()->SetRows(ReadGameList(store, kind, value));
+    view->Model()->SetRows(ReadGameList(store, kind, value, &view->ReadCache()));
     view->SelectOnly(remembered.isEmpty() ? -1 : view->Model()->RowOf(remembered));
     view->UseRoom();
 }
