@@ -163,7 +163,7 @@ void FillAllAfresh(benchmark::State& state) {
     TGameListView view;
     for (auto _ : state) {
         state.PauseTiming();
-        view.ReadCache().clear();
+        view.ReadCache() = TListReadCache();
         state.ResumeTiming();
         FillGameList(&view, s.store, fkAll, QString());
     }

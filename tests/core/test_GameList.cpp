@@ -57,8 +57,8 @@ TEST(ReadGameList, ALongListKeepsEachProfilesValues) {
     EXPECT_EQ(year[0].Caption, "Game 2398");
 }
 
-// A refill reads again the profiles written since the last fill and takes the others as it knew
-// them; a profile renamed in the index gets its searchable text made for its new name, and what is
+// A refill reads again the profiles and play records written since the last fill and takes the
+// others as it knew them; a profile renamed in the index gets its searchable text made for its new name, and what is
 // known of profiles gone from the index is dropped.
 TEST(ReadGameList, ARefillReadsOnlyTheProfilesWrittenSince) {
     QTemporaryDir dir;
@@ -70,12 +70,18 @@ TEST(ReadGameList, ARefillReadsOnlyTheProfilesWrittenSince) {
     const QByteArray a = profile("Alpha", "Action"), b = profile("Beta", "Puzzle"), c = profile("Gamma", "Sports");
     WriteBytes(folder + "Profiles.dat", a + b + c + profile("Delta", "Racing"));
     const TStore store = TStore::In(folder);
-    TProfileReadCache cache;
+    const QByteArray playHead = "VortanPlayRecords\t1\n";
+    WriteBytes(folder + "PlayRecords.dat",
+               playHead + "3\t2026-11-02T20:15:00Z\t5400\t" + folder.toUtf8() + "Beta.prof\n");
+    TListReadCache cache;
     ASSERT_EQ(ReadGameList(store, fkAll, QString(), &cache).size(), 4u);
-    ASSERT_EQ(cache.size(), 4);
-    for (TKnownProfile& known : cache)
-        known.ReadAtMs += 60000;                       // as if the files had been written well before the fill
-    TKnownProfile& beta = cache[folder + "Beta.prof"]; // shows whether Beta is read again
+    ASSERT_EQ(cache.Profiles.size(), 4);
+    ASSERT_TRUE(cache.Plays);
+    for (TKnownProfile& known : cache.Profiles)
+        known.ReadAtMs += 60000; // as if the files had been written well before the fill
+    cache.Plays->ReadAtMs += 60000;
+    cache.Plays->Records[folder + "Alpha.prof"].Times = 7;      // shows whether the records are read again
+    TKnownProfile& beta = cache.Profiles[folder + "Beta.prof"]; // shows whether Beta is read again
     beta.Values.Genre = "Remembered";
     beta.Searchable = SearchableText("Beta", beta.Values);
 
@@ -97,13 +103,23 @@ TEST(ReadGameList, ARefillReadsOnlyTheProfilesWrittenSince) {
         EXPECT_EQ(rows[row].Data.Genre, expected[row].second) << expected[row].first.toStdString();
         EXPECT_EQ(rows[row].Searchable, SearchableText(rows[row].Caption, rows[row].Data));
     }
-    QStringList known = cache.keys();
+    EXPECT_EQ(rows[0].Data.Play.Times, 7); // the records unchanged
+    EXPECT_EQ(rows[1].Data.Play.Times, 3);
+    QStringList known = cache.Profiles.keys();
     known.sort();
     EXPECT_EQ(known, QStringList({folder + "Alpha.prof", folder + "Beta.prof", folder + "Gamma.prof"}));
     // The filter reads the values as the list shows them.
     const std::vector<TGameRecord> remembered = ReadGameList(store, fkGenre, "Remembered", &cache);
     ASSERT_EQ(remembered.size(), 1u);
     EXPECT_EQ(remembered[0].Caption, "Beta");
+
+    // A play recorded since: the records are read again.
+    WriteBytes(folder + "PlayRecords.dat",
+               playHead + "4\t2026-11-03T20:15:00Z\t5500\t" + folder.toUtf8() + "Beta.prof\n");
+    const std::vector<TGameRecord> replayed = ReadGameList(store, fkAll, QString(), &cache);
+    ASSERT_EQ(replayed.size(), 3u);
+    EXPECT_EQ(replayed[0].Data.Play.Times, 0);
+    EXPECT_EQ(replayed[1].Data.Play.Times, 4);
 }
 
 TEST(ReadGameList, KnownValuesHoldOnlyForAnUnchangedFileOldEnoughWhenRead) {

@@ -99,8 +99,8 @@ bool fromIndex(const TIndexTable& index, size_t i, const QHash<QString, TPlayRec
 
 // What the list needs to know of a profile file: what `cache` knows of it while the file is
 // unchanged, else the file read again. False when there is nothing to remember of it.
-bool knowProfile(const QString& file, const TProfileReadCache* cache, qint64 readAtMs, TProfileColumns& columns,
-                 TKnownProfile& known) {
+bool knowProfile(const QString& file, const QHash<QString, TKnownProfile>* cache, qint64 readAtMs,
+                 TProfileColumns& columns, TKnownProfile& known) {
     if (cache) {
         const auto cached = cache->constFind(file);
         if (cached != cache->constEnd()) {
@@ -128,7 +128,7 @@ void showKnown(const TKnownProfile& known, TGameRecord& record) {
 // orders them by name; the shares are then merged. A short list is read by the caller alone.
 template <typename TKeep>
 std::vector<TGameRecord> readProfilesInOrder(const TIndexTable& index, const QHash<QString, TPlayRecord>& plays,
-                                             TProfileReadCache* cache, TKeep keep) {
+                                             QHash<QString, TKnownProfile>* cache, TKeep keep) {
     const size_t count = index.Size();
     const size_t readers = ProfileReaders(count);
     const size_t share = (count + readers - 1) / readers;
@@ -198,7 +198,7 @@ std::vector<TGameRecord> readProfilesInOrder(const TIndexTable& index, const QHa
         merged.push_back(std::move(shares[least].rows[shares[least].byName[next[least]++]]));
     }
     if (cache) { // what this fill read, and nothing of profiles gone since
-        TProfileReadCache known;
+        QHash<QString, TKnownProfile> known;
         known.reserve(static_cast<qsizetype>(count));
         for (TShare& s : shares)
             for (auto& [file, profile] : s.read)
@@ -206,6 +206,23 @@ std::vector<TGameRecord> readProfilesInOrder(const TIndexTable& index, const QHa
         *cache = std::move(known);
     }
     return merged;
+}
+
+// The play records: as `known` has them while their file is unchanged, else read again.
+QHash<QString, TPlayRecord> playRecords(const QString& file, std::optional<TKnownPlays>* known) {
+    if (!known)
+        return ReadPlayRecords(file);
+    const qint64 readAtMs = QDateTime::currentMSecsSinceEpoch();
+    // Asked before the read: a file replaced meanwhile has another stamp at the next fill.
+    const std::optional<TFileStamp> stamp = FileStampOf(file);
+    if (*known && stamp && StillHolds((*known)->Stamp, (*known)->ReadAtMs, *stamp))
+        return (*known)->Records;
+    QHash<QString, TPlayRecord> records = ReadPlayRecords(file);
+    if (stamp)
+        *known = TKnownPlays{*stamp, readAtMs, records};
+    else
+        known->reset();
+    return records;
 }
 
 } // namespace
@@ -224,16 +241,17 @@ bool StillHolds(const TFileStamp& then, qint64 readAtMs, const TFileStamp& now) 
 }
 
 std::vector<TGameRecord> ReadGameList(const TStore& store, TFilterKind kind, const QString& value,
-                                      TProfileReadCache* cache) {
+                                      TListReadCache* cache) {
     // The play records are read while the index is: two files, two cores.
     std::future<QHash<QString, TPlayRecord>> playsRead =
-        std::async(std::launch::async, ReadPlayRecords, store.PlayRecordsFile);
+        std::async(std::launch::async, playRecords, store.PlayRecordsFile, cache ? &cache->Plays : nullptr);
     const TIndexTable index(store);
     const QHash<QString, TPlayRecord> plays = playsRead.get();
     const QDateTime recentSince = QDateTime::currentDateTimeUtc().addDays(-kRecentlyPlayedDays);
-    return readProfilesInOrder(index, plays, cache, [kind, &value, &recentSince](const TGameRecord& record) {
-        return passes(record.Data, kind, value, recentSince);
-    });
+    return readProfilesInOrder(index, plays, cache ? &cache->Profiles : nullptr,
+                               [kind, &value, &recentSince](const TGameRecord& record) {
+                                   return passes(record.Data, kind, value, recentSince);
+                               });
 }
 
 QStringList RewriteConfigurations(const TStore& store, const std::function<void(int, int)>& progress) {

@@ -60,7 +60,17 @@ struct TKnownProfile {
     QString Searchable;
     std::optional<QCollatorSortKey> NameKey;
 };
-using TProfileReadCache = QHash<QString, TKnownProfile>; // by profile file
+// The play records file as the list last read it.
+struct TKnownPlays {
+    TFileStamp Stamp;
+    qint64 ReadAtMs = 0;
+    QHash<QString, TPlayRecord> Records;
+};
+// What the fills of one list read, for the next fill.
+struct TListReadCache {
+    QHash<QString, TKnownProfile> Profiles; // by profile file
+    std::optional<TKnownPlays> Plays;
+};
 
 // Whether what was read of a file at `readAtMs`, when it had the stamp `then`, still holds for it with
 // the stamp `now`: the stamp is the same, and was two seconds old at the read (a file system that
@@ -69,10 +79,11 @@ bool StillHolds(const TFileStamp& then, qint64 readAtMs, const TFileStamp& now);
 
 // Reads every profile of the index, with its play record, and keeps those the filter lets through,
 // sorted by name (NameLess), each with its searchable text. Every profile file is read, also of
-// profiles the filter drops, unless `cache` knows it unchanged; one that is missing or cannot be read
-// counts as empty. `cache` is then made to hold what this list read. Nothing is written.
+// profiles the filter drops, and the play records, unless `cache` knows the file unchanged; a
+// profile that is missing or cannot be read counts as empty. `cache` is then made to hold what this
+// list read. Nothing is written.
 std::vector<TGameRecord> ReadGameList(const TStore& store, TFilterKind kind, const QString& value,
-                                      TProfileReadCache* cache = nullptr);
+                                      TListReadCache* cache = nullptr);
 // How many threads read that many profiles for the list: reading thousands of files is mostly
 // waiting on the system, which a few readers share.
 size_t ProfileReaders(size_t profiles);

@@ -26,8 +26,8 @@ public:
     QTreeView* DetailsView() const { return m_details; }
     QListView* IconView() const { return m_icons; }
     QItemSelectionModel* Selection() const;
-    // What the fills of this list read of each profile file, for the next fill.
-    TProfileReadCache& ReadCache() { return m_readCache; }
+    // What the fills of this list read, for the next fill.
+    TListReadCache& ReadCache() { return m_readCache; }
 
     TViewStyle ViewStyle() const;
     void SetViewStyle(TViewStyle style);
@@ -73,7 +73,7 @@ private:
     TGameListModel* m_model;
     QTreeView* m_details;
     QListView* m_icons;
-    TProfileReadCache m_readCache;
+    TListReadCache m_readCache;
 };
 
 // Rebuilds the rows of the list from the store's profile index for the filter, with the profiles' icons;
