@@ -64,6 +64,10 @@ void writePlainly(const QString& file, const QByteArray& bytes) {
         qFatal("cannot write %s", qPrintable(file));
 }
 
+// A user's files were written long before the list is filled; a file written within the last two
+// seconds is read again at every fill, however its stamp looks.
+void letFilesAge() { std::this_thread::sleep_for(std::chrono::milliseconds(2100)); }
+
 // A store of `count` profiles, each with the DOSBox sections a profile holds.
 struct TBenchStore {
     QTemporaryDir dir;
@@ -122,9 +126,7 @@ struct TBenchStore {
         writePlainly(store.ProfilesIndexFile, index);
         files << store.ProfilesIndexFile;
         ::sync();
-        // A user's profiles were written long before the list is filled; a file written within the
-        // last two seconds is read again at every fill, however its stamp looks.
-        std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+        letFilesAge();
     }
 };
 
@@ -138,6 +140,7 @@ struct TPlayedBenchStore : TBenchStore {
                 records += "3\t2026-11-02T20:15:00Z\t5400\t" + file.toUtf8() + "\n";
         writePlainly(store.PlayRecordsFile, records);
         ::sync();
+        letFilesAge();
     }
 };
 
