@@ -388,7 +388,11 @@ INSTANTIATE_TEST_SUITE_P(
         QByteArray("before=1\r\n; note\r\n[a]\r\n\r\n; K=no\r\nk = 1 \r\n   \r\n[b]\r\ny=2"),
         QByteArray("[a]\rx=1\nK=2\r\nz=3\n\r"), QByteArray(" [  A  ] \r\nk=\r\njust text\r\ny=a=b [c]\r\n"),
         QByteArray("\xEF\xBB\xBF[a]\r\nk=\xEF\xBB\xBFv\r\n[other]\r\n"), QByteArray(),
-        QByteArray("[a]\r\nk=1\r\n[b]\r\n[A]\r\ny=2\r\n"), manySectionsWithRepeats(), namesakesBeyondAscii()));
+        QByteArray("[a]\r\nk=1\r\n[b]\r\n[A]\r\ny=2\r\n"), manySectionsWithRepeats(), namesakesBeyondAscii(),
+        // Headers among the lines of sections a reader passes over: after blanks, a tab, a lone CR;
+        // brackets that begin no header (inside a value, after a comment mark, never closed).
+        QByteArray("[skip]\r\nk=[Doom]\r\n  [Doom]  \r\nfav=1\r\n[x\r\n; [other]\r\nk=no\r\n\t[other]\r\nk=2\r\n"
+                   "[b]\rx [DOOM]\r[DOOM]\rCycles=5\r[game 3] x\nk=no\n[game 3]\nk=3")));
 
 TEST(IniTextToBool, ReadsAsReadBoolReads) {
     for (const char* text : {"1", "0", "0x10", "-1", "+2", "yes", "", " 1", "99999999999"}) {

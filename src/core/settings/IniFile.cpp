@@ -112,18 +112,41 @@ bool parseInteger(std::string_view text, int& result) {
     return true;
 }
 
-// Walks the lines of a settings file: `onSection(name)` at each section header, `onLine(key, value,
-// hasEquals)` at every other line inside a section (for a line without "=", the value is the whole
-// line). Blank lines, comments and text before the first header are passed over.
+// Where the next line that may be a section header begins, from `from` (a line's start) on: the
+// first line whose first character other than blanks is "["; `end` when there is none.
+const char* nextHeaderLine(const char* from, const char* textBegin, const char* end) {
+    for (const char* search = from;;) {
+        const char* bracket = static_cast<const char*>(std::memchr(search, '[', static_cast<size_t>(end - search)));
+        if (!bracket)
+            return end;
+        const char* lineStart = bracket;
+        while (lineStart > textBegin && lineStart[-1] != '\n' && lineStart[-1] != '\r' && isBlank(lineStart[-1]))
+            --lineStart;
+        if (lineStart == textBegin || lineStart[-1] == '\n' || lineStart[-1] == '\r')
+            return lineStart;
+        search = bracket + 1;
+    }
+}
+
+// Walks the lines of a settings file: `onSection(name)` at each section header, which says whether
+// the section's lines are wanted; `onLine(key, value, hasEquals)` at every other line of a wanted
+// section (for a line without "=", the value is the whole line). Blank lines, comments and text
+// before the first header are passed over, and so are the lines of sections not wanted, without
+// being split.
 template <typename OnSection, typename OnLine>
 void scanLines(std::string_view text, OnSection&& onSection, OnLine&& onLine) {
     // A UTF-8 byte-order mark marks the encoding; it is not part of the first line.
     if (text.substr(0, 3) == "\xEF\xBB\xBF")
         text.remove_prefix(3);
-    bool inSection = false;
+    bool wanted = false;
     const char* pos = text.data();
     const char* const end = pos + text.size();
     while (pos < end) {
+        if (!wanted) {
+            pos = nextHeaderLine(pos, text.data(), end);
+            if (pos == end)
+                break;
+        }
         // CR, LF and CR LF each end a line.
         const char* lineFeed = static_cast<const char*>(std::memchr(pos, '\n', static_cast<size_t>(end - pos)));
         const char* lineEnd = lineFeed ? lineFeed : end;
@@ -141,11 +164,10 @@ void scanLines(std::string_view text, OnSection&& onSection, OnLine&& onLine) {
         if (line.empty() || line.front() == ';')
             continue;
         if (line.front() == '[' && line.back() == ']' && line.size() >= 2) {
-            inSection = true;
-            onSection(trimmed(line.substr(1, line.size() - 2)));
+            wanted = onSection(trimmed(line.substr(1, line.size() - 2)));
             continue;
         }
-        if (!inSection)
+        if (!wanted)
             continue;
         const size_t equals = line.find('=');
         if (equals == std::string_view::npos)
@@ -195,6 +217,7 @@ void TUseIni::load(std::string_view text) {
         [&](std::string_view name) {
             closeSection();
             appendSection(name);
+            return true;
         },
         [&](std::string_view key, std::string_view value, bool hasEquals) {
             lines.push_back(Line{key, value, hasEquals});
@@ -527,9 +550,10 @@ void TIniPicker::pick(bool read) {
                         wanted = true;
                     }
                 }
+                return wanted;
             },
             [&](std::string_view key, std::string_view value, bool hasEquals) {
-                if (!wanted || !hasEquals)
+                if (!hasEquals)
                     return;
                 for (size_t i = 0; i < m_keys.size(); ++i)
                     if (m_inCurrent[i] && matchesFolded(key, m_keys[i].key))
@@ -552,6 +576,7 @@ TIniSectionTable::TIniSectionTable(const QString& file, const QStringList& keys)
         [&](std::string_view name) {
             m_names.push_back(name);
             m_values.resize(m_values.size() + m_keyCount);
+            return true;
         },
         [&](std::string_view key, std::string_view value, bool hasEquals) {
             if (!hasEquals)
