@@ -94,10 +94,10 @@ private:
     std::unordered_map<std::string_view, size_t> m_index;
 };
 
-// A few values read from many files in turn: one pass over each file, nothing of it kept. A list of
-// thousands of profiles reads its columns this way. Names and values follow the rules of TUseIni.
 struct TFileStamp;
 
+// A few values read from many files in turn: one pass over each file, nothing of it kept. A list of
+// thousands of profiles reads its columns this way. Names and values follow the rules of TUseIni.
 class TIniPicker {
 public:
     struct TKey {
@@ -109,7 +109,8 @@ public:
     // The values of the keys in `file`, in the keys' order; a key that is missing, or a file that
     // does not exist, gives empty strings. A file that cannot be read throws EFileError.
     const std::vector<QString>& Read(const QString& file);
-    // The same, giving the stamp of the file as read; false when there is no such file.
+    // The same, the values then in Values(), giving the stamp of the file as read; false when there
+    // is no such file.
     bool Read(const QString& file, TFileStamp& stamp);
     const std::vector<QString>& Values() const { return m_values; }
 
