@@ -75,7 +75,6 @@ TEST_F(PlayRecords, HostileFilesLoseNothing) {
     }
 }
 
-// Plays that end at the same moment are each counted once: one writer at a time.
 // The times as this file writes them, and in other forms of the same standard a hand may have
 // written; a time that is none drops its line only.
 TEST_F(PlayRecords, TimesAreReadInEveryFormOfTheStandard) {
@@ -104,6 +103,7 @@ TEST_F(PlayRecords, TimesAreReadInEveryFormOfTheStandard) {
     }
 }
 
+// Plays that end at the same moment are each counted once: one writer at a time.
 TEST_F(PlayRecords, PlaysEndingTogetherAreEachCounted) {
     std::vector<std::thread> players;
     for (int player = 0; player < 4; ++player)
