@@ -15,6 +15,7 @@
 #include "gui/main/MainWindow.h"
 
 #include <QDir>
+#include <QFile>
 #include <QItemSelectionModel>
 #include <QTemporaryDir>
 #include <QThreadPool>
@@ -24,6 +25,7 @@
 #include <algorithm>
 #include <fcntl.h>
 #include <future>
+#include <memory>
 #include <random>
 #include <thread>
 #include <unistd.h>
@@ -166,7 +168,8 @@ void FillAllAfresh(benchmark::State& state) {
     TGameListView view;
     for (auto _ : state) {
         state.PauseTiming();
-        view.ReadCache() = TListReadCache();
+        view.ReadCache() = TListReadCache(); // which waits for the list cache file to be written
+        QFile::remove(s.store.ListCacheFile);
         state.ResumeTiming();
         FillGameList(&view, s.store, fkAll, QString());
     }
@@ -362,19 +365,36 @@ BENCHMARK(RewriteTheConfigurations)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // Starting the program's window up to the filled list, on an empty store and on one of 10,000
 // profiles: what the profiles add to start-up (the difference) is held against reading their bytes,
-// ReadBytesOnTheFillsThreads/10000.
-void StartUp(benchmark::State& state) {
+// ReadBytesOnTheFillsThreads/10000. `kept`: whether the list cache file of the run before is there,
+// as at every start but the first after the profiles were made.
+template <bool kKept> void startUp(benchmark::State& state) {
     const TBenchStore& s = MadeOnce<TBenchStore>(static_cast<int>(state.range(0)));
     writePlainly(s.store.SettingsFile, "[ProgramSets]\r\nLocation=" + s.store.ProgramDir.toUtf8() + "\r\n");
-    for (auto _ : state) {
+    const auto start = [&s] {
         TStore store = s.store;
-        TfrmMain window(store);
-        window.show();
+        auto window = std::make_unique<TfrmMain>(store);
+        window->show();
         QCoreApplication::processEvents();
-        state.counters["rows"] = window.GameList()->Model()->rowCount();
+        return window;
+    };
+    start(); // the run before
+    for (auto _ : state) {
+        if (!kKept) {
+            state.PauseTiming();
+            QFile::remove(s.store.ListCacheFile);
+            state.ResumeTiming();
+        }
+        std::unique_ptr<TfrmMain> window = start();
+        state.counters["rows"] = window->GameList()->Model()->rowCount();
+        state.PauseTiming();
+        window.reset(); // closing is not starting; it waits for the list cache to be written
+        state.ResumeTiming();
     }
 }
+void StartUp(benchmark::State& state) { startUp<true>(state); }
 BENCHMARK(StartUp)->Arg(0)->Arg(10000)->Unit(benchmark::kMillisecond);
+void StartUpNothingKept(benchmark::State& state) { startUp<false>(state); }
+BENCHMARK(StartUpNothingKept)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -202,7 +202,9 @@ TEST_F(ProfileExchange, HostileImportFiles) {
         EXPECT_FALSE(QFile::exists(m_store.ProgramDir + "temp.vtx")) << c.name;
         const QMap<QString, QByteArray> after = FilesBelow(m_store.ProgramDir);
         for (auto it = before.cbegin(); it != before.cend(); ++it) {
-            if (!it.key().endsWith("vortan.ini") && !it.key().endsWith("Profiles.dat")) {
+            // The list cache follows the list, and may be being written just then.
+            if (!it.key().endsWith("vortan.ini") && !it.key().endsWith("Profiles.dat") &&
+                !it.key().startsWith(m_store.ListCacheFile)) {
                 EXPECT_EQ(after.value(it.key()), it.value()) << c.name << ": " << it.key().toStdString();
             }
         }

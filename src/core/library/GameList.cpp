@@ -3,6 +3,7 @@
 
 #include "core/library/Categories.h"
 #include "core/library/GameSearch.h"
+#include "core/library/KnownProfiles.h"
 #include "core/profiles/ConfWriter.h"
 #include "core/profiles/ProfileIndex.h"
 #include "core/settings/Errors.h"
@@ -76,6 +77,7 @@ struct TShare {
     std::vector<QCollatorSortKey> keys;
     std::vector<size_t> byName;
     std::vector<std::pair<QString, TKnownProfile>> read;
+    size_t readAnew = 0; // profile files read, not known unchanged; files that cannot be read not counted
 
     bool Less(size_t a, const TShare& other, size_t b) const {
         return KeyedNameLess(keys[a], rows[a].Caption, other.keys[b], other.rows[b].Caption);
@@ -100,7 +102,7 @@ bool fromIndex(const TIndexTable& index, size_t i, const QHash<QString, TPlayRec
 // What the list needs to know of a profile file: what `cache` knows of it while the file is
 // unchanged, else the file read again. False when there is nothing to remember of it.
 bool knowProfile(const QString& file, const QHash<QString, TKnownProfile>* cache, qint64 readAtMs,
-                 TProfileColumns& columns, TKnownProfile& known) {
+                 TProfileColumns& columns, TKnownProfile& known, size_t& readAnew) {
     if (cache) {
         const auto cached = cache->constFind(file);
         if (cached != cache->constEnd()) {
@@ -112,7 +114,10 @@ bool knowProfile(const QString& file, const QHash<QString, TKnownProfile>* cache
         }
     }
     known.ReadAtMs = readAtMs;
-    return columns.Read(file, known);
+    if (!columns.Read(file, known))
+        return false;
+    ++readAnew;
+    return true;
 }
 
 void showKnown(const TKnownProfile& known, TGameRecord& record) {
@@ -126,9 +131,10 @@ void showKnown(const TKnownProfile& known, TGameRecord& record) {
 // that wait. Each takes a share of the index's entries, reads their profiles (those `cache` does not
 // know unchanged), makes the searchable texts and name keys of the rows `keep` lets through and
 // orders them by name; the shares are then merged. A short list is read by the caller alone.
+// `cacheChanged` tells whether `cache` now knows anything else than before.
 template <typename TKeep>
 std::vector<TGameRecord> readProfilesInOrder(const TIndexTable& index, const QHash<QString, TPlayRecord>& plays,
-                                             QHash<QString, TKnownProfile>* cache, TKeep keep) {
+                                             QHash<QString, TKnownProfile>* cache, TKeep keep, bool& cacheChanged) {
     const size_t count = index.Size();
     const size_t readers = ProfileReaders(count);
     const size_t share = (count + readers - 1) / readers;
@@ -149,7 +155,7 @@ std::vector<TGameRecord> readProfilesInOrder(const TIndexTable& index, const QHa
                 continue;
             }
             TKnownProfile known;
-            const bool remembered = knowProfile(record.Data.ProfFile, cache, readAtMs, columns, known);
+            const bool remembered = knowProfile(record.Data.ProfFile, cache, readAtMs, columns, known, mine.readAnew);
             showKnown(known, record);
             const QString file = record.Data.ProfFile;
             if (keep(record)) {
@@ -200,9 +206,14 @@ std::vector<TGameRecord> readProfilesInOrder(const TIndexTable& index, const QHa
     if (cache) { // what this fill read, and nothing of profiles gone since
         QHash<QString, TKnownProfile> known;
         known.reserve(static_cast<qsizetype>(count));
-        for (TShare& s : shares)
+        size_t readAnew = 0;
+        for (TShare& s : shares) {
+            readAnew += s.readAnew;
             for (auto& [file, profile] : s.read)
                 known.insert(file, std::move(profile));
+        }
+        // Read nothing anew, it knows a part of what it knew: the same when as large.
+        cacheChanged = readAnew > 0 || known.size() != cache->size();
         *cache = std::move(known);
     }
     return merged;
@@ -225,6 +236,19 @@ QHash<QString, TPlayRecord> playRecords(const QString& file, std::optional<TKnow
     return records;
 }
 
+// Writes what `cache` knows of the profiles to the list cache file, away from the window thread,
+// after the write before it. A cache file that cannot be written costs the next start only time.
+void keepForNextStart(const QString& file, TListReadCache& cache) {
+    if (cache.Keeping.valid())
+        cache.Keeping.wait();
+    cache.Keeping = std::async(std::launch::async, [file, profiles = cache.Profiles] {
+        try {
+            WriteKnownProfiles(file, profiles);
+        } catch (const EFileError&) {
+        }
+    });
+}
+
 } // namespace
 
 size_t ProfileReaders(size_t profiles) {
@@ -245,13 +269,27 @@ std::vector<TGameRecord> ReadGameList(const TStore& store, TFilterKind kind, con
     // The play records are read while the index is: two files, two cores.
     std::future<QHash<QString, TPlayRecord>> playsRead =
         std::async(std::launch::async, playRecords, store.PlayRecordsFile, cache ? &cache->Plays : nullptr);
+    // And the list cache file, by the first fill of a list.
+    std::future<QHash<QString, TKnownProfile>> cacheFileRead;
+    if (cache && !cache->CacheFileRead) {
+        cache->CacheFileRead = true;
+        cacheFileRead = std::async(std::launch::async, ReadKnownProfiles, store.ListCacheFile);
+    }
     const TIndexTable index(store);
     const QHash<QString, TPlayRecord> plays = playsRead.get();
+    if (cacheFileRead.valid())
+        cache->Profiles = cacheFileRead.get();
     const QDateTime recentSince = QDateTime::currentDateTimeUtc().addDays(-kRecentlyPlayedDays);
-    return readProfilesInOrder(index, plays, cache ? &cache->Profiles : nullptr,
-                               [kind, &value, &recentSince](const TGameRecord& record) {
-                                   return passes(record.Data, kind, value, recentSince);
-                               });
+    bool cacheChanged = false;
+    std::vector<TGameRecord> rows = readProfilesInOrder(
+        index, plays, cache ? &cache->Profiles : nullptr,
+        [kind, &value, &recentSince](const TGameRecord& record) {
+            return passes(record.Data, kind, value, recentSince);
+        },
+        cacheChanged);
+    if (cacheChanged && !store.ReadOnly)
+        keepForNextStart(store.ListCacheFile, *cache);
+    return rows;
 }
 
 QStringList RewriteConfigurations(const TStore& store, const std::function<void(int, int)>& progress) {

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <future>
 #include <optional>
 #include <vector>
 
@@ -66,10 +67,13 @@ struct TKnownPlays {
     qint64 ReadAtMs = 0;
     QHash<QString, TPlayRecord> Records;
 };
-// What the fills of one list read, for the next fill.
+// What the fills of one list read, for the next fill. The first fill takes what the store's list
+// cache file kept of the profiles; a fill that read any profile anew keeps all it knows there again.
 struct TListReadCache {
     QHash<QString, TKnownProfile> Profiles; // by profile file
     std::optional<TKnownPlays> Plays;
+    bool CacheFileRead = false;
+    std::future<void> Keeping; // the cache file being written, away from the window; waited for when dropped
 };
 
 // Whether what was read of a file at `readAtMs`, when it had the stamp `then`, still holds for it with
@@ -81,7 +85,8 @@ bool StillHolds(const TFileStamp& then, qint64 readAtMs, const TFileStamp& now);
 // sorted by name (NameLess), each with its searchable text. Every profile file is read, also of
 // profiles the filter drops, and the play records, unless `cache` knows the file unchanged; a
 // profile that is missing or cannot be read counts as empty. `cache` is then made to hold what this
-// list read. Nothing is written.
+// list read, and the store's list cache file to hold that too when it changed (unless the store is
+// read-only). Nothing else is written.
 std::vector<TGameRecord> ReadGameList(const TStore& store, TFilterKind kind, const QString& value,
                                       TListReadCache* cache = nullptr);
 // How many threads read that many profiles for the list: reading thousands of files is mostly

@@ -26,6 +26,7 @@ TStore TStore::In(const QString& folder) {
     store.ConfOptFile = store.ProgramDir + QStringLiteral("ConfOpt.dat");
     store.HistoryFile = store.ProgramDir + QStringLiteral("History.dat");
     store.PlayRecordsFile = store.ProgramDir + QStringLiteral("PlayRecords.dat");
+    store.ListCacheFile = store.ProgramDir + QStringLiteral("ListCache.dat");
     return store;
 }
 

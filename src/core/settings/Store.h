@@ -30,6 +30,7 @@ struct TStore {
     QString ConfOptFile;
     QString HistoryFile;
     QString PlayRecordsFile; // how long and when each game was played
+    QString ListCacheFile;   // what the game list last read of each profile, for the next start
     // The program that starts a game and times it ("vortan --play"); empty: games are started
     // directly and not timed.
     QString Player;

@@ -1,0 +1,135 @@
+#include "core/library/KnownProfiles.h"
+
+#include "core/library/Categories.h"
+#include "core/settings/AtomicFile.h"
+#include "core/settings/Errors.h"
+
+#include <charconv>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+const QByteArray kHeader = "VortanListCache\t";
+// Raised whenever what a line holds changes meaning: a file of any other version is not read.
+constexpr int kVersion = 1;
+// Far above the file of any library (a line is a few hundred bytes).
+constexpr size_t kMostBytes = 64 * 1024 * 1024;
+
+// A line: the profile file; its stamp and when it was read; the setup text; one value per category;
+// the notes. Tabs, line breaks and backslashes inside a field are written as "\t", "\n", "\r", "\\".
+size_t fieldsPerLine() { return 1 + 6 + 1 + Categories().size() + 1; }
+
+QByteArray escaped(const QString& text) {
+    QByteArray bytes;
+    for (const char c : text.toUtf8()) {
+        switch (c) {
+        case '\\': bytes += "\\\\"; break;
+        case '\t': bytes += "\\t"; break;
+        case '\n': bytes += "\\n"; break;
+        case '\r': bytes += "\\r"; break;
+        default: bytes += c;
+        }
+    }
+    return bytes;
+}
+
+QString fieldText(std::string_view field) {
+    if (field.find('\\') == std::string_view::npos)
+        return QString::fromUtf8(field.data(), static_cast<qsizetype>(field.size()));
+    std::string bytes;
+    bytes.reserve(field.size());
+    for (size_t i = 0; i < field.size(); ++i) {
+        char c = field[i];
+        if (c == '\\' && i + 1 < field.size()) {
+            c = field[++i];
+            c = c == 't' ? '\t' : c == 'n' ? '\n' : c == 'r' ? '\r' : c;
+        }
+        bytes += c;
+    }
+    return QString::fromStdString(bytes);
+}
+
+template <typename TNumber> bool readNumber(std::string_view field, TNumber& number) {
+    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), number);
+    return error == std::errc() && end == field.data() + field.size() && !field.empty();
+}
+
+// The profile of one line; false for a line that is broken.
+bool parseLine(std::string_view line, QString& file, TKnownProfile& known) {
+    std::vector<std::string_view> fields;
+    fields.reserve(fieldsPerLine());
+    for (size_t start = 0;;) {
+        const size_t tab = line.find('\t', start);
+        fields.push_back(line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
+        if (tab == std::string_view::npos)
+            break;
+        start = tab + 1;
+    }
+    if (fields.size() != fieldsPerLine())
+        return false;
+    TFileStamp& stamp = known.Stamp;
+    if (!readNumber(fields[1], stamp.Device) || !readNumber(fields[2], stamp.Inode) ||
+        !readNumber(fields[3], stamp.Size) || !readNumber(fields[4], stamp.ModifiedNs) ||
+        !readNumber(fields[5], stamp.ChangedNs) || !readNumber(fields[6], known.ReadAtMs))
+        return false;
+    file = fieldText(fields[0]);
+    size_t next = 7;
+    known.SetupText = fieldText(fields[next++]);
+    for (const TCategory& category : Categories())
+        known.Values.*category.value = fieldText(fields[next++]);
+    known.Values.Notes = fieldText(fields[next]);
+    return !file.isEmpty();
+}
+
+} // namespace
+
+QHash<QString, TKnownProfile> ReadKnownProfiles(const QString& file) {
+    QHash<QString, TKnownProfile> profiles;
+    const std::optional<TFileStamp> stamp = FileStampOf(file);
+    if (!stamp || stamp->Size > static_cast<qint64>(kMostBytes))
+        return profiles;
+    std::string bytes;
+    try {
+        if (!ReadWholeFile(file, bytes))
+            return profiles;
+    } catch (const EFileError&) {
+        return profiles;
+    }
+    const std::string header = kHeader.toStdString() + std::to_string(kVersion) + '\n';
+    if (bytes.size() > kMostBytes || bytes.compare(0, header.size(), header) != 0)
+        return profiles;
+    const std::string_view text(bytes);
+    // A line counts only with its line end: the last one of a cut file is left out.
+    for (size_t start = header.size(), end; (end = text.find('\n', start)) != std::string_view::npos;
+         start = end + 1) {
+        QString profileFile;
+        TKnownProfile known;
+        if (parseLine(text.substr(start, end - start), profileFile, known))
+            profiles.insert(profileFile, std::move(known));
+    }
+    return profiles;
+}
+
+void WriteKnownProfiles(const QString& file, const QHash<QString, TKnownProfile>& profiles) {
+    QStringList files = profiles.keys();
+    files.sort();
+    QByteArray bytes = kHeader + QByteArray::number(kVersion) + '\n';
+    for (const QString& profileFile : files) {
+        const TKnownProfile& known = profiles[profileFile];
+        const TFileStamp& stamp = known.Stamp;
+        bytes += escaped(profileFile);
+        for (const QByteArray& number :
+             {QByteArray::number(stamp.Device), QByteArray::number(stamp.Inode), QByteArray::number(stamp.Size),
+              QByteArray::number(stamp.ModifiedNs), QByteArray::number(stamp.ChangedNs),
+              QByteArray::number(known.ReadAtMs)})
+            bytes += '\t' + number;
+        bytes += '\t' + escaped(known.SetupText);
+        for (const TCategory& category : Categories())
+            bytes += '\t' + escaped(known.Values.*category.value);
+        bytes += '\t' + escaped(known.Values.Notes) + '\n';
+    }
+    WriteFileAtomically(file, bytes);
+}
