@@ -40,9 +40,10 @@ TEST(KnownProfiles, WrittenSortedAndReadBackAsTheyWere) {
     QTemporaryDir dir;
     const QString file = dir.path() + "/ListCache.dat";
     QHash<QString, TKnownProfile> profiles;
-    profiles.insert("/games/Zork\tI.prof",
-                    known({64768, 1234567, 348, 1797453048580562130, 1797453048580562131}, 1797453050000, "Yes",
-                          values("Adventure", "Infocom", "Activision", "1980", "Line one\nline\ttwo \\n not a break\r")));
+    profiles.insert(
+        "/games/Zork\tI.prof",
+        known({64768, 1234567, 348, 1797453048580562130, 1797453048580562131}, 1797453050000, "Yes",
+              values("Adventure", "Infocom", "Activision", "1980", "Line one\nline\ttwo \\n not a break\r")));
     profiles.insert("/games/Épée.prof", known({1, 2, 3, 4, 5}, 6, "No", values("", "", "", "", "")));
     WriteKnownProfiles(file, profiles);
 
@@ -89,9 +90,10 @@ TEST(KnownProfiles, UnusableFilesAndLinesAreLeftOut) {
         {"negative inode", head + "/g/B.prof\t1\t-2\t3\t4\t5\t6\tNo\t\t\t\t\t\n" + good, {"/g/A.prof"}},
         {"empty number", head + "/g/B.prof\t1\t2\t\t4\t5\t6\tNo\t\t\t\t\t\n" + good, {"/g/A.prof"}},
         {"no profile file", head + "\t1\t2\t3\t4\t5\t6\tNo\t\t\t\t\t\n" + good, {"/g/A.prof"}},
-        {"binary", QByteArray("\x7f"
-                              "ELF\0\0\1\2\n\t\t",
-                              12),
+        {"binary",
+         QByteArray("\x7f"
+                    "ELF\0\0\1\2\n\t\t",
+                    12),
          {}},
     };
     for (const auto& c : cases) {

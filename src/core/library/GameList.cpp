@@ -71,13 +71,15 @@ private:
 };
 
 // One reader's rows: those the filter kept, in the index's order, with their name keys, and their
-// positions in name order; and what it read of every profile file, the filter's or not.
+// positions in name order; and what the list now knows of every profile file, the filter's or not:
+// what it learned, and which files it knew unchanged, as the cache has them.
 struct TShare {
     std::vector<TGameRecord> rows;
     std::vector<QCollatorSortKey> keys;
     std::vector<size_t> byName;
-    std::vector<std::pair<QString, TKnownProfile>> read;
-    size_t readAnew = 0; // profile files read, not known unchanged; files that cannot be read not counted
+    std::vector<std::pair<QString, TKnownProfile>> learned;
+    std::vector<QString> unchanged;
+    size_t readAnew = 0; // of those learned, the profile files read
 
     bool Less(size_t a, const TShare& other, size_t b) const {
         return KeyedNameLess(keys[a], rows[a].Caption, other.keys[b], other.rows[b].Caption);
@@ -99,25 +101,15 @@ bool fromIndex(const TIndexTable& index, size_t i, const QHash<QString, TPlayRec
     return true;
 }
 
-// What the list needs to know of a profile file: what `cache` knows of it while the file is
-// unchanged, else the file read again. False when there is nothing to remember of it.
-bool knowProfile(const QString& file, const QHash<QString, TKnownProfile>* cache, qint64 readAtMs,
-                 TProfileColumns& columns, TKnownProfile& known, size_t& readAnew) {
-    if (cache) {
-        const auto cached = cache->constFind(file);
-        if (cached != cache->constEnd()) {
-            const std::optional<TFileStamp> now = FileStampOf(file);
-            if (now && StillHolds(cached->Stamp, cached->ReadAtMs, *now)) {
-                known = *cached;
-                return true;
-            }
-        }
-    }
-    known.ReadAtMs = readAtMs;
-    if (!columns.Read(file, known))
-        return false;
-    ++readAnew;
-    return true;
+// What `cache` knows of a profile file, while the file is unchanged.
+const TKnownProfile* knownUnchanged(const QString& file, const QHash<QString, TKnownProfile>* cache) {
+    if (!cache)
+        return nullptr;
+    const auto cached = cache->constFind(file);
+    if (cached == cache->constEnd())
+        return nullptr;
+    const std::optional<TFileStamp> now = FileStampOf(file);
+    return now && StillHolds(cached->Stamp, cached->ReadAtMs, *now) ? &*cached : nullptr;
 }
 
 void showKnown(const TKnownProfile& known, TGameRecord& record) {
@@ -146,31 +138,47 @@ std::vector<TGameRecord> readProfilesInOrder(const TIndexTable& index, const QHa
         const size_t first = reader * share;
         const size_t end = std::min(count, first + share);
         mine.rows.reserve(end - first);
-        if (cache)
-            mine.read.reserve(end - first);
+        if (cache && cache->isEmpty())
+            mine.learned.reserve(end - first);
+        else if (cache)
+            mine.unchanged.reserve(end - first);
         for (size_t i = first; i < end; ++i) {
             TGameRecord& record = mine.rows.emplace_back();
             if (!fromIndex(index, i, plays, record)) {
                 mine.rows.pop_back();
                 continue;
             }
-            TKnownProfile known;
-            const bool remembered = knowProfile(record.Data.ProfFile, cache, readAtMs, columns, known, mine.readAnew);
-            showKnown(known, record);
             const QString file = record.Data.ProfFile;
+            // What the cache knows stays in it; what changes is learned into `fresh`.
+            const TKnownProfile* cached = knownUnchanged(file, cache);
+            TKnownProfile fresh;
+            bool remembered = true;
+            if (!cached) {
+                fresh.ReadAtMs = readAtMs;
+                remembered = columns.Read(file, fresh);
+                mine.readAnew += remembered;
+            }
+            showKnown(cached ? *cached : fresh, record);
             if (keep(record)) {
-                if (!known.NameKey || known.Caption != record.Caption) {
-                    known.Caption = record.Caption;
-                    known.Searchable = SearchableText(record.Caption, record.Data);
-                    known.NameKey = NameSortKey(record.Caption);
+                if (cached && (!cached->NameKey || cached->Caption != record.Caption)) {
+                    fresh = *cached;
+                    cached = nullptr;
                 }
-                record.Searchable = known.Searchable;
-                mine.keys.push_back(*known.NameKey);
+                if (!cached && (!fresh.NameKey || fresh.Caption != record.Caption)) {
+                    fresh.Caption = record.Caption;
+                    fresh.Searchable = SearchableText(record.Caption, record.Data);
+                    fresh.NameKey = NameSortKey(record.Caption);
+                }
+                const TKnownProfile& named = cached ? *cached : fresh;
+                record.Searchable = named.Searchable;
+                mine.keys.push_back(*named.NameKey);
             } else {
                 mine.rows.pop_back();
             }
-            if (cache && remembered)
-                mine.read.emplace_back(file, std::move(known));
+            if (cache && cached)
+                mine.unchanged.push_back(file);
+            else if (cache && remembered)
+                mine.learned.emplace_back(file, std::move(fresh));
         }
         mine.byName.resize(mine.rows.size());
         for (size_t i = 0; i < mine.byName.size(); ++i)
@@ -204,17 +212,26 @@ std::vector<TGameRecord> readProfilesInOrder(const TIndexTable& index, const QHa
         merged.push_back(std::move(shares[least].rows[shares[least].byName[next[least]++]]));
     }
     if (cache) { // what this fill read, and nothing of profiles gone since
-        QHash<QString, TKnownProfile> known;
-        known.reserve(static_cast<qsizetype>(count));
-        size_t readAnew = 0;
-        for (TShare& s : shares) {
+        size_t learned = 0, unchanged = 0, readAnew = 0;
+        for (const TShare& s : shares) {
+            learned += s.learned.size();
+            unchanged += s.unchanged.size();
             readAnew += s.readAnew;
-            for (auto& [file, profile] : s.read)
-                known.insert(file, std::move(profile));
         }
-        // Read nothing anew, it knows a part of what it knew: the same when as large.
-        cacheChanged = readAnew > 0 || known.size() != cache->size();
-        *cache = std::move(known);
+        // Nothing learned and every known file still there: the cache stays as it is.
+        if (learned > 0 || unchanged != static_cast<size_t>(cache->size())) {
+            QHash<QString, TKnownProfile> known;
+            known.reserve(static_cast<qsizetype>(learned + unchanged));
+            for (TShare& s : shares) {
+                for (const QString& file : s.unchanged)
+                    known.insert(file, cache->value(file));
+                for (auto& [file, profile] : s.learned)
+                    known.insert(file, std::move(profile));
+            }
+            // Having read nothing, it knows a part of what it knew: the same when as large.
+            cacheChanged = readAnew > 0 || known.size() != cache->size();
+            *cache = std::move(known);
+        }
     }
     return merged;
 }

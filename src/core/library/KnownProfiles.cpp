@@ -26,11 +26,20 @@ QByteArray escaped(const QString& text) {
     QByteArray bytes;
     for (const char c : text.toUtf8()) {
         switch (c) {
-        case '\\': bytes += "\\\\"; break;
-        case '\t': bytes += "\\t"; break;
-        case '\n': bytes += "\\n"; break;
-        case '\r': bytes += "\\r"; break;
-        default: bytes += c;
+        case '\\':
+            bytes += "\\\\";
+            break;
+        case '\t':
+            bytes += "\\t";
+            break;
+        case '\n':
+            bytes += "\\n";
+            break;
+        case '\r':
+            bytes += "\\r";
+            break;
+        default:
+            bytes += c;
         }
     }
     return bytes;
@@ -103,8 +112,7 @@ QHash<QString, TKnownProfile> ReadKnownProfiles(const QString& file) {
         return profiles;
     const std::string_view text(bytes);
     // A line counts only with its line end: the last one of a cut file is left out.
-    for (size_t start = header.size(), end; (end = text.find('\n', start)) != std::string_view::npos;
-         start = end + 1) {
+    for (size_t start = header.size(), end; (end = text.find('\n', start)) != std::string_view::npos; start = end + 1) {
         QString profileFile;
         TKnownProfile known;
         if (parseLine(text.substr(start, end - start), profileFile, known))
@@ -121,10 +129,9 @@ void WriteKnownProfiles(const QString& file, const QHash<QString, TKnownProfile>
         const TKnownProfile& known = profiles[profileFile];
         const TFileStamp& stamp = known.Stamp;
         bytes += escaped(profileFile);
-        for (const QByteArray& number :
-             {QByteArray::number(stamp.Device), QByteArray::number(stamp.Inode), QByteArray::number(stamp.Size),
-              QByteArray::number(stamp.ModifiedNs), QByteArray::number(stamp.ChangedNs),
-              QByteArray::number(known.ReadAtMs)})
+        for (const QByteArray& number : {QByteArray::number(stamp.Device), QByteArray::number(stamp.Inode),
+                                         QByteArray::number(stamp.Size), QByteArray::number(stamp.ModifiedNs),
+                                         QByteArray::number(stamp.ChangedNs), QByteArray::number(known.ReadAtMs)})
             bytes += '\t' + number;
         bytes += '\t' + escaped(known.SetupText);
         for (const TCategory& category : Categories())
