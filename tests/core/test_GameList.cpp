@@ -3,6 +3,7 @@
 #include "core/settings/NameOrder.h"
 #include "core/settings/Store.h"
 #include "support/FileUtil.h"
+#include "support/GenreProfile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -63,12 +64,9 @@ TEST(ReadGameList, ALongListKeepsEachProfilesValues) {
 TEST(ReadGameList, ARefillReadsOnlyTheProfilesWrittenSince) {
     QTemporaryDir dir;
     const QString folder = dir.path() + "/";
-    const auto profile = [&folder](const char* name, const char* genre) {
-        WriteBytes(folder + name + ".prof", QByteArray("[ExtraInfo]\r\nGenre=") + genre + "\r\n");
-        return "[" + QByteArray(name) + "]\r\nprof=" + folder.toUtf8() + name + ".prof\r\n";
-    };
-    const QByteArray a = profile("Alpha", "Action"), b = profile("Beta", "Puzzle"), c = profile("Gamma", "Sports");
-    WriteBytes(folder + "Profiles.dat", a + b + c + profile("Delta", "Racing"));
+    const QByteArray a = WriteGenreProfile(folder, "Alpha", "Action"), b = WriteGenreProfile(folder, "Beta", "Puzzle"),
+                     c = WriteGenreProfile(folder, "Gamma", "Sports");
+    WriteBytes(folder + "Profiles.dat", a + b + c + WriteGenreProfile(folder, "Delta", "Racing"));
     const TStore store = TStore::In(folder);
     const QByteArray playHead = "VortanPlayRecords\t1\n";
     WriteBytes(folder + "PlayRecords.dat",

@@ -2,6 +2,7 @@
 #include "core/settings/AtomicFile.h"
 #include "core/settings/Store.h"
 #include "support/FileUtil.h"
+#include "support/GenreProfile.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -125,11 +126,8 @@ TEST(KnownProfiles, UnusableFilesAndLinesAreLeftOut) {
 TEST(KnownProfiles, TheFirstFillOfAListTakesWhatWasKept) {
     QTemporaryDir dir;
     const QString folder = dir.path() + "/";
-    const auto profile = [&folder](const char* name, const char* genre) {
-        WriteBytes(folder + name + ".prof", QByteArray("[ExtraInfo]\r\nGenre=") + genre + "\r\n");
-        return "[" + QByteArray(name) + "]\r\nprof=" + folder.toUtf8() + name + ".prof\r\n";
-    };
-    WriteBytes(folder + "Profiles.dat", profile("Alpha", "Action") + profile("Beta", "Puzzle"));
+    WriteBytes(folder + "Profiles.dat",
+               WriteGenreProfile(folder, "Alpha", "Action") + WriteGenreProfile(folder, "Beta", "Puzzle"));
     TStore store = TStore::In(folder);
     const QString alpha = folder + "Alpha.prof", beta = folder + "Beta.prof", gone = folder + "Gone.prof";
     const TFileStamp alphaStamp = *FileStampOf(alpha), betaStamp = *FileStampOf(beta);
