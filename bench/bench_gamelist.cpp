@@ -5,6 +5,7 @@
 // FillAll fills the same list again, as a click in the tree does (files unchanged since the last
 // fill are not read again); FillAllAfresh reads every file, as the list's first fill does.
 #include "BenchSupport.h"
+#include "core/library/KnownProfiles.h"
 #include "core/settings/AtomicFile.h"
 #include "core/settings/IniFile.h"
 #include "core/settings/Store.h"
@@ -16,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QTemporaryDir>
 #include <QThreadPool>
@@ -176,6 +178,34 @@ void FillAllAfresh(benchmark::State& state) {
     state.counters["rows"] = view.Model()->rowCount();
 }
 BENCHMARK(FillAllAfresh)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+// What a fill that read any profile anew leaves a worker to do: the list cache file written again
+// (the window does not wait for it), and what the next start reads of it.
+void KeepTheListCache(benchmark::State& state) {
+    const TBenchStore& s = MadeOnce<TBenchStore>(static_cast<int>(state.range(0)));
+    TListReadCache cache;
+    ReadGameList(s.store, fkAll, QString(), &cache);
+    for (auto _ : state)
+        WriteKnownProfiles(s.store.ListCacheFile, cache.Profiles);
+    state.counters["bytes"] = static_cast<double>(QFileInfo(s.store.ListCacheFile).size());
+}
+BENCHMARK(KeepTheListCache)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+void ReadTheListCache(benchmark::State& state) {
+    const TBenchStore& s = MadeOnce<TBenchStore>(static_cast<int>(state.range(0)));
+    WriteKnownProfiles(s.store.ListCacheFile, [&s] {
+        TListReadCache cache;
+        ReadGameList(s.store, fkAll, QString(), &cache);
+        return cache.Profiles;
+    }());
+    for (auto _ : state) {
+        QHash<QString, TKnownProfile> known = ReadKnownProfiles(s.store.ListCacheFile);
+        state.PauseTiming();
+        known = {}; // the list keeps it until its next fill
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(ReadTheListCache)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 void FillAllPlayed(benchmark::State& state) { fillAllOf<TPlayedBenchStore>(state); }
 BENCHMARK(FillAllPlayed)->Arg(10000)->Unit(benchmark::kMillisecond);

@@ -226,7 +226,7 @@ std::vector<TGameRecord> readProfilesInOrder(const TIndexTable& index, const QHa
                 for (const QString& file : s.unchanged)
                     known.insert(file, cache->value(file));
                 for (auto& [file, profile] : s.learned)
-                    known.insert(file, std::move(profile));
+                    known.emplace(std::move(file), std::move(profile)); // insert() would copy
             }
             // Having read nothing, it knows a part of what it knew: the same when as large.
             cacheChanged = readAnew > 0 || known.size() != cache->size();

@@ -4,10 +4,12 @@
 #include "core/settings/AtomicFile.h"
 #include "core/settings/Errors.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -66,32 +68,48 @@ template <typename TNumber> bool readNumber(std::string_view field, TNumber& num
     return error == std::errc() && end == field.data() + field.size() && !field.empty();
 }
 
-// The profile of one line; false for a line that is broken.
-bool parseLine(std::string_view line, QString& file, TKnownProfile& known) {
-    std::vector<std::string_view> fields;
-    fields.reserve(fieldsPerLine());
-    for (size_t start = 0;;) {
-        const size_t tab = line.find('\t', start);
-        fields.push_back(line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
-        if (tab == std::string_view::npos)
-            break;
-        start = tab + 1;
+// Reads the lines of one file, whose bytes outlive it. The setup text and the categories' values
+// repeat from game to game: each distinct one is made into text once, and shared.
+class TLineReader {
+public:
+    // The profile of one line; false for a line that is broken.
+    bool Read(std::string_view line, QString& file, TKnownProfile& known) {
+        m_fields.clear();
+        for (size_t start = 0;;) {
+            const size_t tab = line.find('\t', start);
+            m_fields.push_back(
+                line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
+            if (tab == std::string_view::npos)
+                break;
+            start = tab + 1;
+        }
+        if (m_fields.size() != fieldsPerLine())
+            return false;
+        TFileStamp& stamp = known.Stamp;
+        if (!readNumber(m_fields[1], stamp.Device) || !readNumber(m_fields[2], stamp.Inode) ||
+            !readNumber(m_fields[3], stamp.Size) || !readNumber(m_fields[4], stamp.ModifiedNs) ||
+            !readNumber(m_fields[5], stamp.ChangedNs) || !readNumber(m_fields[6], known.ReadAtMs))
+            return false;
+        file = fieldText(m_fields[0]);
+        size_t next = 7;
+        known.SetupText = shared(m_fields[next++]);
+        for (const TCategory& category : Categories())
+            known.Values.*category.value = shared(m_fields[next++]);
+        known.Values.Notes = fieldText(m_fields[next]);
+        return !file.isEmpty();
     }
-    if (fields.size() != fieldsPerLine())
-        return false;
-    TFileStamp& stamp = known.Stamp;
-    if (!readNumber(fields[1], stamp.Device) || !readNumber(fields[2], stamp.Inode) ||
-        !readNumber(fields[3], stamp.Size) || !readNumber(fields[4], stamp.ModifiedNs) ||
-        !readNumber(fields[5], stamp.ChangedNs) || !readNumber(fields[6], known.ReadAtMs))
-        return false;
-    file = fieldText(fields[0]);
-    size_t next = 7;
-    known.SetupText = fieldText(fields[next++]);
-    for (const TCategory& category : Categories())
-        known.Values.*category.value = fieldText(fields[next++]);
-    known.Values.Notes = fieldText(fields[next]);
-    return !file.isEmpty();
-}
+
+private:
+    QString shared(std::string_view field) {
+        const auto [text, made] = m_texts.try_emplace(field);
+        if (made)
+            text->second = fieldText(field);
+        return text->second;
+    }
+
+    std::vector<std::string_view> m_fields;
+    std::unordered_map<std::string_view, QString> m_texts;
+};
 
 } // namespace
 
@@ -111,12 +129,14 @@ QHash<QString, TKnownProfile> ReadKnownProfiles(const QString& file) {
     if (bytes.size() > kMostBytes || bytes.compare(0, header.size(), header) != 0)
         return profiles;
     const std::string_view text(bytes);
+    profiles.reserve(static_cast<qsizetype>(std::count(text.begin(), text.end(), '\n')));
+    TLineReader lines;
     // A line counts only with its line end: the last one of a cut file is left out.
     for (size_t start = header.size(), end; (end = text.find('\n', start)) != std::string_view::npos; start = end + 1) {
         QString profileFile;
         TKnownProfile known;
-        if (parseLine(text.substr(start, end - start), profileFile, known))
-            profiles.insert(profileFile, std::move(known));
+        if (lines.Read(text.substr(start, end - start), profileFile, known))
+            profiles.emplace(std::move(profileFile), std::move(known)); // insert() would copy
     }
     return profiles;
 }
