@@ -20,31 +20,58 @@ constexpr int kVersion = 1;
 // Far above the file of any library (a line is a few hundred bytes).
 constexpr size_t kMostBytes = 64 * 1024 * 1024;
 
-// A line: the profile file; its stamp and when it was read; the setup text; one value per category;
-// the notes. Tabs, line breaks and backslashes inside a field are written as "\t", "\n", "\r", "\\".
-size_t fieldsPerLine() { return 1 + 6 + 1 + Categories().size() + 1; }
+// A line: the profile file; its stamp and when it was read; its texts (textsOf). Tabs, line breaks
+// and backslashes inside a field are written as "\t", "\n", "\r", "\\".
+constexpr size_t kFirstText = 7;
 
-QByteArray escaped(const QString& text) {
-    QByteArray bytes;
-    for (const char c : text.toUtf8()) {
+// The texts of a profile in the order of a line: the setup text, one value per category, the notes.
+template <typename TProfile> auto textsOf(TProfile& known) {
+    std::vector<decltype(&known.SetupText)> texts{&known.SetupText};
+    for (const TCategory& category : Categories())
+        texts.push_back(&(known.Values.*category.value));
+    texts.push_back(&known.Values.Notes);
+    return texts;
+}
+
+size_t fieldsPerLine() {
+    static const size_t fields = [] {
+        TKnownProfile none;
+        return kFirstText + textsOf(none).size();
+    }();
+    return fields;
+}
+
+void appendEscaped(QByteArray& out, const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    if (std::none_of(bytes.begin(), bytes.end(),
+                     [](char c) { return c == '\\' || c == '\t' || c == '\n' || c == '\r'; })) {
+        out += bytes;
+        return;
+    }
+    for (const char c : bytes) {
         switch (c) {
         case '\\':
-            bytes += "\\\\";
+            out += "\\\\";
             break;
         case '\t':
-            bytes += "\\t";
+            out += "\\t";
             break;
         case '\n':
-            bytes += "\\n";
+            out += "\\n";
             break;
         case '\r':
-            bytes += "\\r";
+            out += "\\r";
             break;
         default:
-            bytes += c;
+            out += c;
         }
     }
-    return bytes;
+}
+
+template <typename TNumber> void appendNumber(QByteArray& out, TNumber number) {
+    char digits[24];
+    const auto written = std::to_chars(std::begin(digits), std::end(digits), number);
+    out.append(digits, written.ptr - digits);
 }
 
 QString fieldText(std::string_view field) {
@@ -69,7 +96,7 @@ template <typename TNumber> bool readNumber(std::string_view field, TNumber& num
 }
 
 // Reads the lines of one file, whose bytes outlive it. The setup text and the categories' values
-// repeat from game to game: each distinct one is made into text once, and shared.
+// repeat from game to game (and most notes are empty): each distinct text is made once, and shared.
 class TLineReader {
 public:
     // The profile of one line; false for a line that is broken.
@@ -91,11 +118,9 @@ public:
             !readNumber(m_fields[5], stamp.ChangedNs) || !readNumber(m_fields[6], known.ReadAtMs))
             return false;
         file = fieldText(m_fields[0]);
-        size_t next = 7;
-        known.SetupText = shared(m_fields[next++]);
-        for (const TCategory& category : Categories())
-            known.Values.*category.value = shared(m_fields[next++]);
-        known.Values.Notes = fieldText(m_fields[next]);
+        size_t field = kFirstText;
+        for (QString* text : textsOf(known))
+            *text = shared(m_fields[field++]);
         return !file.isEmpty();
     }
 
@@ -148,15 +173,20 @@ void WriteKnownProfiles(const QString& file, const QHash<QString, TKnownProfile>
     for (const QString& profileFile : files) {
         const TKnownProfile& known = profiles[profileFile];
         const TFileStamp& stamp = known.Stamp;
-        bytes += escaped(profileFile);
-        for (const QByteArray& number : {QByteArray::number(stamp.Device), QByteArray::number(stamp.Inode),
-                                         QByteArray::number(stamp.Size), QByteArray::number(stamp.ModifiedNs),
-                                         QByteArray::number(stamp.ChangedNs), QByteArray::number(known.ReadAtMs)})
-            bytes += '\t' + number;
-        bytes += '\t' + escaped(known.SetupText);
-        for (const TCategory& category : Categories())
-            bytes += '\t' + escaped(known.Values.*category.value);
-        bytes += '\t' + escaped(known.Values.Notes) + '\n';
+        appendEscaped(bytes, profileFile);
+        bytes += '\t';
+        appendNumber(bytes, stamp.Device);
+        bytes += '\t';
+        appendNumber(bytes, stamp.Inode);
+        for (const qint64 number : {stamp.Size, stamp.ModifiedNs, stamp.ChangedNs, known.ReadAtMs}) {
+            bytes += '\t';
+            appendNumber(bytes, number);
+        }
+        for (const QString* text : textsOf(known)) {
+            bytes += '\t';
+            appendEscaped(bytes, *text);
+        }
+        bytes += '\n';
     }
     WriteFileAtomically(file, bytes);
 }
