@@ -332,7 +332,9 @@ void RemoveThousandOfTenThousand(benchmark::State& state) {
                     ReadWholeFile(file, original[file]);
                 writePlainly(file, original[file]);
             }
-        ::sync(); // written long ago, as a user's are: the index's save must not flush them
+        ::sync();                             // written long ago, as a user's are: the index's save must not flush them
+        if (view.ReadCache().Keeping.valid()) // the files put back were read: the list keeps them
+            view.ReadCache().Keeping.wait();
         state.ResumeTiming();
         commands.aRemoveProfileExecute();
         QCoreApplication::processEvents();

@@ -176,4 +176,22 @@ TEST(KnownProfiles, TheFirstFillOfAListTakesWhatWasKept) {
     EXPECT_FALSE(QFile::exists(store.ListCacheFile));
 }
 
+// Fills one after another, each reading a profile written since the last, keep their knowledge in
+// their order: the file ends with what the last one knew.
+TEST(KnownProfiles, TheLastFillIsKeptLast) {
+    QTemporaryDir dir;
+    const QString folder = dir.path() + "/";
+    WriteBytes(folder + "Profiles.dat", WriteGenreProfile(folder, "Alpha", "Genre 0"));
+    const TStore store = TStore::In(folder);
+    {
+        TListReadCache cache;
+        for (int fill = 1; fill <= 5; ++fill) {
+            WriteGenreProfile(folder, "Alpha", QByteArray("Genre " + QByteArray::number(fill)).constData());
+            ASSERT_EQ(ReadGameList(store, fkAll, QString(), &cache).front().Data.Genre,
+                      "Genre " + QString::number(fill));
+        }
+    }
+    EXPECT_EQ(ReadKnownProfiles(store.ListCacheFile).value(folder + "Alpha.prof").Values.Genre, "Genre 5");
+}
+
 } // namespace

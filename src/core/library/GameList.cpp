@@ -123,10 +123,10 @@ void showKnown(const TKnownProfile& known, TGameRecord& record) {
 // that wait. Each takes a share of the index's entries, reads their profiles (those `cache` does not
 // know unchanged), makes the searchable texts and name keys of the rows `keep` lets through and
 // orders them by name; the shares are then merged. A short list is read by the caller alone.
-// `cacheChanged` tells whether `cache` now knows anything else than before.
+// `readAnew` tells whether any profile file was read, not taken as `cache` knew it.
 template <typename TKeep>
 std::vector<TGameRecord> readProfilesInOrder(const TIndexTable& index, const QHash<QString, TPlayRecord>& plays,
-                                             QHash<QString, TKnownProfile>* cache, TKeep keep, bool& cacheChanged) {
+                                             QHash<QString, TKnownProfile>* cache, TKeep keep, bool& readAnew) {
     const size_t count = index.Size();
     const size_t readers = ProfileReaders(count);
     const size_t share = (count + readers - 1) / readers;
@@ -212,11 +212,11 @@ std::vector<TGameRecord> readProfilesInOrder(const TIndexTable& index, const QHa
         merged.push_back(std::move(shares[least].rows[shares[least].byName[next[least]++]]));
     }
     if (cache) { // what this fill read, and nothing of profiles gone since
-        size_t learned = 0, unchanged = 0, readAnew = 0;
+        size_t learned = 0, unchanged = 0;
         for (const TShare& s : shares) {
             learned += s.learned.size();
             unchanged += s.unchanged.size();
-            readAnew += s.readAnew;
+            readAnew = readAnew || s.readAnew > 0;
         }
         // Nothing learned and every known file still there: the cache stays as it is.
         if (learned > 0 || unchanged != static_cast<size_t>(cache->size())) {
@@ -228,8 +228,6 @@ std::vector<TGameRecord> readProfilesInOrder(const TIndexTable& index, const QHa
                 for (auto& [file, profile] : s.learned)
                     known.emplace(std::move(file), std::move(profile)); // insert() would copy
             }
-            // Having read nothing, it knows a part of what it knew: the same when as large.
-            cacheChanged = readAnew > 0 || known.size() != cache->size();
             *cache = std::move(known);
         }
     }
@@ -254,16 +252,18 @@ QHash<QString, TPlayRecord> playRecords(const QString& file, std::optional<TKnow
 }
 
 // Writes what `cache` knows of the profiles to the list cache file, away from the window thread,
-// after the write before it. A cache file that cannot be written costs the next start only time.
+// after the write before it (which the window does not wait for). A cache file that cannot be
+// written costs the next start only time.
 void keepForNextStart(const QString& file, TListReadCache& cache) {
-    if (cache.Keeping.valid())
-        cache.Keeping.wait();
-    cache.Keeping = std::async(std::launch::async, [file, profiles = cache.Profiles] {
-        try {
-            WriteKnownProfiles(file, profiles);
-        } catch (const EFileError&) {
-        }
-    });
+    cache.Keeping =
+        std::async(std::launch::async, [file, profiles = cache.Profiles, before = std::move(cache.Keeping)]() mutable {
+            if (before.valid())
+                before.wait();
+            try {
+                WriteKnownProfiles(file, profiles);
+            } catch (const EFileError&) {
+            }
+        });
 }
 
 } // namespace
@@ -297,14 +297,16 @@ std::vector<TGameRecord> ReadGameList(const TStore& store, TFilterKind kind, con
     if (cacheFileRead.valid())
         cache->Profiles = cacheFileRead.get();
     const QDateTime recentSince = QDateTime::currentDateTimeUtc().addDays(-kRecentlyPlayedDays);
-    bool cacheChanged = false;
+    bool readAnew = false;
     std::vector<TGameRecord> rows = readProfilesInOrder(
         index, plays, cache ? &cache->Profiles : nullptr,
         [kind, &value, &recentSince](const TGameRecord& record) {
             return passes(record.Data, kind, value, recentSince);
         },
-        cacheChanged);
-    if (cacheChanged && !store.ReadOnly)
+        readAnew);
+    // Only what was read is worth keeping: what is known of profiles gone since does no harm in the
+    // file, and the next start drops it.
+    if (readAnew && !store.ReadOnly)
         keepForNextStart(store.ListCacheFile, *cache);
     return rows;
 }

@@ -68,7 +68,7 @@ struct TKnownPlays {
     QHash<QString, TPlayRecord> Records;
 };
 // What the fills of one list read, for the next fill. The first fill takes what the store's list
-// cache file kept of the profiles; a fill that read any profile anew keeps all it knows there again.
+// cache file kept of the profiles; a fill that read any profile file keeps all it knows there again.
 struct TListReadCache {
     QHash<QString, TKnownProfile> Profiles; // by profile file
     std::optional<TKnownPlays> Plays;
@@ -85,8 +85,8 @@ bool StillHolds(const TFileStamp& then, qint64 readAtMs, const TFileStamp& now);
 // sorted by name (NameLess), each with its searchable text. Every profile file is read, also of
 // profiles the filter drops, and the play records, unless `cache` knows the file unchanged; a
 // profile that is missing or cannot be read counts as empty. `cache` is then made to hold what this
-// list read, and the store's list cache file to hold that too when it changed (unless the store is
-// read-only). Nothing else is written.
+// list read, and the store's list cache file to hold that too when a profile file was read (unless
+// the store is read-only). Nothing else is written.
 std::vector<TGameRecord> ReadGameList(const TStore& store, TFilterKind kind, const QString& value,
                                       TListReadCache* cache = nullptr);
 // How many threads read that many profiles for the list: reading thousands of files is mostly
