@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -171,7 +170,7 @@ void WriteKnownProfiles(const QString& file, const QHash<QString, TKnownProfile>
     files.sort();
     QByteArray bytes = kHeader + QByteArray::number(kVersion) + '\n';
     for (const QString& profileFile : files) {
-        const TKnownProfile& known = profiles[profileFile];
+        const TKnownProfile& known = *profiles.constFind(profileFile);
         const TFileStamp& stamp = known.Stamp;
         appendEscaped(bytes, profileFile);
         bytes += '\t';
