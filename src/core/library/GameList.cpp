@@ -15,6 +15,7 @@
 #include <future>
 #include <optional>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -158,20 +159,19 @@ std::vector<TGameRecord> readProfilesInOrder(const TIndexTable& index, const QHa
                 remembered = columns.Read(file, fresh);
                 mine.readAnew += remembered;
             }
-            showKnown(cached ? *cached : fresh, record);
+            const TKnownProfile* known = cached ? cached : &fresh;
+            showKnown(*known, record);
             if (keep(record)) {
-                if (cached && (!cached->NameKey || cached->Caption != record.Caption)) {
-                    fresh = *cached;
-                    cached = nullptr;
-                }
-                if (!cached && (!fresh.NameKey || fresh.Caption != record.Caption)) {
+                if (!known->NameKey || known->Caption != record.Caption) { // made for another name, or not yet
+                    if (cached)
+                        fresh = *std::exchange(cached, nullptr);
+                    known = &fresh;
                     fresh.Caption = record.Caption;
                     fresh.Searchable = SearchableText(record.Caption, record.Data);
                     fresh.NameKey = NameSortKey(record.Caption);
                 }
-                const TKnownProfile& named = cached ? *cached : fresh;
-                record.Searchable = named.Searchable;
-                mine.keys.push_back(*named.NameKey);
+                record.Searchable = known->Searchable;
+                mine.keys.push_back(*known->NameKey);
             } else {
                 mine.rows.pop_back();
             }
