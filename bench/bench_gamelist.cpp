@@ -3,7 +3,8 @@
 // against reading the same profiles' bytes from disk, in one run. As users' stores do, a
 // third of the profiles name an icon of the library (ten different ones) and a third an icon file that is gone.
 // FillAll fills the same list again, as a click in the tree does (files unchanged since the last
-// fill are not read again); FillAllAfresh reads every file, as the list's first fill does.
+// fill are not read again); FillAllAfresh reads every file, as a first fill with no list cache file
+// does.
 #include "BenchSupport.h"
 #include "core/library/KnownProfiles.h"
 #include "core/settings/AtomicFile.h"
@@ -164,7 +165,7 @@ template <typename TFixture> void fillAllOf(benchmark::State& state) {
 void FillAll(benchmark::State& state) { fillAllOf<TBenchStore>(state); }
 BENCHMARK(FillAll)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
-// The fill with nothing known from an earlier one, every profile file read: the list's first fill.
+// The fill with nothing known, every profile file read: the first fill with no list cache file.
 void FillAllAfresh(benchmark::State& state) {
     const TBenchStore& s = MadeOnce<TBenchStore>(static_cast<int>(state.range(0)));
     TGameListView view;
@@ -332,8 +333,10 @@ void RemoveThousandOfTenThousand(benchmark::State& state) {
                     ReadWholeFile(file, original[file]);
                 writePlainly(file, original[file]);
             }
-        ::sync();                             // written long ago, as a user's are: the index's save must not flush them
-        if (view.ReadCache().Keeping.valid()) // the files put back were read: the list keeps them
+        // Written long ago, as a user's are: the index's save must not flush them. The list read the
+        // files put back, and keeps what it read in the list cache file meanwhile.
+        ::sync();
+        if (view.ReadCache().Keeping.valid())
             view.ReadCache().Keeping.wait();
         state.ResumeTiming();
         commands.aRemoveProfileExecute();
