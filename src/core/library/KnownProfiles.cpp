@@ -17,7 +17,7 @@ const QByteArray kHeader = "VortanListCache\t";
 // Raised whenever what a line holds changes meaning: a file of any other version is not read.
 constexpr int kVersion = 1;
 // Far above the file of any library (a line is a few hundred bytes).
-constexpr size_t kMostBytes = 64 * 1024 * 1024;
+constexpr qint64 kMostBytes = 64 * 1024 * 1024;
 
 // A line: the profile file; its stamp and when it was read; its texts (textsOf). Tabs, line breaks
 // and backslashes inside a field are written as "\t", "\n", "\r", "\\".
@@ -139,18 +139,15 @@ private:
 
 QHash<QString, TKnownProfile> ReadKnownProfiles(const QString& file) {
     QHash<QString, TKnownProfile> profiles;
-    const std::optional<TFileStamp> stamp = FileStampOf(file);
-    if (!stamp || stamp->Size > static_cast<qint64>(kMostBytes))
-        return profiles;
     std::string bytes;
     try {
-        if (!ReadWholeFile(file, bytes))
+        if (!ReadWholeFile(file, bytes, kMostBytes))
             return profiles;
-    } catch (const EFileError&) {
+    } catch (const EFileError&) { // also one beyond the size
         return profiles;
     }
     const std::string header = kHeader.toStdString() + std::to_string(kVersion) + '\n';
-    if (bytes.size() > kMostBytes || bytes.compare(0, header.size(), header) != 0)
+    if (bytes.compare(0, header.size(), header) != 0)
         return profiles;
     const std::string_view text(bytes);
     profiles.reserve(static_cast<qsizetype>(std::count(text.begin(), text.end(), '\n')));

@@ -48,13 +48,11 @@ QDateTime utcTime(QByteArrayView text) {
 TFileState parse(const QString& file, QHash<QString, TPlayRecord>& records) {
     QByteArray bytes;
     try {
-        if (!ReadWholeFile(file, bytes))
+        if (!ReadWholeFile(file, bytes, kMostBytes))
             return TFileState::Missing;
-    } catch (const EFileError&) {
+    } catch (const EFileError&) { // also one beyond the size
         return TFileState::Unusable;
     }
-    if (bytes.size() > kMostBytes)
-        return TFileState::Unusable;
     const QList<QByteArray> lines = bytes.split('\n');
     if (!lines.first().startsWith(kHeader))
         return bytes.isEmpty() ? TFileState::Read : TFileState::Unusable;

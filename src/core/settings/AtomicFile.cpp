@@ -17,9 +17,6 @@
 
 namespace {
 
-// Well above any real store file: a profile is a few KB, an index of 100,000 games a few tens of MB.
-constexpr qint64 kMaxStoreFileSize = 256 * 1024 * 1024;
-
 QString systemErrorText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 [[noreturn]] void throwFileError(const char* what, const QString& path, int error) {
@@ -198,7 +195,8 @@ TFileStamp stampOf(const struct stat& st) {
 }
 
 // Reads the whole file into `data` (a QByteArray or a std::string).
-template <typename TBuffer> bool readWholeFile(const QString& path, TBuffer& data, TFileStamp* stamp = nullptr) {
+template <typename TBuffer>
+bool readWholeFile(const QString& path, TBuffer& data, qint64 mostBytes, TFileStamp* stamp = nullptr) {
     const QByteArray name = QFile::encodeName(path);
     // Not blocking: a pipe named here must not hang the program in open().
     const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -214,13 +212,13 @@ template <typename TBuffer> bool readWholeFile(const QString& path, TBuffer& dat
             throwFileError("Cannot open file", path, EISDIR);
         throw EFileError(QStringLiteral("Cannot open file \"%1\". It is not a regular file").arg(path));
     }
-    if (st.st_size > kMaxStoreFileSize) {
+    if (st.st_size > mostBytes) {
         ::close(fd);
         throw EFileError(QStringLiteral("Cannot open file \"%1\". At %2 MB it is larger than any file of the "
                                         "store can be (%3 MB)")
                              .arg(path)
                              .arg(st.st_size / (1024 * 1024))
-                             .arg(kMaxStoreFileSize / (1024 * 1024)));
+                             .arg(mostBytes / (1024 * 1024)));
     }
     if (stamp)
         *stamp = stampOf(st);
@@ -241,7 +239,7 @@ template <typename TBuffer> bool readWholeFile(const QString& path, TBuffer& dat
         if (got == 0)
             break;
         size += static_cast<size_t>(got);
-        if (size > static_cast<size_t>(kMaxStoreFileSize)) { // grew while being read
+        if (size > static_cast<size_t>(mostBytes)) { // grew while being read
             ::close(fd);
             throw EFileError(
                 QStringLiteral("Cannot open file \"%1\". It is larger than any file of the store can be").arg(path));
@@ -257,12 +255,16 @@ template <typename TBuffer> bool readWholeFile(const QString& path, TBuffer& dat
 
 } // namespace
 
-bool ReadWholeFile(const QString& path, QByteArray& data) { return readWholeFile(path, data); }
+bool ReadWholeFile(const QString& path, QByteArray& data, qint64 mostBytes) {
+    return readWholeFile(path, data, mostBytes);
+}
 
-bool ReadWholeFile(const QString& path, std::string& data) { return readWholeFile(path, data); }
+bool ReadWholeFile(const QString& path, std::string& data, qint64 mostBytes) {
+    return readWholeFile(path, data, mostBytes);
+}
 
 bool ReadWholeFile(const QString& path, std::string& data, TFileStamp& stamp) {
-    return readWholeFile(path, data, &stamp);
+    return readWholeFile(path, data, kMaxStoreFileSize, &stamp);
 }
 
 std::optional<TFileStamp> FileStampOf(const QString& path) {

@@ -28,14 +28,19 @@ public:
     void Flush();
 };
 
+// Well above any real store file: a profile is a few KB, an index of 100,000 games a few tens of MB.
+inline constexpr qint64 kMaxStoreFileSize = 256 * 1024 * 1024;
+
 // What the temporary file of a save adds to the file's name, before six characters of its own:
 // "Profiles.dat.vortan-save-Ab12Cd". Only such names are a cut-off save's leftovers.
 inline constexpr char kSaveMarker[] = ".vortan-save-";
 
 // Reads a whole file. Returns false when it does not exist; throws EFileError when it exists but
 // cannot be read.
-bool ReadWholeFile(const QString& path, QByteArray& data);
-bool ReadWholeFile(const QString& path, std::string& data);
+// A file over `mostBytes` is not read (EFileError): a file of a kind that stays small sets its own
+// bound.
+bool ReadWholeFile(const QString& path, QByteArray& data, qint64 mostBytes = kMaxStoreFileSize);
+bool ReadWholeFile(const QString& path, std::string& data, qint64 mostBytes = kMaxStoreFileSize);
 
 // What tells one state of a file from another without reading it. A file written again gets
 // another stamp: its change time moves even when its size and modification time are put back.
