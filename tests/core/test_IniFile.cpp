@@ -325,6 +325,48 @@ TEST(IniFileErase, ManySectionsAtOnceAsOneAtATime) {
     EXPECT_EQ(atOnce.ReadString("B", "k", ""), "2");
 }
 
+// Files of many sections look names up through an index that changes in place: after each change
+// every name must be found where a fresh load of the same text finds it.
+TEST(IniFileErase, ManySectionsFindWhatAFreshLoadFinds) {
+    QByteArray text;
+    for (int i = 0; i < 60; ++i) // "Game 0" to "Game 39", the first twenty twice
+        text += "[" + QByteArray(i % 3 == 0 ? "GAME " : "Game ") + QByteArray::number(i % 40) +
+                "]\r\nk=" + QByteArray::number(i) + "\r\n";
+    TUseIni ini("x.ini", text);
+    const auto expectAsFreshlyLoaded = [&ini](const char* step) {
+        const TUseIni fresh("x.ini", ini.ToBytes());
+        for (int i = 0; i < 45; ++i) {
+            const QString name = QStringLiteral("game %1").arg(i);
+            EXPECT_EQ(ini.SectionExists(name), fresh.SectionExists(name)) << step << ": " << name.toStdString();
+            EXPECT_EQ(ini.ReadString(name, "k", "none"), fresh.ReadString(name, "k", "none"))
+                << step << ": " << name.toStdString();
+        }
+    };
+    // The later of "Game 3" goes (the earlier is found again), and of "Game 1" too though named
+    // twice; "Game 30" had one.
+    ini.EraseSections({"game 3", "Game 1", "GAME 1", "game 30", "game 44"});
+    expectAsFreshlyLoaded("erased at once");
+    EXPECT_EQ(ini.ReadString("game 3", "k", ""), "3");
+    EXPECT_EQ(ini.ReadString("game 1", "k", ""), "1");
+    EXPECT_FALSE(ini.SectionExists("game 30"));
+    ini.EraseSection("Game 5");
+    expectAsFreshlyLoaded("erased one");
+    EXPECT_TRUE(ini.RenameSection("Game 7", "Game 41", true));
+    EXPECT_TRUE(ini.RenameSection("Game 8", "GAME 8", true));
+    expectAsFreshlyLoaded("renamed");
+    EXPECT_EQ(ini.ReadString("game 41", "k", ""), "47");
+    ini.PutString("Game 30", "k", "new");
+    ini.PutString("Game 42", "k", "new");
+    expectAsFreshlyLoaded("added");
+    ini.EraseSections({"game 0",  "game 2",  "game 4",  "game 6",  "game 9",  "game 10", "game 11",
+                       "game 12", "game 13", "game 14", "game 15", "game 16", "game 17", "game 18",
+                       "game 19", "game 20", "game 21", "game 22", "game 23", "game 24", "game 25",
+                       "game 26", "game 27", "game 28", "game 29"});
+    expectAsFreshlyLoaded("erased down to a few");
+    ini.PutString("Game 43", "k", "new");
+    expectAsFreshlyLoaded("added to a few");
+}
+
 } // namespace
 
 namespace {

@@ -233,13 +233,20 @@ std::string_view TUseIni::keep(std::string text) {
 // Below this many sections a scan is as quick as a hash lookup and costs nothing to build.
 constexpr size_t kIndexedSections = 24;
 
+// Brought up to date in place rather than made anew: after sections are erased most names are still
+// there, and a new index would free and allocate a node for each.
 void TUseIni::rebuildIndex() {
-    m_index.clear();
-    if (m_sections.size() < kIndexedSections)
+    if (m_sections.size() < kIndexedSections) {
+        m_index.clear();
         return;
-    m_index.reserve(m_sections.size());
+    }
     for (size_t i = 0; i < m_sections.size(); ++i)
         m_index[foldedNameOf(m_sections[i])] = i; // later sections overwrite earlier ones
+    // What is left of names no section has any more.
+    for (auto it = m_index.begin(); it != m_index.end();) {
+        const bool current = it->second < m_sections.size() && m_sections[it->second].folded == it->first;
+        it = current ? std::next(it) : m_index.erase(it);
+    }
 }
 
 size_t TUseIni::sectionIndexOf(std::string_view folded) const {

@@ -203,20 +203,25 @@ int TGameListModel::Rename(int row, const QString& caption) {
     return shown != m_shown.end() && *shown == position ? static_cast<int>(shown - m_shown.begin()) : -1;
 }
 
-void TGameListModel::RemoveRows(const QList<int>& rows) {
+std::vector<TGameRow> TGameListModel::TakeRows(const QList<int>& rows) {
     // One reset for many rows: removing them one by one costs the views a pass over every row each.
     std::vector<char> removed(m_all.size(), 0);
     for (const int row : rows)
         if (row >= 0 && row < rowCount())
             removed[m_shown[static_cast<size_t>(row)]] = 1;
+    std::vector<TGameRow> taken;
     beginResetModel();
     size_t kept = 0; // the rows that stay move up in one pass
-    for (size_t row = 0; row < m_all.size(); ++row)
-        if (!removed[row])
+    for (size_t row = 0; row < m_all.size(); ++row) {
+        if (removed[row])
+            taken.push_back(std::move(m_all[row]));
+        else
             m_all[kept++] = std::move(m_all[row]);
+    }
     m_all.resize(kept);
     applySearch();
     endResetModel();
+    return taken;
 }
 
 void TGameListModel::SetFavorite(int row, bool favorite) {

@@ -50,8 +50,8 @@ public:
     // Gives a row a new caption and moves it to its sorted place; returns its new position, or -1
     // when the search no longer shows it.
     int Rename(int row, const QString& caption);
-    // Removes the rows (indexes as they are now) at once.
-    void RemoveRows(const QList<int>& rows);
+    // Takes the rows (indexes as they are now) out of the list at once and hands them over.
+    std::vector<TGameRow> TakeRows(const QList<int>& rows);
     void SetFavorite(int row, bool favorite);
     // The row's icon: its own when its file can be read as a picture, else the program's. Each
     // file is read once per fill, when a row naming it is first shown.

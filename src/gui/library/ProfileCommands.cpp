@@ -23,6 +23,9 @@
 #include <QThreadPool>
 #include <QUrl>
 
+#include <memory>
+#include <vector>
+
 namespace {
 
 // A name without the blanks and control characters a section name loses when it is read back.
@@ -84,7 +87,7 @@ public:
         : m_canonicalFolder(QFileInfo(profileFolder).canonicalFilePath()) {}
 
     bool InProfileFolder(const QString& file) {
-        const QString folder = QFileInfo(file).absolutePath();
+        const QString folder = folderPart(file);
         auto known = m_inside.constFind(folder);
         if (known == m_inside.constEnd())
             known = m_inside.insert(folder, !m_canonicalFolder.isEmpty() &&
@@ -93,17 +96,29 @@ public:
     }
 
 private:
+    // The folder as the path names it, which its canonical form then settles: cheaper than asking
+    // the file system to make each of thousands of paths absolute.
+    static QString folderPart(const QString& file) {
+        const qsizetype slash = file.lastIndexOf(QLatin1Char('/'));
+        if (slash < 0)
+            return QStringLiteral(".");
+        return slash == 0 ? QStringLiteral("/") : file.left(slash);
+    }
+
     QString m_canonicalFolder;
     QHash<QString, bool> m_inside;
 };
 
-// Deletes files nothing names any more on a worker: a thousand removed games are two thousand
-// deletions the window need not wait for.
-void deleteAwayFromWindow(const QStringList& files) {
-    QThreadPool::globalInstance()->start([files] {
+// Deletes files nothing names any more, and frees the rows of the removed games, on a worker: a
+// thousand removed games are two thousand deletions and a thousand rows' texts freed one cache miss
+// at a time, none of which the window need wait for.
+void disposeAwayFromWindow(const QStringList& files, std::vector<TGameRow> rows) {
+    auto taken = std::make_shared<std::vector<TGameRow>>(std::move(rows));
+    QThreadPool::globalInstance()->start([files, taken] {
         for (const QString& file : files)
             if (QFileInfo(file).isFile())
                 QFile::remove(file);
+        taken->clear();
     });
 }
 
@@ -148,8 +163,7 @@ void TProfileCommands::aRemoveProfileExecute() {
                 kept.append(file);
         }
     }
-    deleteAwayFromWindow(deleted);
-    m_games->Model()->RemoveRows(rows);
+    disposeAwayFromWindow(deleted, m_games->Model()->TakeRows(rows));
     if (!kept.isEmpty())
         ShowText(TMsgKind::Information, QStringLiteral("These files lie outside the profile folder and were kept:\n") +
                                             kept.join(QLatin1Char('\n')));
