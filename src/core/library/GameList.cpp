@@ -12,6 +12,7 @@
 #include "core/settings/TextTools.h"
 
 #include <algorithm>
+#include <atomic>
 #include <future>
 #include <optional>
 #include <thread>
@@ -121,65 +122,68 @@ void showKnown(const TKnownProfile& known, TGameRecord& record) {
 }
 
 // Reading thousands of profile files is mostly waiting on the system: a few readers at once share
-// that wait. Each takes a share of the index's entries, reads their profiles (those `cache` does not
-// know unchanged), makes the searchable texts and name keys of the rows `keep` lets through and
-// orders them by name; the shares are then merged. A short list is read by the caller alone.
-// `readAnew` tells whether any profile file was read, not taken as `cache` knew it.
+// that wait. Each takes entries of the index a block at a time, reads their profiles (those `cache`
+// does not know unchanged), makes the searchable texts and name keys of the rows `keep` lets through
+// and orders its rows by name; the shares are then merged. Blocks rather than fixed halves: a reader
+// held up by anything else on the machine leaves more of the index to the others, and none waits
+// for the slowest. A short list is read by the caller alone. `readAnew` tells whether any profile
+// file was read, not taken as `cache` knew it.
 template <typename TKeep>
 std::vector<TGameRecord> readProfilesInOrder(const TIndexTable& index, const QHash<QString, TPlayRecord>& plays,
                                              QHash<QString, TKnownProfile>* cache, TKeep keep, bool& readAnew) {
     const size_t count = index.Size();
     const size_t readers = ProfileReaders(count);
-    const size_t share = (count + readers - 1) / readers;
+    constexpr size_t kBlock = 64;
+    std::atomic<size_t> nextBlock{0};
     // Taken before any file is read: a file written during the fill is never thought older than it is.
     const qint64 readAtMs = QDateTime::currentMSecsSinceEpoch();
-    const auto readShare = [&index, &plays, &keep, cache, readAtMs, share, count](size_t reader) {
+    const auto readShare = [&index, &plays, &keep, &nextBlock, cache, readAtMs, count, readers] {
         TProfileColumns columns;
         TShare mine;
-        const size_t first = reader * share;
-        const size_t end = std::min(count, first + share);
-        mine.rows.reserve(end - first);
+        const size_t expected = count / readers + kBlock;
+        mine.rows.reserve(expected);
         if (cache && cache->isEmpty())
-            mine.learned.reserve(end - first);
+            mine.learned.reserve(expected);
         else if (cache)
-            mine.unchanged.reserve(end - first);
-        for (size_t i = first; i < end; ++i) {
-            TGameRecord& record = mine.rows.emplace_back();
-            if (!fromIndex(index, i, plays, record)) {
-                mine.rows.pop_back();
-                continue;
-            }
-            const QString file = record.Data.ProfFile;
-            // What the cache knows stays in it; what changes is learned into `fresh`.
-            const TKnownProfile* cached = knownUnchanged(file, cache);
-            TKnownProfile fresh;
-            bool remembered = true;
-            if (!cached) {
-                fresh.ReadAtMs = readAtMs;
-                remembered = columns.Read(file, fresh);
-                mine.readAnew += remembered;
-            }
-            const TKnownProfile* known = cached ? cached : &fresh;
-            showKnown(*known, record);
-            if (keep(record)) {
-                if (!known->NameKey || known->Caption != record.Caption) { // made for another name, or not yet
-                    if (cached)
-                        fresh = *std::exchange(cached, nullptr);
-                    known = &fresh;
-                    fresh.Caption = record.Caption;
-                    fresh.Searchable = SearchableText(record.Caption, record.Data);
-                    fresh.NameKey = NameSortKey(record.Caption);
+            mine.unchanged.reserve(expected);
+        for (size_t first; (first = nextBlock.fetch_add(kBlock)) < count;)
+            for (size_t i = first; i < std::min(count, first + kBlock); ++i) {
+                TGameRecord& record = mine.rows.emplace_back();
+                if (!fromIndex(index, i, plays, record)) {
+                    mine.rows.pop_back();
+                    continue;
                 }
-                record.Searchable = known->Searchable;
-                mine.keys.push_back(*known->NameKey);
-            } else {
-                mine.rows.pop_back();
+                const QString file = record.Data.ProfFile;
+                // What the cache knows stays in it; what changes is learned into `fresh`.
+                const TKnownProfile* cached = knownUnchanged(file, cache);
+                TKnownProfile fresh;
+                bool remembered = true;
+                if (!cached) {
+                    fresh.ReadAtMs = readAtMs;
+                    remembered = columns.Read(file, fresh);
+                    mine.readAnew += remembered;
+                }
+                const TKnownProfile* known = cached ? cached : &fresh;
+                showKnown(*known, record);
+                if (keep(record)) {
+                    if (!known->NameKey || known->Caption != record.Caption) { // made for another name, or not yet
+                        if (cached)
+                            fresh = *std::exchange(cached, nullptr);
+                        known = &fresh;
+                        fresh.Caption = record.Caption;
+                        fresh.Searchable = SearchableText(record.Caption, record.Data);
+                        fresh.NameKey = NameSortKey(record.Caption);
+                    }
+                    record.Searchable = known->Searchable;
+                    mine.keys.push_back(*known->NameKey);
+                } else {
+                    mine.rows.pop_back();
+                }
+                if (cache && cached)
+                    mine.unchanged.push_back(file);
+                else if (cache && remembered)
+                    mine.learned.emplace_back(file, std::move(fresh));
             }
-            if (cache && cached)
-                mine.unchanged.push_back(file);
-            else if (cache && remembered)
-                mine.learned.emplace_back(file, std::move(fresh));
-        }
         mine.byName.resize(mine.rows.size());
         for (size_t i = 0; i < mine.byName.size(); ++i)
             mine.byName[i] = i;
@@ -189,13 +193,13 @@ std::vector<TGameRecord> readProfilesInOrder(const TIndexTable& index, const QHa
     };
     std::vector<std::future<TShare>> others; // waited for however this function ends
     for (size_t reader = 1; reader < readers; ++reader)
-        others.push_back(std::async(std::launch::async, readShare, reader));
+        others.push_back(std::async(std::launch::async, readShare));
     std::vector<TShare> shares;
-    shares.push_back(readShare(0));
+    shares.push_back(readShare());
     for (std::future<TShare>& other : others)
         shares.push_back(other.get());
 
-    // The few shares merged: each time the least of their next rows, an earlier share first among equals.
+    // The few shares merged: each time the least of their next rows.
     size_t total = 0;
     for (const TShare& s : shares)
         total += s.rows.size();
