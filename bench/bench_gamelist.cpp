@@ -165,18 +165,19 @@ template <typename TFixture> void fillAllOf(benchmark::State& state) {
 void FillAll(benchmark::State& state) { fillAllOf<TBenchStore>(state); }
 BENCHMARK(FillAll)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
-// The fill with nothing known, every profile file read: the first fill with no list cache file.
+// The fill with nothing known, every profile file read: the first fill of a list, with no list
+// cache file. A new list each time, as at a start: the first fill has no rows before it to free.
 void FillAllAfresh(benchmark::State& state) {
     const TBenchStore& s = MadeOnce<TBenchStore>(static_cast<int>(state.range(0)));
-    TGameListView view;
+    auto view = std::make_unique<TGameListView>();
     for (auto _ : state) {
         state.PauseTiming();
-        view.ReadCache() = TListReadCache(); // which waits for the list cache file to be written
+        view = std::make_unique<TGameListView>(); // the old one waits for its list cache file's write
         QFile::remove(s.store.ListCacheFile);
         state.ResumeTiming();
-        FillGameList(&view, s.store, fkAll, QString());
+        FillGameList(view.get(), s.store, fkAll, QString());
     }
-    state.counters["rows"] = view.Model()->rowCount();
+    state.counters["rows"] = view->Model()->rowCount();
 }
 BENCHMARK(FillAllAfresh)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 

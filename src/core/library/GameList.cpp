@@ -142,6 +142,7 @@ std::vector<TGameRecord> readProfilesInOrder(const TIndexTable& index, const QHa
         TShare mine;
         const size_t expected = count / readers + kBlock;
         mine.rows.reserve(expected);
+        mine.keys.reserve(expected);
         if (cache && cache->isEmpty())
             mine.learned.reserve(expected);
         else if (cache)
