@@ -210,6 +210,7 @@ std::vector<TGameRow> TGameListModel::TakeRows(const QList<int>& rows) {
         if (row >= 0 && row < rowCount())
             removed[m_shown[static_cast<size_t>(row)]] = 1;
     std::vector<TGameRow> taken;
+    taken.reserve(static_cast<size_t>(rows.size()));
     beginResetModel();
     size_t kept = 0; // the rows that stay move up in one pass
     for (size_t row = 0; row < m_all.size(); ++row) {
