@@ -3,6 +3,7 @@
 #include "support/Screenshots.h"
 #include "support/UrlRecorder.h"
 
+#include <QDir>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QThreadPool>
@@ -129,6 +130,29 @@ TEST_F(ProfileCommands, RemoveKeepsFilesOutsideTheProfileFolder) {
     EXPECT_EQ(ReadBytes(stranger), "someone else's file");
     EXPECT_FALSE(QFile::exists(m_store.ConfsDir + "Keen.conf")) << "the store's own file goes";
     EXPECT_EQ(Captions(), QStringList({"Doom", "Wolf"}));
+}
+
+// Where a path leads decides, not how it is written: ".." back into the profile folder is the
+// store's file, ".." out of it is not.
+TEST_F(ProfileCommands, RemoveFollowsPathsToTheFolderTheyLeadTo) {
+    AddThree();
+    const QString outside = m_store.ConfsDir + "../Outside/";
+    QDir().mkpath(outside);
+    WriteBytes(outside + "Doom.prof", "someone else's file");
+    TUseIni index(m_store.ProfilesIndexFile);
+    index.WriteString("Doom", "prof", outside + "Doom.prof");
+    index.WriteString("Keen", "prof", m_store.ConfsDir + "../Confs/Keen.prof");
+    StartLibrary();
+    Select({"Doom", "Keen"});
+    TScriptedInteraction ui;
+    ui.AnswerMessage(QMessageBox::Ok).AnswerMessage(QMessageBox::Ok);
+    Trigger("aRemoveProfile");
+    EXPECT_EQ(ui.Last().text, "These files lie outside the profile folder and were kept:\n" + outside + "Doom.prof");
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_EQ(ReadBytes(outside + "Doom.prof"), "someone else's file");
+    for (const char* file : {"Keen.prof", "Keen.conf", "Doom.conf"})
+        EXPECT_FALSE(QFile::exists(m_store.ConfsDir + file)) << file;
+    EXPECT_EQ(Captions(), QStringList{"Wolf"});
 }
 
 TEST_F(ProfileCommands, MarkAsFavoriteFlipsEachRow) {
