@@ -87,7 +87,11 @@ public:
         : m_canonicalFolder(QFileInfo(profileFolder).canonicalFilePath()) {}
 
     bool InProfileFolder(const QString& file) {
-        const QString folder = folderPart(file);
+        // The folder as the path names it (a bare name lies in the working folder), which its
+        // canonical form then settles: cheaper than asking the file system to make each of
+        // thousands of paths absolute.
+        const QString named = folderOf(file);
+        const QString folder = named.isEmpty() ? QStringLiteral(".") : named;
         auto known = m_inside.constFind(folder);
         if (known == m_inside.constEnd())
             known = m_inside.insert(folder, !m_canonicalFolder.isEmpty() &&
@@ -96,15 +100,6 @@ public:
     }
 
 private:
-    // The folder as the path names it, which its canonical form then settles: cheaper than asking
-    // the file system to make each of thousands of paths absolute.
-    static QString folderPart(const QString& file) {
-        const qsizetype slash = file.lastIndexOf(QLatin1Char('/'));
-        if (slash < 0)
-            return QStringLiteral(".");
-        return slash == 0 ? QStringLiteral("/") : file.left(slash);
-    }
-
     QString m_canonicalFolder;
     QHash<QString, bool> m_inside;
 };
