@@ -26,6 +26,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fcntl.h>
 #include <future>
 #include <memory>
@@ -188,7 +189,7 @@ void KeepTheListCache(benchmark::State& state) {
     TListReadCache cache;
     ReadGameList(s.store, fkAll, QString(), &cache);
     for (auto _ : state)
-        WriteKnownProfiles(s.store.ListCacheFile, cache.Profiles);
+        WriteKnownProfiles(s.store.ListCacheFile, cache.Profiles());
     state.counters["bytes"] = static_cast<double>(QFileInfo(s.store.ListCacheFile).size());
 }
 BENCHMARK(KeepTheListCache)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
@@ -198,7 +199,7 @@ void ReadTheListCache(benchmark::State& state) {
     WriteKnownProfiles(s.store.ListCacheFile, [&s] {
         TListReadCache cache;
         ReadGameList(s.store, fkAll, QString(), &cache);
-        return cache.Profiles;
+        return cache.Profiles();
     }());
     for (auto _ : state) {
         QHash<QString, TKnownProfile> known = ReadKnownProfiles(s.store.ListCacheFile);
@@ -273,22 +274,62 @@ BENCHMARK(ReadBytesOnly)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMi
 
 // The same read on as many threads as the fill reads its profiles with: the fair anchor of FillAll
 // and FillAllAfresh.
+size_t readOnThreads(const std::vector<QByteArray>& names, size_t readers) {
+    std::vector<std::future<size_t>> shares;
+    for (size_t reader = 0; reader < readers; ++reader)
+        shares.push_back(std::async(std::launch::async, readEvery, std::cref(names), reader, readers));
+    size_t total = 0;
+    for (std::future<size_t>& share : shares)
+        total += share.get();
+    return total;
+}
+
 void ReadBytesOnTheFillsThreads(benchmark::State& state) {
     const TBenchStore& s = MadeOnce<TBenchStore>(static_cast<int>(state.range(0)));
     const std::vector<QByteArray> names = encodedNames(s.files);
     const size_t readers = ProfileReaders(static_cast<size_t>(state.range(0)));
-    for (auto _ : state) {
-        std::vector<std::future<size_t>> shares;
-        for (size_t reader = 0; reader < readers; ++reader)
-            shares.push_back(std::async(std::launch::async, readEvery, std::cref(names), reader, readers));
-        size_t total = 0;
-        for (std::future<size_t>& share : shares)
-            total += share.get();
-        benchmark::DoNotOptimize(total);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readOnThreads(names, readers));
     state.counters["readers"] = static_cast<double>(readers);
 }
 BENCHMARK(ReadBytesOnTheFillsThreads)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+// FillAllAfresh and its anchor in one loop: each round times a first fill and the read of the same
+// files on as many threads right after each other (in turns, which comes first), so what drifts on
+// the machine over a run falls on both alike; the time shown is the fill's. `ratio`: the fills'
+// time over the reads'.
+void FillAllAfreshAgainstTheRead(benchmark::State& state) {
+    const TBenchStore& s = MadeOnce<TBenchStore>(static_cast<int>(state.range(0)));
+    const std::vector<QByteArray> names = encodedNames(s.files);
+    const size_t readers = ProfileReaders(static_cast<size_t>(state.range(0)));
+    using TClock = std::chrono::steady_clock;
+    TClock::duration fills{}, reads{};
+    bool readFirst = false;
+    for (auto _ : state) {
+        auto view = std::make_unique<TGameListView>();
+        QFile::remove(s.store.ListCacheFile);
+        const auto read = [&] {
+            const TClock::time_point begin = TClock::now();
+            benchmark::DoNotOptimize(readOnThreads(names, readers));
+            reads += TClock::now() - begin;
+        };
+        if (readFirst)
+            read();
+        const TClock::time_point begin = TClock::now();
+        FillGameList(view.get(), s.store, fkAll, QString());
+        const TClock::duration fill = TClock::now() - begin;
+        fills += fill;
+        view.reset(); // waits for the list cache file's write, which no read shares the machine with
+        if (!readFirst)
+            read();
+        readFirst = !readFirst;
+        state.SetIterationTime(std::chrono::duration<double>(fill).count());
+    }
+    state.counters["read_ms"] =
+        std::chrono::duration<double, std::milli>(reads).count() / static_cast<double>(state.iterations());
+    state.counters["ratio"] = std::chrono::duration<double>(fills) / std::chrono::duration<double>(reads);
+}
+BENCHMARK(FillAllAfreshAgainstTheRead)->Arg(10000)->Arg(50000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Says OK to the one question Remove asks.
 class TAnswerOk : public TInteraction {

@@ -58,6 +58,34 @@ TEST(ReadGameList, ALongListKeepsEachProfilesValues) {
     EXPECT_EQ(year[0].Caption, "Game 2398");
 }
 
+// Names that sort alike (but for letter case) or are given many times, read by different readers
+// and merged, also where the middle of the list falls among them: each section's row comes once,
+// in name order, the case variants by code.
+TEST(ReadGameList, NamesThatSortAlikeComeOnceEachInOrder) {
+    QTemporaryDir dir;
+    const QString folder = dir.path() + "/";
+    QByteArray index;
+    QStringList expected;
+    for (int i = 0; i < 3000; ++i) {
+        const QByteArray number = QByteArray::number(i % 97);
+        const bool upper = (i / 4) % 2;
+        const QByteArray name = i % 4 < 2    ? QByteArray("Twin")
+                                : i % 4 == 2 ? (upper ? "GAME " : "Game ") + number
+                                             : (upper ? "ZULU " : "Zulu ") + number;
+        const QString prof = folder + QString::number(i) + ".prof"; // read, to keep both readers busy
+        WriteBytes(prof, "[ExtraInfo]\r\nGenre=Any\r\n");
+        index += "[" + name + "]\r\nprof=" + prof.toUtf8() + "\r\n";
+        expected << QString::fromLatin1(name);
+    }
+    WriteBytes(folder + "Profiles.dat", index);
+    SortNames(expected);
+
+    QStringList captions;
+    for (const TGameRecord& record : ReadGameList(TStore::In(folder), fkAll, QString()))
+        captions << record.Caption;
+    EXPECT_EQ(captions, expected);
+}
+
 // A refill reads again the profiles and play records written since the last fill and takes the
 // others as it knew them; a profile renamed in the index gets its searchable text made for its new name, and what is
 // known of profiles gone from the index is dropped.
@@ -73,13 +101,13 @@ TEST(ReadGameList, ARefillReadsOnlyTheProfilesWrittenSince) {
                playHead + "3\t2026-11-02T20:15:00Z\t5400\t" + folder.toUtf8() + "Beta.prof\n");
     TListReadCache cache;
     ASSERT_EQ(ReadGameList(store, fkAll, QString(), &cache).size(), 4u);
-    ASSERT_EQ(cache.Profiles.size(), 4);
+    ASSERT_EQ(cache.Profiles().size(), 4);
     ASSERT_TRUE(cache.Plays);
-    for (TKnownProfile& known : cache.Profiles)
+    for (TKnownProfile& known : cache.Profiles())
         known.ReadAtMs += 60000; // as if the files had been written well before the fill
     cache.Plays->ReadAtMs += 60000;
-    cache.Plays->Records[folder + "Alpha.prof"].Times = 7;      // shows whether the records are read again
-    TKnownProfile& beta = cache.Profiles[folder + "Beta.prof"]; // shows whether Beta is read again
+    cache.Plays->Records[folder + "Alpha.prof"].Times = 7;        // shows whether the records are read again
+    TKnownProfile& beta = cache.Profiles()[folder + "Beta.prof"]; // shows whether Beta is read again
     beta.Values.Genre = "Remembered";
     beta.Searchable = SearchableText("Beta", beta.Values);
 
@@ -103,7 +131,7 @@ TEST(ReadGameList, ARefillReadsOnlyTheProfilesWrittenSince) {
     }
     EXPECT_EQ(rows[0].Data.Play.Times, 7); // the records unchanged
     EXPECT_EQ(rows[1].Data.Play.Times, 3);
-    QStringList known = cache.Profiles.keys();
+    QStringList known = cache.Profiles().keys();
     known.sort();
     EXPECT_EQ(known, QStringList({folder + "Alpha.prof", folder + "Beta.prof", folder + "Gamma.prof"}));
     // The filter reads the values as the list shows them.

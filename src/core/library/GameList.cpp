@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <future>
 #include <optional>
 #include <thread>
@@ -83,10 +84,57 @@ struct TShare {
     std::vector<QString> unchanged;
     size_t readAnew = 0; // of those learned, the profile files read
 
-    bool Less(size_t a, const TShare& other, size_t b) const {
-        return KeyedNameLess(keys[a], rows[a].Caption, other.keys[b], other.rows[b].Caption);
+    bool Less(size_t a, const TShare& other, size_t b) const { return Compare(a, other, b) < 0; }
+    int Compare(size_t a, const TShare& other, size_t b) const {
+        return KeyedNameCompare(keys[a], rows[a].Caption, other.keys[b], other.rows[b].Caption);
     }
 };
+
+// The readers' rows, each share in name order, merged into one list by name. Two threads merge
+// from both ends at once: the front half taking each time the least of the shares' next rows, the
+// back half the greatest of their last. Rows of one name come by share, so the halves never meet.
+std::vector<TGameRecord> mergeShares(std::vector<TShare>& shares) {
+    size_t total = 0;
+    for (const TShare& s : shares)
+        total += s.rows.size();
+    std::vector<TGameRecord> merged(total);
+    // Whether the row at position i of share a (in name order) comes before that at j of share b.
+    const auto before = [&shares](size_t a, size_t i, size_t b, size_t j) {
+        const int order = shares[a].Compare(shares[a].byName[i], shares[b], shares[b].byName[j]);
+        return order != 0 ? order < 0 : a < b;
+    };
+    constexpr size_t kNone = SIZE_MAX;
+    const auto mergeFront = [&shares, &merged, &before](size_t count) {
+        std::vector<size_t> next(shares.size(), 0);
+        for (size_t out = 0; out < count; ++out) {
+            size_t least = kNone;
+            for (size_t s = 0; s < shares.size(); ++s)
+                if (next[s] < shares[s].byName.size() && (least == kNone || before(s, next[s], least, next[least])))
+                    least = s;
+            merged[out] = std::move(shares[least].rows[shares[least].byName[next[least]++]]);
+        }
+    };
+    const auto mergeBack = [&shares, &merged, &before, total](size_t count) {
+        std::vector<size_t> left;
+        for (const TShare& s : shares)
+            left.push_back(s.byName.size());
+        for (size_t out = total; out > total - count; --out) {
+            size_t greatest = kNone;
+            for (size_t s = 0; s < shares.size(); ++s)
+                if (left[s] > 0 && (greatest == kNone || before(greatest, left[greatest] - 1, s, left[s] - 1)))
+                    greatest = s;
+            merged[out - 1] = std::move(shares[greatest].rows[shares[greatest].byName[--left[greatest]]]);
+        }
+    };
+    if (shares.size() < 2) {
+        mergeFront(total);
+        return merged;
+    }
+    std::future<void> back = std::async(std::launch::async, mergeBack, total - total / 2);
+    mergeFront(total / 2);
+    back.get();
+    return merged;
+}
 
 // A row of the list from the index's entry `i` and its play record, the profile not read yet;
 // false for a section that names no profile.
@@ -126,11 +174,12 @@ void showKnown(const TKnownProfile& known, TGameRecord& record) {
 // does not know unchanged), makes the searchable texts and name keys of the rows `keep` lets through
 // and orders its rows by name; the shares are then merged. Blocks rather than fixed halves: a reader
 // held up by anything else on the machine leaves more of the index to the others, and none waits
-// for the slowest. A short list is read by the caller alone. `readAnew` tells whether any profile
-// file was read, not taken as `cache` knew it.
+// for the slowest. A short list is read by the caller alone. The readers' shares are left in
+// `shares`, their rows taken, with what they learned.
 template <typename TKeep>
 std::vector<TGameRecord> readProfilesInOrder(const TIndexTable& index, const QHash<QString, TPlayRecord>& plays,
-                                             QHash<QString, TKnownProfile>* cache, TKeep keep, bool& readAnew) {
+                                             const QHash<QString, TKnownProfile>* cache, TKeep keep,
+                                             std::vector<TShare>& shares) {
     const size_t count = index.Size();
     const size_t readers = ProfileReaders(count);
     constexpr size_t kBlock = 64;
@@ -195,48 +244,11 @@ std::vector<TGameRecord> readProfilesInOrder(const TIndexTable& index, const QHa
     std::vector<std::future<TShare>> others; // waited for however this function ends
     for (size_t reader = 1; reader < readers; ++reader)
         others.push_back(std::async(std::launch::async, readShare));
-    std::vector<TShare> shares;
     shares.push_back(readShare());
     for (std::future<TShare>& other : others)
         shares.push_back(other.get());
 
-    // The few shares merged: each time the least of their next rows.
-    size_t total = 0;
-    for (const TShare& s : shares)
-        total += s.rows.size();
-    std::vector<TGameRecord> merged;
-    merged.reserve(total);
-    std::vector<size_t> next(shares.size(), 0);
-    while (merged.size() < total) {
-        size_t least = shares.size();
-        for (size_t s = 0; s < shares.size(); ++s)
-            if (next[s] < shares[s].byName.size() &&
-                (least == shares.size() ||
-                 shares[s].Less(shares[s].byName[next[s]], shares[least], shares[least].byName[next[least]])))
-                least = s;
-        merged.push_back(std::move(shares[least].rows[shares[least].byName[next[least]++]]));
-    }
-    if (cache) { // what this fill read, and nothing of profiles gone since
-        size_t learned = 0, unchanged = 0;
-        for (const TShare& s : shares) {
-            learned += s.learned.size();
-            unchanged += s.unchanged.size();
-            readAnew = readAnew || s.readAnew > 0;
-        }
-        // Nothing learned and every known file still there: the cache stays as it is.
-        if (learned > 0 || unchanged != static_cast<size_t>(cache->size())) {
-            QHash<QString, TKnownProfile> known;
-            known.reserve(static_cast<qsizetype>(learned + unchanged));
-            for (TShare& s : shares) {
-                for (const QString& file : s.unchanged)
-                    known.insert(file, cache->value(file));
-                for (auto& [file, profile] : s.learned)
-                    known.emplace(std::move(file), std::move(profile)); // insert() would copy
-            }
-            *cache = std::move(known);
-        }
-    }
-    return merged;
+    return mergeShares(shares);
 }
 
 // The play records: as `known` has them while their file is unchanged, else read again.
@@ -256,22 +268,63 @@ QHash<QString, TPlayRecord> playRecords(const QString& file, std::optional<TKnow
     return records;
 }
 
-// Writes what `cache` knows of the profiles to the list cache file, away from the window thread,
-// after the write before it (which the window does not wait for). A cache file that cannot be
-// written costs the next start only time.
-void keepForNextStart(const QString& file, TListReadCache& cache) {
+// Whether the readers' shares tell anything `known` does not hold: a profile learned, or one it
+// holds that is gone.
+bool knowledgeChanged(const std::vector<TShare>& shares, const QHash<QString, TKnownProfile>& known) {
+    size_t learned = 0, unchanged = 0;
+    for (const TShare& s : shares) {
+        learned += s.learned.size();
+        unchanged += s.unchanged.size();
+    }
+    return learned > 0 || unchanged != static_cast<size_t>(known.size());
+}
+
+// What is known after a fill: what `before` knew of the profiles found unchanged, and what the
+// readers learned; nothing of profiles gone since.
+QHash<QString, TKnownProfile> knownAfter(const QHash<QString, TKnownProfile>& before, std::vector<TShare>& shares) {
+    size_t count = 0;
+    for (const TShare& s : shares)
+        count += s.learned.size() + s.unchanged.size();
+    QHash<QString, TKnownProfile> known;
+    known.reserve(static_cast<qsizetype>(count));
+    for (TShare& s : shares) {
+        for (const QString& file : s.unchanged)
+            known.insert(file, *before.constFind(file));
+        for (auto& [file, profile] : s.learned)
+            known.emplace(std::move(file), std::move(profile)); // insert() would copy
+    }
+    return known;
+}
+
+// What a fill learned, put in order for the next fill and written to the list cache file for the
+// next start, both away from the window thread: thousands of entries to hash and to free. The
+// write comes after the write before it, which the window does not wait for either. A cache file
+// that cannot be written costs the next start only time.
+void learnAndKeep(const QString& file, TListReadCache& cache, std::vector<TShare> shares) {
+    QHash<QString, TKnownProfile> before = cache.Profiles(); // before the next fill is made to wait
+    std::promise<QHash<QString, TKnownProfile>> learned;
+    cache.Learned = learned.get_future();
     cache.Keeping =
-        std::async(std::launch::async, [file, profiles = cache.Profiles, before = std::move(cache.Keeping)]() mutable {
-            if (before.valid())
-                before.wait();
+        std::async(std::launch::async, [file, before = std::move(before), shares = std::move(shares),
+                                        learned = std::move(learned), previous = std::move(cache.Keeping)]() mutable {
+            const QHash<QString, TKnownProfile> known = knownAfter(before, shares);
+            learned.set_value(known);
+            if (previous.valid())
+                previous.wait();
             try {
-                WriteKnownProfiles(file, profiles);
+                WriteKnownProfiles(file, known);
             } catch (const EFileError&) {
             }
         });
 }
 
 } // namespace
+
+QHash<QString, TKnownProfile>& TListReadCache::Profiles() {
+    if (Learned.valid())
+        m_profiles = Learned.get();
+    return m_profiles;
+}
 
 size_t ProfileReaders(size_t profiles) {
     constexpr size_t kProfilesPerReader = 500;
@@ -300,19 +353,24 @@ std::vector<TGameRecord> ReadGameList(const TStore& store, TFilterKind kind, con
     const TIndexTable index(store);
     const QHash<QString, TPlayRecord> plays = playsRead.get();
     if (cacheFileRead.valid())
-        cache->Profiles = cacheFileRead.get();
+        cache->Profiles() = cacheFileRead.get();
     const QDateTime recentSince = QDateTime::currentDateTimeUtc().addDays(-kRecentlyPlayedDays);
-    bool readAnew = false;
+    std::vector<TShare> shares;
     std::vector<TGameRecord> rows = readProfilesInOrder(
-        index, plays, cache ? &cache->Profiles : nullptr,
+        index, plays, cache ? &cache->Profiles() : nullptr,
         [kind, &value, &recentSince](const TGameRecord& record) {
             return passes(record.Data, kind, value, recentSince);
         },
-        readAnew);
-    // Only what was read is worth keeping: what is known of profiles gone since does no harm in the
-    // file, and the next start drops it.
-    if (readAnew && !store.ReadOnly)
-        keepForNextStart(store.ListCacheFile, *cache);
+        shares);
+    if (cache && knowledgeChanged(shares, cache->Profiles())) {
+        // Only what was read is worth keeping: what is known of profiles gone since does no harm
+        // in the file, and the next start drops it.
+        const bool readAnew = std::any_of(shares.begin(), shares.end(), [](const TShare& s) { return s.readAnew > 0; });
+        if (readAnew && !store.ReadOnly)
+            learnAndKeep(store.ListCacheFile, *cache, std::move(shares));
+        else
+            cache->Profiles() = knownAfter(cache->Profiles(), shares);
+    }
     return rows;
 }
 

@@ -70,10 +70,17 @@ struct TKnownPlays {
 // What the fills of one list read, for the next fill. The first fill takes what the store's list
 // cache file kept of the profiles; a fill that read any profile file keeps all it knows there again.
 struct TListReadCache {
-    QHash<QString, TKnownProfile> Profiles; // by profile file
+    // What is known of each profile, by profile file: once what the last fill learned is put in.
+    QHash<QString, TKnownProfile>& Profiles();
+
     std::optional<TKnownPlays> Plays;
     bool CacheFileRead = false;
+    // What a fill that read profiles learned, put in order away from the window; Profiles() waits for it.
+    std::future<QHash<QString, TKnownProfile>> Learned;
     std::future<void> Keeping; // the cache file being written, away from the window; waited for when dropped
+
+private:
+    QHash<QString, TKnownProfile> m_profiles;
 };
 
 // Whether what was read of a file at `readAtMs`, when it had the stamp `then`, still holds for it with

@@ -36,9 +36,13 @@ bool TNameKeys::Less(size_t a, size_t b) const { return KeyedNameLess(m_keys[a],
 
 QCollatorSortKey NameSortKey(const QString& name) { return collator().sortKey(name); }
 
-bool KeyedNameLess(const QCollatorSortKey& keyA, const QString& a, const QCollatorSortKey& keyB, const QString& b) {
+int KeyedNameCompare(const QCollatorSortKey& keyA, const QString& a, const QCollatorSortKey& keyB, const QString& b) {
     const int order = keyA.compare(keyB);
-    return order != 0 ? order < 0 : a < b;
+    return order != 0 ? order : QString::compare(a, b);
+}
+
+bool KeyedNameLess(const QCollatorSortKey& keyA, const QString& a, const QCollatorSortKey& keyB, const QString& b) {
+    return KeyedNameCompare(keyA, a, keyB, b) < 0;
 }
 
 void SortNames(QStringList& names) {

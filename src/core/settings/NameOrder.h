@@ -13,8 +13,10 @@
 // sorting never depends on the input's order.
 bool NameLess(const QString& a, const QString& b);
 
-// A name's collation key, and the order of two names by their keys (equal keys by code).
+// A name's collation key, and the order of two names by their keys (equal keys by code): as
+// compare() gives it (below, equal or above zero), and whether a comes first.
 QCollatorSortKey NameSortKey(const QString& name);
+int KeyedNameCompare(const QCollatorSortKey& keyA, const QString& a, const QCollatorSortKey& keyB, const QString& b);
 bool KeyedNameLess(const QCollatorSortKey& keyA, const QString& a, const QCollatorSortKey& keyB, const QString& b);
 
 // Collation keys for names, made once per name: sorting thousands compares keys, not names.
