@@ -423,6 +423,25 @@ QByteArray namesakesBeyondAscii() {
     return text + "[\xC3\x89T\xC3\x89]\r\nk=capital\r\n[N7]\r\nfav=1\r\n";
 }
 
+// A file long enough that its halves are read apart, `middle` where the reader cuts it, with the
+// same name given in both halves.
+QByteArray longAround(const QByteArray& middle) {
+    QByteArray half;
+    for (int i = 0; half.size() < 160 * 1024; ++i)
+        half += "[Filler " + QByteArray::number(i) + "]\r\nk=" + QByteArray::number(i) + "\r\n";
+    return "[Twin]\r\nk=first\r\n" + half + middle + half + "[twin]\r\nfav=1\r\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LongTexts, QuickReadersTest,
+    ::testing::Values(
+        // The middle in a long line, the lines after it only looking like headers, then one after a
+        // lone CR.
+        longAround("[Mid]\r\nk=" + QByteArray(300, 'x') +
+                   "\r\n[not a header\r\nk=after it\r\nfav=[x]\r\n\r  [Next] \rk=cr\r[Last]\r\nk=1\r\n"),
+        // No header after the middle: the file is read whole.
+        longAround("[Long]\r\n" + QByteArray("fav=1\r\n").repeated(40000))));
+
 INSTANTIATE_TEST_SUITE_P(
     Texts, QuickReadersTest,
     ::testing::Values(

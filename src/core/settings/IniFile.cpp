@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <future>
 #include <limits>
 
 namespace {
@@ -571,6 +572,55 @@ void TIniPicker::pick(bool read) {
         m_values[i] = toQString(m_found[i]);
 }
 
+namespace {
+
+// Appends the names of the sections of `text` to `names`, and to `values` the values of
+// `foldedKeys` in each ("" when missing).
+void scanSections(std::string_view text, const std::vector<std::string>& foldedKeys,
+                  std::vector<std::string_view>& names, std::vector<std::string_view>& values) {
+    const size_t keyCount = foldedKeys.size();
+    scanLines(
+        text,
+        [&](std::string_view name) {
+            names.push_back(name);
+            values.resize(values.size() + keyCount);
+            return true;
+        },
+        [&](std::string_view key, std::string_view value, bool hasEquals) {
+            if (!hasEquals)
+                return;
+            const size_t first = values.size() - keyCount;
+            for (size_t k = 0; k < keyCount; ++k)
+                if (matchesFolded(key, foldedKeys[k]))
+                    values[first + k] = value; // a later line of the key replaces an earlier one
+        });
+}
+
+// Where a long file can be cut in two whose sections two threads read apart: the start of the
+// first section header from the middle on, where the walk over the lines begins afresh. npos for
+// a file too short to be worth a thread, or one without such a header.
+size_t halfwayHeader(std::string_view text) {
+    constexpr size_t kWorthAThread = 256 * 1024;
+    if (text.size() < kWorthAThread)
+        return std::string_view::npos;
+    const char* const end = text.data() + text.size();
+    for (const char* from = text.data() + text.size() / 2; from < end;) {
+        const char* lineStart = nextHeaderLine(from, text.data(), end);
+        if (lineStart == end)
+            break;
+        const char* lineEnd = lineStart;
+        while (lineEnd < end && *lineEnd != '\n' && *lineEnd != '\r')
+            ++lineEnd;
+        const std::string_view line = trimmed(std::string_view(lineStart, static_cast<size_t>(lineEnd - lineStart)));
+        if (line.size() >= 2 && line.front() == '[' && line.back() == ']')
+            return static_cast<size_t>(lineStart - text.data());
+        from = lineEnd;
+    }
+    return std::string_view::npos;
+}
+
+} // namespace
+
 TIniSectionTable::TIniSectionTable(const QString& file, const QStringList& keys)
     : m_keyCount(static_cast<size_t>(keys.size())) {
     std::vector<std::string> foldedKeys;
@@ -578,21 +628,22 @@ TIniSectionTable::TIniSectionTable(const QString& file, const QStringList& keys)
         foldedKeys.push_back(foldedKey(key));
     if (!ReadWholeFile(file, m_buffer))
         return;
-    scanLines(
-        m_buffer,
-        [&](std::string_view name) {
-            m_names.push_back(name);
-            m_values.resize(m_values.size() + m_keyCount);
-            return true;
-        },
-        [&](std::string_view key, std::string_view value, bool hasEquals) {
-            if (!hasEquals)
-                return;
-            const size_t first = m_values.size() - m_keyCount;
-            for (size_t k = 0; k < m_keyCount; ++k)
-                if (matchesFolded(key, foldedKeys[k]))
-                    m_values[first + k] = value; // a later line of the key replaces an earlier one
+    const std::string_view text(m_buffer);
+    // The profile index of a large library is read before anything else of the list: its two
+    // halves are read at once.
+    const size_t half = halfwayHeader(text);
+    if (half == std::string_view::npos) {
+        scanSections(text, foldedKeys, m_names, m_values);
+    } else {
+        std::vector<std::string_view> names, values;
+        std::future<void> second = std::async(std::launch::async, [&text, &foldedKeys, &names, &values, half] {
+            scanSections(text.substr(half), foldedKeys, names, values);
         });
+        scanSections(text.substr(0, half), foldedKeys, m_names, m_values);
+        second.get();
+        m_names.insert(m_names.end(), names.begin(), names.end());
+        m_values.insert(m_values.end(), values.begin(), values.end());
+    }
     shareValuesOfNamesakes();
 }
 
