@@ -90,31 +90,32 @@ struct TShare {
     }
 };
 
-// The readers' rows, each share in name order, merged into one list by name. Two threads merge
-// from both ends at once: the front half taking each time the least of the shares' next rows, the
-// back half the greatest of their last. Rows of one name come by share, so the halves never meet.
+// The readers' rows, each share in name order, merged into one list by name. Two threads find
+// the places from both ends at once: the front half taking each time the least of the shares'
+// next rows, the back half the greatest of their last; rows of one name come by share, so the
+// halves never meet. Only then are the rows moved: a row moved is a name compared no more.
 std::vector<TGameRecord> mergeShares(std::vector<TShare>& shares) {
     size_t total = 0;
     for (const TShare& s : shares)
         total += s.rows.size();
-    std::vector<TGameRecord> merged(total);
     // Whether the row at position i of share a (in name order) comes before that at j of share b.
     const auto before = [&shares](size_t a, size_t i, size_t b, size_t j) {
         const int order = shares[a].Compare(shares[a].byName[i], shares[b], shares[b].byName[j]);
         return order != 0 ? order < 0 : a < b;
     };
+    std::vector<std::pair<size_t, size_t>> from(total); // each place's row: its share, and its index there
     constexpr size_t kNone = SIZE_MAX;
-    const auto mergeFront = [&shares, &merged, &before](size_t count) {
+    const auto placeFront = [&shares, &from, &before](size_t count) {
         std::vector<size_t> next(shares.size(), 0);
         for (size_t out = 0; out < count; ++out) {
             size_t least = kNone;
             for (size_t s = 0; s < shares.size(); ++s)
                 if (next[s] < shares[s].byName.size() && (least == kNone || before(s, next[s], least, next[least])))
                     least = s;
-            merged[out] = std::move(shares[least].rows[shares[least].byName[next[least]++]]);
+            from[out] = {least, shares[least].byName[next[least]++]};
         }
     };
-    const auto mergeBack = [&shares, &merged, &before, total](size_t count) {
+    const auto placeBack = [&shares, &from, &before, total](size_t count) {
         std::vector<size_t> left;
         for (const TShare& s : shares)
             left.push_back(s.byName.size());
@@ -123,15 +124,24 @@ std::vector<TGameRecord> mergeShares(std::vector<TShare>& shares) {
             for (size_t s = 0; s < shares.size(); ++s)
                 if (left[s] > 0 && (greatest == kNone || before(greatest, left[greatest] - 1, s, left[s] - 1)))
                     greatest = s;
-            merged[out - 1] = std::move(shares[greatest].rows[shares[greatest].byName[--left[greatest]]]);
+            from[out - 1] = {greatest, shares[greatest].byName[--left[greatest]]};
         }
     };
+    std::vector<TGameRecord> merged(total);
+    const auto move = [&shares, &from, &merged](size_t first, size_t end) {
+        for (size_t place = first; place < end; ++place)
+            merged[place] = std::move(shares[from[place].first].rows[from[place].second]);
+    };
     if (shares.size() < 2) {
-        mergeFront(total);
+        placeFront(total);
+        move(0, total);
         return merged;
     }
-    std::future<void> back = std::async(std::launch::async, mergeBack, total - total / 2);
-    mergeFront(total / 2);
+    std::future<void> back = std::async(std::launch::async, placeBack, total - total / 2);
+    placeFront(total / 2);
+    back.get();
+    back = std::async(std::launch::async, move, total / 2, total);
+    move(0, total / 2);
     back.get();
     return merged;
 }

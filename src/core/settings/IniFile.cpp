@@ -574,15 +574,36 @@ void TIniPicker::pick(bool read) {
 
 namespace {
 
-// Appends the names of the sections of `text` to `names`, and to `values` the values of
-// `foldedKeys` in each ("" when missing).
-void scanSections(std::string_view text, const std::vector<std::string>& foldedKeys,
-                  std::vector<std::string_view>& names, std::vector<std::string_view>& values) {
+uint64_t asciiUpperHash(std::string_view text) {
+    uint64_t hash = 14695981039346656037ull; // FNV-1a
+    for (const char c : text)
+        hash = (hash ^ static_cast<unsigned char>(asciiUpper(c))) * 1099511628211ull;
+    return hash;
+}
+
+// A hash of a name's folded form; an ASCII name is folded on the way, without a copy.
+uint64_t foldedHash(std::string_view name) {
+    return isAscii(name) ? asciiUpperHash(name) : asciiUpperHash(FoldName(name));
+}
+
+// The sections of a file as a walk over its lines finds them: their names, the hashes of their
+// folded names, and the values of the keys asked for, `keyCount` per section.
+struct TSectionRows {
+    std::vector<std::string_view> names;
+    std::vector<uint64_t> hashes;
+    std::vector<std::string_view> values;
+};
+
+// Appends the sections of `text` to `rows`, with the values of `foldedKeys` in each ("" when
+// missing).
+void scanSections(std::string_view text, const std::vector<std::string>& foldedKeys, TSectionRows& rows) {
     const size_t keyCount = foldedKeys.size();
+    std::vector<std::string_view>& values = rows.values;
     scanLines(
         text,
         [&](std::string_view name) {
-            names.push_back(name);
+            rows.names.push_back(name);
+            rows.hashes.push_back(foldedHash(name));
             values.resize(values.size() + keyCount);
             return true;
         },
@@ -632,44 +653,32 @@ TIniSectionTable::TIniSectionTable(const QString& file, const QStringList& keys)
     // The profile index of a large library is read before anything else of the list: its two
     // halves are read at once.
     const size_t half = halfwayHeader(text);
+    TSectionRows rows;
     if (half == std::string_view::npos) {
-        scanSections(text, foldedKeys, m_names, m_values);
+        scanSections(text, foldedKeys, rows);
     } else {
-        std::vector<std::string_view> names, values;
-        std::future<void> second = std::async(std::launch::async, [&text, &foldedKeys, &names, &values, half] {
-            scanSections(text.substr(half), foldedKeys, names, values);
+        TSectionRows second;
+        std::future<void> reading = std::async(std::launch::async, [&text, &foldedKeys, &second, half] {
+            scanSections(text.substr(half), foldedKeys, second);
         });
-        scanSections(text.substr(0, half), foldedKeys, m_names, m_values);
-        second.get();
-        m_names.insert(m_names.end(), names.begin(), names.end());
-        m_values.insert(m_values.end(), values.begin(), values.end());
+        scanSections(text.substr(0, half), foldedKeys, rows);
+        reading.get();
+        rows.names.insert(rows.names.end(), second.names.begin(), second.names.end());
+        rows.hashes.insert(rows.hashes.end(), second.hashes.begin(), second.hashes.end());
+        rows.values.insert(rows.values.end(), second.values.begin(), second.values.end());
     }
-    shareValuesOfNamesakes();
+    m_names = std::move(rows.names);
+    m_values = std::move(rows.values);
+    shareValuesOfNamesakes(rows.hashes);
 }
-
-namespace {
-
-uint64_t asciiUpperHash(std::string_view text) {
-    uint64_t hash = 14695981039346656037ull; // FNV-1a
-    for (const char c : text)
-        hash = (hash ^ static_cast<unsigned char>(asciiUpper(c))) * 1099511628211ull;
-    return hash;
-}
-
-// A hash of a name's folded form; an ASCII name is folded on the way, without a copy.
-uint64_t foldedHash(std::string_view name) {
-    return isAscii(name) ? asciiUpperHash(name) : asciiUpperHash(FoldName(name));
-}
-
-} // namespace
 
 // Sections are grouped by the hash of their folded names; only sections whose hashes meet (a name
 // given twice, or a rare collision) have their names folded whole and compared.
-void TIniSectionTable::shareValuesOfNamesakes() {
+void TIniSectionTable::shareValuesOfNamesakes(const std::vector<uint64_t>& hashes) {
     std::vector<std::pair<uint64_t, size_t>> byHash; // (hash, section)
     byHash.reserve(m_names.size());
     for (size_t i = 0; i < m_names.size(); ++i)
-        byHash.emplace_back(foldedHash(m_names[i]), i);
+        byHash.emplace_back(hashes[i], i);
     std::sort(byHash.begin(), byHash.end());
     for (size_t first = 0; first < byHash.size();) {
         size_t end = first + 1;

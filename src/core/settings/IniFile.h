@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <forward_list>
 #include <string>
 #include <string_view>
@@ -147,7 +148,8 @@ public:
     bool BoolValue(size_t section, size_t key, bool defaultValue) const;
 
 private:
-    void shareValuesOfNamesakes();
+    // `hashes`: of each section's folded name.
+    void shareValuesOfNamesakes(const std::vector<uint64_t>& hashes);
 
     size_t m_keyCount;
     std::string m_buffer;
