@@ -1,6 +1,7 @@
 #include "app/PlayMode.h"
 #include "app/SingleInstance.h"
 #include "app/VortanApplication.h"
+#include "core/settings/MemoryReuse.h"
 #include "core/settings/Store.h"
 #include "gui/common/MessageCatalogue.h"
 #include "gui/main/MainWindow.h"
@@ -14,6 +15,7 @@
 #endif
 
 int main(int argc, char** argv) {
+    KeepFreedMemoryForReuse();
     // A game started through the player: no window, no single-instance rule.
     if (argc > 1 && QByteArray(argv[1]) == "--play") {
         QCoreApplication player(argc, argv);
