@@ -272,8 +272,7 @@ void ReadBytesOnly(benchmark::State& state) {
 }
 BENCHMARK(ReadBytesOnly)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
-// The same read on as many threads as the fill reads its profiles with: the fair anchor of FillAll
-// and FillAllAfresh.
+// The bytes of the files read on `readers` threads, each taking every `readers`th file.
 size_t readOnThreads(const std::vector<QByteArray>& names, size_t readers) {
     std::vector<std::future<size_t>> shares;
     for (size_t reader = 0; reader < readers; ++reader)
@@ -284,6 +283,8 @@ size_t readOnThreads(const std::vector<QByteArray>& names, size_t readers) {
     return total;
 }
 
+// The same read on as many threads as the fill reads its profiles with: the fair anchor of FillAll
+// and FillAllAfresh.
 void ReadBytesOnTheFillsThreads(benchmark::State& state) {
     const TBenchStore& s = MadeOnce<TBenchStore>(static_cast<int>(state.range(0)));
     const std::vector<QByteArray> names = encodedNames(s.files);

@@ -129,6 +129,24 @@ const char* nextHeaderLine(const char* from, const char* textBegin, const char* 
     }
 }
 
+// The line that begins at `pos`, trimmed, and in `next` where the line after it begins: CR, LF and
+// CR LF each end a line.
+std::string_view lineAt(const char* pos, const char* end, const char*& next) {
+    const char* lineFeed = static_cast<const char*>(std::memchr(pos, '\n', static_cast<size_t>(end - pos)));
+    const char* lineEnd = lineFeed ? lineFeed : end;
+    const char* carriage = static_cast<const char*>(std::memchr(pos, '\r', static_cast<size_t>(lineEnd - pos)));
+    if (carriage) {
+        lineEnd = carriage;
+        next = (carriage + 1 == lineFeed) ? lineFeed + 1 : carriage + 1;
+    } else {
+        next = lineFeed ? lineFeed + 1 : end;
+    }
+    return trimmed(std::string_view(pos, static_cast<size_t>(lineEnd - pos)));
+}
+
+// Whether a trimmed line is a section header: "[name]".
+bool isHeader(std::string_view line) { return line.size() >= 2 && line.front() == '[' && line.back() == ']'; }
+
 // Walks the lines of a settings file: `onSection(name)` at each section header, which says whether
 // the section's lines are wanted; `onLine(key, value, hasEquals)` at every other line of a wanted
 // section (for a line without "=", the value is the whole line). Blank lines, comments and text
@@ -148,23 +166,13 @@ void scanLines(std::string_view text, OnSection&& onSection, OnLine&& onLine) {
             if (pos == end)
                 break;
         }
-        // CR, LF and CR LF each end a line.
-        const char* lineFeed = static_cast<const char*>(std::memchr(pos, '\n', static_cast<size_t>(end - pos)));
-        const char* lineEnd = lineFeed ? lineFeed : end;
-        const char* carriage = static_cast<const char*>(std::memchr(pos, '\r', static_cast<size_t>(lineEnd - pos)));
         const char* next;
-        if (carriage) {
-            lineEnd = carriage;
-            next = (carriage + 1 == lineFeed) ? lineFeed + 1 : carriage + 1;
-        } else {
-            next = lineFeed ? lineFeed + 1 : end;
-        }
-        const std::string_view line = trimmed(std::string_view(pos, static_cast<size_t>(lineEnd - pos)));
+        const std::string_view line = lineAt(pos, end, next);
         pos = next;
 
         if (line.empty() || line.front() == ';')
             continue;
-        if (line.front() == '[' && line.back() == ']' && line.size() >= 2) {
+        if (isHeader(line)) {
             wanted = onSection(trimmed(line.substr(1, line.size() - 2)));
             continue;
         }
@@ -629,13 +637,10 @@ size_t halfwayHeader(std::string_view text) {
         const char* lineStart = nextHeaderLine(from, text.data(), end);
         if (lineStart == end)
             break;
-        const char* lineEnd = lineStart;
-        while (lineEnd < end && *lineEnd != '\n' && *lineEnd != '\r')
-            ++lineEnd;
-        const std::string_view line = trimmed(std::string_view(lineStart, static_cast<size_t>(lineEnd - lineStart)));
-        if (line.size() >= 2 && line.front() == '[' && line.back() == ']')
+        const char* next;
+        if (isHeader(lineAt(lineStart, end, next)))
             return static_cast<size_t>(lineStart - text.data());
-        from = lineEnd;
+        from = next;
     }
     return std::string_view::npos;
 }
