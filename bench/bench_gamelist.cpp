@@ -222,25 +222,34 @@ void FillGenre(benchmark::State& state) {
 }
 BENCHMARK(FillGenre)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// One keystroke in the search box over a filled list: the rows found and the view told, with the
-// events that follow handled (the time the window is held). The search grows by a letter and
-// shrinks again, as typing and correcting does.
-void SearchKeystroke(benchmark::State& state) {
+// Keystrokes in the search box over a filled list, one after the other from `searches`: the rows
+// found and the view told, with the events that follow handled (the time the window is held).
+void searchKeystrokes(benchmark::State& state, const std::vector<QString>& searches) {
     const TBenchStore& s = MadeOnce<TBenchStore>(static_cast<int>(state.range(0)));
     TGameListView view;
     view.resize(800, 600);
     view.show();
     FillGameList(&view, s.store, fkAll, QString());
-    const QString searches[] = {QStringLiteral("stra"),      QStringLiteral("strat"),    QStringLiteral("strat 19"),
-                                QStringLiteral("strat 199"), QStringLiteral("strat 19"), QStringLiteral("strat")};
     size_t next = 0;
     for (auto _ : state) {
-        view.SetSearch(searches[next++ % std::size(searches)]);
+        view.SetSearch(searches[next++ % searches.size()]);
         QCoreApplication::processEvents();
     }
     state.counters["rows"] = view.Model()->rowCount();
 }
+
+// The search grows by a letter and shrinks again, as typing and correcting does: a letter typed on
+// searches only the rows still shown, one taken back searches every row.
+void SearchKeystroke(benchmark::State& state) {
+    searchKeystrokes(state, {QStringLiteral("stra"), QStringLiteral("strat"), QStringLiteral("strat 19"),
+                             QStringLiteral("strat 199"), QStringLiteral("strat 19"), QStringLiteral("strat")});
+}
 BENCHMARK(SearchKeystroke)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+// The most a keystroke costs: a first letter searches every row and finds most of them, and taking
+// it back shows every row again.
+void SearchFirstLetter(benchmark::State& state) { searchKeystrokes(state, {QStringLiteral("s"), QString()}); }
+BENCHMARK(SearchFirstLetter)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 // Only reading the bytes of the same files, with read().
 // The bytes of the files from `first`, every `step`th.

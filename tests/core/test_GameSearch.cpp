@@ -63,4 +63,30 @@ TEST(GameSearch, EveryWordMustBeFoundInTheGamesTexts) {
     }
 }
 
+// Typing on searches only the games still shown; a search narrows an earlier one only when every
+// game it can find, the earlier found too.
+TEST(GameSearch, ASearchNarrowsAnEarlierOneWhenItCanFindNoOtherGame) {
+    const struct {
+        const char* earlier;
+        const char* later;
+        bool narrows;
+    } cases[] = {
+        {"", "d", true},
+        {"d", "do", true},
+        {"do", "do", true},
+        {"do", "d", false},
+        {"do", "", false},
+        {"rac 19", "19 racer", true},
+        {"rac 19", "rac", false},
+        {"ab cd", "abcd", true},
+        {"abcd", "ab cd", false},
+        {"über", "UBERX", true},
+        {"uber", "Über racer", true},
+        {"racer", "race", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TGameSearch(QString::fromUtf8(c.later)).Narrows(TGameSearch(QString::fromUtf8(c.earlier))), c.narrows)
+            << c.earlier << " -> " << c.later;
+}
+
 } // namespace

@@ -52,6 +52,22 @@ TEST_F(GameSearch, TypingShowsTheGamesFoundWithinTheTreesNode) {
     EXPECT_EQ(SelectedCaptions(), QStringList{"Zork"}) << "the selected game stays selected";
 }
 
+// Typing on searches only the games shown; a key that widens the search (Backspace, a word
+// replaced) finds the others again.
+TEST_F(GameSearch, TypingBackWidensTheSearchAgain) {
+    TfrmMain& window = StartLibrary();
+    Search(window, "racer");
+    EXPECT_EQ(Captions(), QStringList{"Über Racer"});
+    QTest::keyClick(Box(), Qt::Key_Backspace);
+    QTest::keyClick(Box(), Qt::Key_Backspace);
+    EXPECT_EQ(Captions(), (QStringList{"Stunts", "Über Racer"}));
+    QTest::keyClicks(Box(), " 1990");
+    EXPECT_EQ(Captions(), QStringList{"Stunts"});
+    QTest::keyClick(Box(), Qt::Key_Backspace);
+    QTest::keyClicks(Box(), "4");
+    EXPECT_EQ(Captions(), QStringList{"Über Racer"}) << "199 was searched again, not Stunts alone";
+}
+
 // The icon view shows what the search found; Enter goes on to the list without running a game, and
 // the keys of the list's commands (Del removes a game there) edit the search.
 TEST_F(GameSearch, TheIconViewShowsTheGamesFoundAndTheKeysStayInTheBox) {

@@ -45,8 +45,8 @@ struct TGameRecord {
     QString Caption;   // the profile's name
     QString SetupText; // "Yes" when the profile has a setup program, else "No"
     TItemData Data;
-    QString IconFile;   // the profile's own icon
-    QString Searchable; // what a search looks through (SearchableText)
+    QString IconFile;      // the profile's own icon
+    QByteArray Searchable; // what a search looks through (SearchableText)
 };
 
 // A profile file as the list last read it: a refill asks the file's stamp and reads it again only
@@ -58,7 +58,7 @@ struct TKnownProfile {
     TItemData Values; // only what the file holds: the categories and the notes
     // Made for the name `Caption`, when the profile was shown.
     QString Caption;
-    QString Searchable;
+    QByteArray Searchable;
     std::optional<QCollatorSortKey> NameKey;
 };
 // The play records file as the list last read it.

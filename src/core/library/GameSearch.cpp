@@ -3,18 +3,21 @@
 #include "core/library/Categories.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
 // Appends the folded `text` to `out`.
-void appendFolded(QString& out, const QString& text) {
-    // Most names are plain ASCII, which has nothing to decompose: lowered in place.
+void appendFolded(QByteArray& out, const QString& text) {
+    // Most names are plain ASCII, which has nothing to decompose: lowered on the way.
     if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; })) {
         const qsizetype start = out.size();
         out.resize(start + text.size());
-        QChar* to = out.data() + start;
-        for (const QChar c : text)
-            *to++ = (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ? QChar(c.unicode() + ('a' - 'A')) : c;
+        char* to = out.data() + start;
+        for (const QChar c : text) {
+            const char ascii = static_cast<char>(c.unicode());
+            *to++ = ascii >= 'A' && ascii <= 'Z' ? static_cast<char>(ascii + ('a' - 'A')) : ascii;
+        }
         return;
     }
     const QString decomposed = text.normalized(QString::NormalizationForm_KD);
@@ -24,38 +27,49 @@ void appendFolded(QString& out, const QString& text) {
         if (c.category() != QChar::Mark_NonSpacing && c.category() != QChar::Mark_Enclosing &&
             c.category() != QChar::Mark_SpacingCombining)
             folded += c;
-    out += folded.toCaseFolded();
+    out += folded.toCaseFolded().toUtf8();
+}
+
+std::string_view view(const QByteArray& bytes) { return {bytes.constData(), static_cast<size_t>(bytes.size())}; }
+
+// UTF-8 finds a word only where its characters are: no character's bytes begin inside another's.
+bool contains(const QByteArray& text, const QByteArray& word) {
+    return view(text).find(view(word)) != std::string_view::npos;
 }
 
 } // namespace
 
-QString SearchFolded(const QString& text) {
-    QString folded;
-    appendFolded(folded, text);
-    return folded;
-}
-
-QString SearchableText(const QString& name, const TItemData& data) {
+QByteArray SearchableText(const QString& name, const TItemData& data) {
     // The texts apart, so no word is found across two of them; each folded alone, so only a text
     // beyond ASCII pays for its decomposition.
-    QString text;
+    QByteArray text;
     text.reserve(name.size() + data.Notes.size() + 96);
     appendFolded(text, name);
     for (const TCategory& category : Categories()) {
-        text += QLatin1Char('\n');
+        text += '\n';
         appendFolded(text, data.*category.value);
     }
-    text += QLatin1Char('\n');
+    text += '\n';
     appendFolded(text, data.Notes);
     return text;
 }
 
-TGameSearch::TGameSearch(const QString& text)
-    : m_words(SearchFolded(text).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {}
+TGameSearch::TGameSearch(const QString& text) {
+    QByteArray folded;
+    appendFolded(folded, text);
+    for (const QByteArray& word : folded.split(' '))
+        if (!word.isEmpty())
+            m_words.push_back(word);
+}
 
-bool TGameSearch::Matches(const QString& searchable) const {
-    for (const QString& word : m_words)
-        if (!searchable.contains(word))
-            return false;
-    return true;
+bool TGameSearch::Matches(const QByteArray& searchable) const {
+    return std::all_of(m_words.begin(), m_words.end(),
+                       [&searchable](const QByteArray& word) { return contains(searchable, word); });
+}
+
+bool TGameSearch::Narrows(const TGameSearch& earlier) const {
+    return std::all_of(earlier.m_words.begin(), earlier.m_words.end(), [this](const QByteArray& before) {
+        return std::any_of(m_words.begin(), m_words.end(),
+                           [&before](const QByteArray& word) { return contains(word, before); });
+    });
 }

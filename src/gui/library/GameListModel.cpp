@@ -165,8 +165,15 @@ void TGameListModel::sortRows() {
 
 void TGameListModel::SetSearch(const QString& text) {
     beginResetModel();
-    m_search = TGameSearch(text);
-    applySearch();
+    TGameSearch search(text);
+    const bool narrows = search.Narrows(m_search);
+    m_search = std::move(search);
+    if (narrows) // typing on: only the rows shown can still be found
+        m_shown.erase(std::remove_if(m_shown.begin(), m_shown.end(),
+                                     [this](size_t row) { return !m_search.Matches(m_all[row].Searchable); }),
+                      m_shown.end());
+    else
+        applySearch();
     endResetModel();
 }
 
