@@ -213,6 +213,36 @@ BENCHMARK(ReadTheListCache)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecon
 void FillAllPlayed(benchmark::State& state) { fillAllOf<TPlayedBenchStore>(state); }
 BENCHMARK(FillAllPlayed)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// FillAllPlayed and FillAll in one loop, in turns which comes first, so this machine's drift falls
+// on both alike; the time shown is the played store's fill. `ratio`: its time over the other's.
+void FillAllPlayedAgainstNonePlayed(benchmark::State& state) {
+    const TPlayedBenchStore& played = MadeOnce<TPlayedBenchStore>(static_cast<int>(state.range(0)));
+    const TBenchStore& none = MadeOnce<TBenchStore>(static_cast<int>(state.range(0)));
+    TGameListView playedView, noneView;
+    FillGameList(&playedView, played.store, fkAll, QString()); // the lists as they were before the click
+    FillGameList(&noneView, none.store, fkAll, QString());
+    using TClock = std::chrono::steady_clock;
+    const auto timed = [](TGameListView& view, const TStore& store) {
+        const TClock::time_point begin = TClock::now();
+        FillGameList(&view, store, fkAll, QString());
+        return TClock::now() - begin;
+    };
+    TClock::duration playedTime{}, noneTime{};
+    bool noneFirst = false;
+    for (auto _ : state) {
+        if (noneFirst)
+            noneTime += timed(noneView, none.store);
+        const TClock::duration fill = timed(playedView, played.store);
+        playedTime += fill;
+        if (!noneFirst)
+            noneTime += timed(noneView, none.store);
+        noneFirst = !noneFirst;
+        state.SetIterationTime(std::chrono::duration<double>(fill).count());
+    }
+    state.counters["ratio"] = std::chrono::duration<double>(playedTime) / std::chrono::duration<double>(noneTime);
+}
+BENCHMARK(FillAllPlayedAgainstNonePlayed)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 void FillGenre(benchmark::State& state) {
     const TBenchStore& s = MadeOnce<TBenchStore>(static_cast<int>(state.range(0)));
     TGameListView view;
