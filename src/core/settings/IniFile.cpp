@@ -533,10 +533,15 @@ void TUseIni::WriteTag(const QString& section, const QString& key, const QString
     WriteString(section, key, ReplaceAll(current, oldToken, newToken));
 }
 
-TIniPicker::TIniPicker(const std::vector<TKey>& keys)
-    : m_found(keys.size()), m_inCurrent(keys.size()), m_values(keys.size()) {
-    for (const TKey& key : keys)
-        m_keys.push_back({foldedSection(key.Section), foldedKey(key.Key)});
+TIniPicker::TIniPicker(const std::vector<TKey>& keys) : m_found(keys.size()), m_values(keys.size()) {
+    for (const TKey& key : keys) {
+        const std::string section = foldedSection(key.Section);
+        const auto known = std::find(m_sections.begin(), m_sections.end(), section);
+        m_keys.push_back({static_cast<size_t>(known - m_sections.begin()), foldedKey(key.Key)});
+        if (known == m_sections.end())
+            m_sections.push_back(section);
+    }
+    m_inCurrent.resize(m_sections.size());
 }
 
 const std::vector<QString>& TIniPicker::Read(const QString& file) {
@@ -559,20 +564,20 @@ void TIniPicker::pick(bool read) {
             m_buffer,
             [&](std::string_view name) {
                 wanted = false;
-                for (size_t i = 0; i < m_keys.size(); ++i) {
-                    m_inCurrent[i] = matchesFolded(name, m_keys[i].section);
-                    if (m_inCurrent[i]) {
-                        m_found[i] = std::string_view(); // a later section of the name replaces an earlier one
-                        wanted = true;
-                    }
+                for (size_t s = 0; s < m_sections.size(); ++s) {
+                    m_inCurrent[s] = matchesFolded(name, m_sections[s]);
+                    wanted = wanted || m_inCurrent[s];
                 }
+                for (size_t i = 0; i < m_keys.size(); ++i)
+                    if (m_inCurrent[m_keys[i].section])
+                        m_found[i] = std::string_view(); // a later section of the name replaces an earlier one
                 return wanted;
             },
             [&](std::string_view key, std::string_view value, bool hasEquals) {
                 if (!hasEquals)
                     return;
                 for (size_t i = 0; i < m_keys.size(); ++i)
-                    if (m_inCurrent[i] && matchesFolded(key, m_keys[i].key))
+                    if (m_inCurrent[m_keys[i].section] && matchesFolded(key, m_keys[i].key))
                         m_found[i] = value;
             });
     }

@@ -119,13 +119,14 @@ private:
     void pick(bool read);
 
     struct TFoldedKey {
-        std::string section;
+        size_t section; // in m_sections
         std::string key;
     };
+    std::vector<std::string> m_sections; // folded, each once: a header is compared with each once
     std::vector<TFoldedKey> m_keys;
     std::string m_buffer;                  // the file being read, kept for its capacity
     std::vector<std::string_view> m_found; // into m_buffer
-    std::vector<char> m_inCurrent;         // the key belongs to the section being read
+    std::vector<char> m_inCurrent;         // of m_sections: the one being read
     std::vector<QString> m_values;
 };
 

@@ -15,6 +15,8 @@ QString EncodeLineBreaks(const QString& text) {
 }
 
 QString DecodeLineBreaks(const QString& text) {
+    if (!text.contains(QLatin1Char('['))) // most notes: nothing to look for twice
+        return text;
     QString result = text;
     result.replace(QLatin1String("[10]"), QLatin1String("\n"));
     result.replace(QLatin1String("[13]"), QLatin1String("\r"));
