@@ -21,7 +21,6 @@ class TGameSearch {
 public:
     explicit TGameSearch(const QString& text = QString());
 
-    bool IsEmpty() const { return m_words.empty(); }
     // True when every word of the search is part of the game's searchable text; an empty search
     // matches every game.
     bool Matches(const QByteArray& searchable) const;
