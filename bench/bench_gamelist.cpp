@@ -210,36 +210,48 @@ void ReadTheListCache(benchmark::State& state) {
 }
 BENCHMARK(ReadTheListCache)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
+using TClock = std::chrono::steady_clock;
+
+// Times what is measured and its anchor in each round, right after each other and in turns which
+// comes first, so what drifts on the machine over a run falls on both alike. Each gives the time of
+// its own part (what it sets up and tears down stays outside). The time shown is the measured one's;
+// `ratio`: its time over the anchor's in all rounds. Returns the anchor's time in all rounds.
+template <typename TMeasured, typename TAnchor>
+TClock::duration pairedRounds(benchmark::State& state, TMeasured measured, TAnchor anchor) {
+    TClock::duration measuredTime{}, anchorTime{};
+    bool anchorFirst = false;
+    for (auto _ : state) {
+        if (anchorFirst)
+            anchorTime += anchor();
+        const TClock::duration round = measured();
+        measuredTime += round;
+        if (!anchorFirst)
+            anchorTime += anchor();
+        anchorFirst = !anchorFirst;
+        state.SetIterationTime(std::chrono::duration<double>(round).count());
+    }
+    state.counters["ratio"] = std::chrono::duration<double>(measuredTime) / std::chrono::duration<double>(anchorTime);
+    return anchorTime;
+}
+
 void FillAllPlayed(benchmark::State& state) { fillAllOf<TPlayedBenchStore>(state); }
 BENCHMARK(FillAllPlayed)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// FillAllPlayed and FillAll in one loop, in turns which comes first, so this machine's drift falls
-// on both alike; the time shown is the played store's fill. `ratio`: its time over the other's.
+// FillAllPlayed and FillAll paired (pairedRounds): the time shown is the played store's fill.
+// `ratio`: its time over the other's.
 void FillAllPlayedAgainstNonePlayed(benchmark::State& state) {
     const TPlayedBenchStore& played = MadeOnce<TPlayedBenchStore>(static_cast<int>(state.range(0)));
     const TBenchStore& none = MadeOnce<TBenchStore>(static_cast<int>(state.range(0)));
     TGameListView playedView, noneView;
     FillGameList(&playedView, played.store, fkAll, QString()); // the lists as they were before the click
     FillGameList(&noneView, none.store, fkAll, QString());
-    using TClock = std::chrono::steady_clock;
-    const auto timed = [](TGameListView& view, const TStore& store) {
+    const auto timedFill = [](TGameListView& view, const TStore& store) {
         const TClock::time_point begin = TClock::now();
         FillGameList(&view, store, fkAll, QString());
         return TClock::now() - begin;
     };
-    TClock::duration playedTime{}, noneTime{};
-    bool noneFirst = false;
-    for (auto _ : state) {
-        if (noneFirst)
-            noneTime += timed(noneView, none.store);
-        const TClock::duration fill = timed(playedView, played.store);
-        playedTime += fill;
-        if (!noneFirst)
-            noneTime += timed(noneView, none.store);
-        noneFirst = !noneFirst;
-        state.SetIterationTime(std::chrono::duration<double>(fill).count());
-    }
-    state.counters["ratio"] = std::chrono::duration<double>(playedTime) / std::chrono::duration<double>(noneTime);
+    pairedRounds(
+        state, [&] { return timedFill(playedView, played.store); }, [&] { return timedFill(noneView, none.store); });
 }
 BENCHMARK(FillAllPlayedAgainstNonePlayed)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -334,40 +346,30 @@ void ReadBytesOnTheFillsThreads(benchmark::State& state) {
 }
 BENCHMARK(ReadBytesOnTheFillsThreads)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
-// FillAllAfresh and its anchor in one loop: each round times a first fill and the read of the same
-// files on as many threads right after each other (in turns, which comes first), so what drifts on
-// the machine over a run falls on both alike; the time shown is the fill's. `ratio`: the fills'
-// time over the reads'.
+// FillAllAfresh and its anchor paired (pairedRounds): a first fill, and the read of the same files
+// on as many threads. The time shown is the fill's; `ratio`: the fills' time over the reads'.
 void FillAllAfreshAgainstTheRead(benchmark::State& state) {
     const TBenchStore& s = MadeOnce<TBenchStore>(static_cast<int>(state.range(0)));
     const std::vector<QByteArray> names = encodedNames(s.files);
     const size_t readers = ProfileReaders(static_cast<size_t>(state.range(0)));
-    using TClock = std::chrono::steady_clock;
-    TClock::duration fills{}, reads{};
-    bool readFirst = false;
-    for (auto _ : state) {
-        auto view = std::make_unique<TGameListView>();
-        QFile::remove(s.store.ListCacheFile);
-        const auto read = [&] {
+    const TClock::duration reads = pairedRounds(
+        state,
+        [&s] {
+            auto view = std::make_unique<TGameListView>();
+            QFile::remove(s.store.ListCacheFile);
+            const TClock::time_point begin = TClock::now();
+            FillGameList(view.get(), s.store, fkAll, QString());
+            const TClock::duration fill = TClock::now() - begin;
+            view.reset(); // waits for the list cache file's write, which no read shares the machine with
+            return fill;
+        },
+        [&names, readers] {
             const TClock::time_point begin = TClock::now();
             benchmark::DoNotOptimize(readOnThreads(names, readers));
-            reads += TClock::now() - begin;
-        };
-        if (readFirst)
-            read();
-        const TClock::time_point begin = TClock::now();
-        FillGameList(view.get(), s.store, fkAll, QString());
-        const TClock::duration fill = TClock::now() - begin;
-        fills += fill;
-        view.reset(); // waits for the list cache file's write, which no read shares the machine with
-        if (!readFirst)
-            read();
-        readFirst = !readFirst;
-        state.SetIterationTime(std::chrono::duration<double>(fill).count());
-    }
+            return TClock::now() - begin;
+        });
     state.counters["read_ms"] =
         std::chrono::duration<double, std::milli>(reads).count() / static_cast<double>(state.iterations());
-    state.counters["ratio"] = std::chrono::duration<double>(fills) / std::chrono::duration<double>(reads);
 }
 BENCHMARK(FillAllAfreshAgainstTheRead)->Arg(10000)->Arg(50000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
