@@ -11,12 +11,13 @@
 #include "core/settings/Store.h"
 #include "core/settings/TextTools.h"
 
+#include <QThread>
+
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <future>
 #include <optional>
-#include <thread>
 #include <utility>
 
 namespace {
@@ -339,8 +340,10 @@ QHash<QString, TKnownProfile>& TListReadCache::Profiles() {
 size_t ProfileReaders(size_t profiles) {
     constexpr size_t kProfilesPerReader = 500;
     constexpr size_t kMostReaders = 4;
-    return std::clamp<size_t>(std::min<size_t>(profiles / kProfilesPerReader, std::thread::hardware_concurrency()), 1,
-                              kMostReaders);
+    // The processors this process may run on, not all the machine has: more readers than those
+    // only take turns.
+    const auto usableCores = static_cast<size_t>(QThread::idealThreadCount());
+    return std::clamp<size_t>(std::min<size_t>(profiles / kProfilesPerReader, usableCores), 1, kMostReaders);
 }
 
 bool StillHolds(const TFileStamp& then, qint64 readAtMs, const TFileStamp& now) {
