@@ -91,6 +91,15 @@ struct TShare {
     }
 };
 
+// A row of a reader's block between the reading of its profile and the making of its texts.
+struct TPendingRow {
+    QString file;
+    const TKnownProfile* cached = nullptr; // what the cache knows of the file, unchanged
+    TKnownProfile fresh;                   // or what was read of it
+    bool remembered = true;                // whether anything is to be remembered of it
+    std::optional<size_t> kept;            // the row's place in the share, if the filter kept it
+};
+
 // The readers' rows, each share in name order, merged into one list by name. Two threads find
 // the places from both ends at once: the front half taking each time the least of the shares'
 // next rows, the back half the greatest of their last; rows of one name come by share, so the
@@ -207,44 +216,54 @@ std::vector<TGameRecord> readProfilesInOrder(const TIndexTable& index, const QHa
             mine.learned.reserve(expected);
         else if (cache)
             mine.unchanged.reserve(expected);
-        for (size_t first; (first = nextBlock.fetch_add(kBlock)) < count;)
+        // A block's files are read first, then its rows get their texts and keys: each pass keeps
+        // its own tables in the processor's caches, which the system's file calls leave cold.
+        std::vector<TPendingRow> pending;
+        pending.reserve(kBlock);
+        for (size_t first; (first = nextBlock.fetch_add(kBlock)) < count;) {
+            pending.clear();
             for (size_t i = first; i < std::min(count, first + kBlock); ++i) {
                 TGameRecord& record = mine.rows.emplace_back();
                 if (!fromIndex(index, i, plays, record)) {
                     mine.rows.pop_back();
                     continue;
                 }
-                const QString file = record.Data.ProfFile;
+                TPendingRow& row = pending.emplace_back();
+                row.file = record.Data.ProfFile;
                 // What the cache knows stays in it; what changes is learned into `fresh`.
-                const TKnownProfile* cached = knownUnchanged(file, cache);
-                TKnownProfile fresh;
-                bool remembered = true;
-                if (!cached) {
-                    fresh.ReadAtMs = readAtMs;
-                    remembered = columns.Read(file, fresh);
-                    mine.readAnew += remembered;
+                row.cached = knownUnchanged(row.file, cache);
+                if (!row.cached) {
+                    row.fresh.ReadAtMs = readAtMs;
+                    row.remembered = columns.Read(row.file, row.fresh);
+                    mine.readAnew += row.remembered;
                 }
-                const TKnownProfile* known = cached ? cached : &fresh;
-                showKnown(*known, record);
-                if (keep(record)) {
+                showKnown(row.cached ? *row.cached : row.fresh, record);
+                if (keep(record))
+                    row.kept = mine.rows.size() - 1;
+                else
+                    mine.rows.pop_back();
+            }
+            for (TPendingRow& row : pending) {
+                if (row.kept) {
+                    TGameRecord& record = mine.rows[*row.kept];
+                    const TKnownProfile* known = row.cached ? row.cached : &row.fresh;
                     if (!known->NameKey || known->Caption != record.Caption) { // made for another name, or not yet
-                        if (cached)
-                            fresh = *std::exchange(cached, nullptr);
-                        known = &fresh;
-                        fresh.Caption = record.Caption;
-                        fresh.Searchable = SearchableText(record.Caption, record.Data);
-                        fresh.NameKey = NameSortKey(record.Caption);
+                        if (row.cached)
+                            row.fresh = *std::exchange(row.cached, nullptr);
+                        known = &row.fresh;
+                        row.fresh.Caption = record.Caption;
+                        row.fresh.Searchable = SearchableText(record.Caption, record.Data);
+                        row.fresh.NameKey = NameSortKey(record.Caption);
                     }
                     record.Searchable = known->Searchable;
                     mine.keys.push_back(*known->NameKey);
-                } else {
-                    mine.rows.pop_back();
                 }
-                if (cache && cached)
-                    mine.unchanged.push_back(file);
-                else if (cache && remembered)
-                    mine.learned.emplace_back(file, std::move(fresh));
+                if (cache && row.cached)
+                    mine.unchanged.push_back(row.file);
+                else if (cache && row.remembered)
+                    mine.learned.emplace_back(row.file, std::move(row.fresh));
             }
+        }
         mine.byName.resize(mine.rows.size());
         for (size_t i = 0; i < mine.byName.size(); ++i)
             mine.byName[i] = i;
