@@ -220,14 +220,15 @@ std::vector<TGameRecord> readProfilesInOrder(const TIndexTable& index, const QHa
         // its own tables in the processor's caches, which the system's file calls leave cold.
         std::vector<TPendingRow> pending;
         pending.reserve(kBlock);
+        std::vector<TGameRecord> block;
+        block.reserve(kBlock);
         for (size_t first; (first = nextBlock.fetch_add(kBlock)) < count;) {
             pending.clear();
-            for (size_t i = first; i < std::min(count, first + kBlock); ++i) {
-                TGameRecord& record = mine.rows.emplace_back();
-                if (!fromIndex(index, i, plays, record)) {
-                    mine.rows.pop_back();
-                    continue;
-                }
+            block.clear();
+            for (size_t i = first; i < std::min(count, first + kBlock); ++i)
+                if (!fromIndex(index, i, plays, block.emplace_back()))
+                    block.pop_back();
+            for (TGameRecord& record : block) {
                 TPendingRow& row = pending.emplace_back();
                 row.file = record.Data.ProfFile;
                 // What the cache knows stays in it; what changes is learned into `fresh`.
@@ -238,10 +239,10 @@ std::vector<TGameRecord> readProfilesInOrder(const TIndexTable& index, const QHa
                     mine.readAnew += row.remembered;
                 }
                 showKnown(row.cached ? *row.cached : row.fresh, record);
-                if (keep(record))
-                    row.kept = mine.rows.size() - 1;
-                else
-                    mine.rows.pop_back();
+                if (keep(record)) {
+                    row.kept = mine.rows.size();
+                    mine.rows.push_back(std::move(record));
+                }
             }
             for (TPendingRow& row : pending) {
                 if (row.kept) {
