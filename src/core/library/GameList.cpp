@@ -35,32 +35,34 @@ bool passes(const TItemData& data, TFilterKind kind, const QString& value, const
 }
 
 // The profile's values the list shows: one per category, then the setup program; and the notes a
-// search looks through.
+// search looks through. A block's files are all read before their values are picked.
 class TProfileColumns {
 public:
-    TProfileColumns() : m_picker(keys()) {}
+    explicit TProfileColumns(size_t blockSize) : m_picker(keys()), m_texts(blockSize) {}
 
-    // Reads the values of the profile file into `known`. A file that is missing or cannot be read
-    // shows no values, and gives false: there is nothing to remember of it.
-    bool Read(const QString& file, TKnownProfile& known) {
-        known.SetupText = QStringLiteral("No");
-        known.Values = TItemData();
-        if (file.isEmpty())
-            return false;
+    // Reads profile file `file` as the `n`th of the block, with its stamp; false when it is missing
+    // or cannot be read: there is nothing to remember of it.
+    bool Read(size_t n, const QString& file, TFileStamp& stamp) {
         try {
-            if (!m_picker.Read(file, known.Stamp))
-                return false;
-            const std::vector<QString>& values = m_picker.Values();
-            size_t column = 0;
-            for (const TCategory& category : Categories())
-                known.Values.*category.value = values[column++];
-            if (!values[column++].isEmpty())
-                known.SetupText = QStringLiteral("Yes");
-            known.Values.Notes = DecodeLineBreaks(values[column]);
-            return true;
+            return !file.isEmpty() && ReadWholeFile(file, m_texts[n], stamp);
         } catch (const EFileError&) {
             return false;
         }
+    }
+
+    // The values of the block's `n`th file into `known`; a file that was not read shows none.
+    void Show(size_t n, bool read, TKnownProfile& known) {
+        known.SetupText = QStringLiteral("No");
+        known.Values = TItemData();
+        if (!read)
+            return;
+        const std::vector<QString>& values = m_picker.Pick(m_texts[n]);
+        size_t column = 0;
+        for (const TCategory& category : Categories())
+            known.Values.*category.value = values[column++];
+        if (!values[column++].isEmpty())
+            known.SetupText = QStringLiteral("Yes");
+        known.Values.Notes = DecodeLineBreaks(values[column]);
     }
 
 private:
@@ -72,6 +74,7 @@ private:
     }
 
     TIniPicker m_picker;
+    std::vector<std::string> m_texts; // the block's files, each buffer kept for its capacity
 };
 
 // One reader's rows: those the filter kept, in the index's order, with their name keys, and their
@@ -207,7 +210,7 @@ std::vector<TGameRecord> readProfilesInOrder(const TIndexTable& index, const QHa
     // Taken before any file is read: a file written during the fill is never thought older than it is.
     const qint64 readAtMs = QDateTime::currentMSecsSinceEpoch();
     const auto readShare = [&index, &plays, &keep, &nextBlock, cache, readAtMs, count, readers] {
-        TProfileColumns columns;
+        TProfileColumns columns(kBlock);
         TShare mine;
         const size_t expected = count / readers + kBlock;
         mine.rows.reserve(expected);
@@ -216,8 +219,10 @@ std::vector<TGameRecord> readProfilesInOrder(const TIndexTable& index, const QHa
             mine.learned.reserve(expected);
         else if (cache)
             mine.unchanged.reserve(expected);
-        // A block's files are read first, then its rows get their texts and keys: each pass keeps
-        // its own tables in the processor's caches, which the system's file calls leave cold.
+        // A block goes through in passes: its rows from the index, its profile files read, their
+        // values picked and the rows filtered, the kept rows' texts and keys made. Each pass keeps
+        // its own code and tables in the processor's caches, where one row going through all at
+        // once would leave them cold for the next (the system's file calls most of all).
         std::vector<TPendingRow> pending;
         pending.reserve(kBlock);
         std::vector<TGameRecord> block;
@@ -228,16 +233,22 @@ std::vector<TGameRecord> readProfilesInOrder(const TIndexTable& index, const QHa
             for (size_t i = first; i < std::min(count, first + kBlock); ++i)
                 if (!fromIndex(index, i, plays, block.emplace_back()))
                     block.pop_back();
-            for (TGameRecord& record : block) {
+            for (const TGameRecord& record : block) {
                 TPendingRow& row = pending.emplace_back();
                 row.file = record.Data.ProfFile;
                 // What the cache knows stays in it; what changes is learned into `fresh`.
                 row.cached = knownUnchanged(row.file, cache);
                 if (!row.cached) {
                     row.fresh.ReadAtMs = readAtMs;
-                    row.remembered = columns.Read(row.file, row.fresh);
+                    row.remembered = columns.Read(pending.size() - 1, row.file, row.fresh.Stamp);
                     mine.readAnew += row.remembered;
                 }
+            }
+            for (size_t n = 0; n < block.size(); ++n) {
+                TGameRecord& record = block[n];
+                TPendingRow& row = pending[n];
+                if (!row.cached)
+                    columns.Show(n, row.remembered, row.fresh);
                 showKnown(row.cached ? *row.cached : row.fresh, record);
                 if (keep(record)) {
                     row.kept = mine.rows.size();

@@ -545,44 +545,37 @@ TIniPicker::TIniPicker(const std::vector<TKey>& keys) : m_found(keys.size()), m_
 }
 
 const std::vector<QString>& TIniPicker::Read(const QString& file) {
-    pick(ReadWholeFile(file, m_buffer));
-    return m_values;
+    if (!ReadWholeFile(file, m_buffer))
+        m_buffer.clear();
+    return Pick(m_buffer);
 }
 
-bool TIniPicker::Read(const QString& file, TFileStamp& stamp) {
-    const bool read = ReadWholeFile(file, m_buffer, stamp);
-    pick(read);
-    return read;
-}
-
-// The values of the keys in the file just read into the buffer, or none when nothing was read.
-void TIniPicker::pick(bool read) {
+const std::vector<QString>& TIniPicker::Pick(std::string_view text) {
     std::fill(m_found.begin(), m_found.end(), std::string_view());
-    if (read) {
-        bool wanted = false;
-        scanLines(
-            m_buffer,
-            [&](std::string_view name) {
-                wanted = false;
-                for (size_t s = 0; s < m_sections.size(); ++s) {
-                    m_inCurrent[s] = matchesFolded(name, m_sections[s]);
-                    wanted = wanted || m_inCurrent[s];
-                }
-                for (size_t i = 0; i < m_keys.size(); ++i)
-                    if (m_inCurrent[m_keys[i].section])
-                        m_found[i] = std::string_view(); // a later section of the name replaces an earlier one
-                return wanted;
-            },
-            [&](std::string_view key, std::string_view value, bool hasEquals) {
-                if (!hasEquals)
-                    return;
-                for (size_t i = 0; i < m_keys.size(); ++i)
-                    if (m_inCurrent[m_keys[i].section] && matchesFolded(key, m_keys[i].key))
-                        m_found[i] = value;
-            });
-    }
+    bool wanted = false;
+    scanLines(
+        text,
+        [&](std::string_view name) {
+            wanted = false;
+            for (size_t s = 0; s < m_sections.size(); ++s) {
+                m_inCurrent[s] = matchesFolded(name, m_sections[s]);
+                wanted = wanted || m_inCurrent[s];
+            }
+            for (size_t i = 0; i < m_keys.size(); ++i)
+                if (m_inCurrent[m_keys[i].section])
+                    m_found[i] = std::string_view(); // a later section of the name replaces an earlier one
+            return wanted;
+        },
+        [&](std::string_view key, std::string_view value, bool hasEquals) {
+            if (!hasEquals)
+                return;
+            for (size_t i = 0; i < m_keys.size(); ++i)
+                if (m_inCurrent[m_keys[i].section] && matchesFolded(key, m_keys[i].key))
+                    m_found[i] = value;
+        });
     for (size_t i = 0; i < m_keys.size(); ++i)
         m_values[i] = toQString(m_found[i]);
+    return m_values;
 }
 
 namespace {

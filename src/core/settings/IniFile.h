@@ -110,14 +110,10 @@ public:
     // The values of the keys in `file`, in the keys' order; a key that is missing, or a file that
     // does not exist, gives empty strings. A file that cannot be read throws EFileError.
     const std::vector<QString>& Read(const QString& file);
-    // The same, the values then in Values(), giving the stamp of the file as read; false when there
-    // is no such file.
-    bool Read(const QString& file, TFileStamp& stamp);
-    const std::vector<QString>& Values() const { return m_values; }
+    // The same from the text of a file already read.
+    const std::vector<QString>& Pick(std::string_view text);
 
 private:
-    void pick(bool read);
-
     struct TFoldedKey {
         size_t section; // in m_sections
         std::string key;
@@ -125,7 +121,7 @@ private:
     std::vector<std::string> m_sections; // folded, each once: a header is compared with each once
     std::vector<TFoldedKey> m_keys;
     std::string m_buffer;                  // the file being read, kept for its capacity
-    std::vector<std::string_view> m_found; // into m_buffer
+    std::vector<std::string_view> m_found; // into the text being picked from
     std::vector<char> m_inCurrent;         // of m_sections: the one being read
     std::vector<QString> m_values;
 };
