@@ -94,15 +94,6 @@ struct TShare {
     }
 };
 
-// A row of a reader's block between the reading of its profile and the making of its texts.
-struct TPendingRow {
-    QString file;
-    const TKnownProfile* cached = nullptr; // what the cache knows of the file, unchanged
-    TKnownProfile fresh;                   // or what was read of it
-    bool remembered = true;                // whether anything is to be remembered of it
-    std::optional<size_t> kept;            // the row's place in the share, if the filter kept it
-};
-
 // The readers' rows, each share in name order, merged into one list by name. Two threads find
 // the places from both ends at once: the front half taking each time the least of the shares'
 // next rows, the back half the greatest of their last; rows of one name come by share, so the
@@ -192,96 +183,148 @@ void showKnown(const TKnownProfile& known, TGameRecord& record) {
     record.Data.Notes = known.Values.Notes;
 }
 
+// How many index entries a reader takes at a time.
+constexpr size_t kReadBlock = 64;
+
+// One reader's share of the fill: blocks of the index's entries in, their rows (those `keep` lets
+// through) out in name order, with what was learned of their profiles. A block goes through in
+// passes: its rows from the index, its profile files read, their values picked and the rows
+// filtered, the kept rows' searchable texts and name keys made. Each pass keeps its own code and
+// tables in the processor's caches, where each row going through all at once would leave them cold
+// for the next (the system's file calls most of all).
+template <typename TKeep> class TShareReader {
+public:
+    TShareReader(const TIndexTable& index, const QHash<QString, TPlayRecord>& plays,
+                 const QHash<QString, TKnownProfile>* cache, const TKeep& keep, qint64 readAtMs, size_t expected)
+        : m_index(index), m_plays(plays), m_cache(cache), m_keep(keep), m_readAtMs(readAtMs), m_columns(kReadBlock) {
+        m_share.rows.reserve(expected);
+        m_share.keys.reserve(expected);
+        if (cache && cache->isEmpty())
+            m_share.learned.reserve(expected);
+        else if (cache)
+            m_share.unchanged.reserve(expected);
+        m_block.reserve(kReadBlock);
+        m_pending.reserve(kReadBlock);
+    }
+
+    // Reads the entries of the index from `first` up to `end`.
+    void Read(size_t first, size_t end) {
+        m_block.clear();
+        m_pending.clear();
+        rowsFromIndex(first, end);
+        readProfiles();
+        showAndFilter();
+        makeTextsAndKeys();
+    }
+
+    // The share, its rows ordered by name.
+    TShare Finish() {
+        m_share.byName.resize(m_share.rows.size());
+        for (size_t i = 0; i < m_share.byName.size(); ++i)
+            m_share.byName[i] = i;
+        std::sort(m_share.byName.begin(), m_share.byName.end(),
+                  [this](size_t a, size_t b) { return m_share.Less(a, m_share, b); });
+        return std::move(m_share);
+    }
+
+private:
+    // A row of the block between the reading of its profile and the making of its texts.
+    struct TPendingRow {
+        QString file;
+        const TKnownProfile* cached = nullptr; // what the cache knows of the file, unchanged
+        TKnownProfile fresh;                   // or what was read of it
+        bool remembered = true;                // whether anything is to be remembered of it
+        std::optional<size_t> kept;            // the row's place in the share, if the filter kept it
+    };
+
+    void rowsFromIndex(size_t first, size_t end) {
+        for (size_t i = first; i < end; ++i)
+            if (!fromIndex(m_index, i, m_plays, m_block.emplace_back()))
+                m_block.pop_back();
+    }
+
+    // What the cache knows stays in it; what changes is learned into `fresh`.
+    void readProfiles() {
+        for (const TGameRecord& record : m_block) {
+            TPendingRow& row = m_pending.emplace_back();
+            row.file = record.Data.ProfFile;
+            row.cached = knownUnchanged(row.file, m_cache);
+            if (!row.cached) {
+                row.fresh.ReadAtMs = m_readAtMs;
+                row.remembered = m_columns.Read(m_pending.size() - 1, row.file, row.fresh.Stamp);
+                m_share.readAnew += row.remembered;
+            }
+        }
+    }
+
+    void showAndFilter() {
+        for (size_t n = 0; n < m_block.size(); ++n) {
+            TGameRecord& record = m_block[n];
+            TPendingRow& row = m_pending[n];
+            if (!row.cached)
+                m_columns.Show(n, row.remembered, row.fresh);
+            showKnown(row.cached ? *row.cached : row.fresh, record);
+            if (m_keep(record)) {
+                row.kept = m_share.rows.size();
+                m_share.rows.push_back(std::move(record));
+            }
+        }
+    }
+
+    void makeTextsAndKeys() {
+        for (TPendingRow& row : m_pending) {
+            if (row.kept) {
+                TGameRecord& record = m_share.rows[*row.kept];
+                const TKnownProfile* known = row.cached ? row.cached : &row.fresh;
+                if (!known->NameKey || known->Caption != record.Caption) { // made for another name, or not yet
+                    if (row.cached)
+                        row.fresh = *std::exchange(row.cached, nullptr);
+                    known = &row.fresh;
+                    row.fresh.Caption = record.Caption;
+                    row.fresh.Searchable = SearchableText(record.Caption, record.Data);
+                    row.fresh.NameKey = NameSortKey(record.Caption);
+                }
+                record.Searchable = known->Searchable;
+                m_share.keys.push_back(*known->NameKey);
+            }
+            if (m_cache && row.cached)
+                m_share.unchanged.push_back(row.file);
+            else if (m_cache && row.remembered)
+                m_share.learned.emplace_back(row.file, std::move(row.fresh));
+        }
+    }
+
+    const TIndexTable& m_index;
+    const QHash<QString, TPlayRecord>& m_plays;
+    const QHash<QString, TKnownProfile>* m_cache;
+    const TKeep& m_keep;
+    const qint64 m_readAtMs;
+    TProfileColumns m_columns;
+    TShare m_share;
+    std::vector<TGameRecord> m_block;
+    std::vector<TPendingRow> m_pending; // of m_block's rows
+};
+
 // Reading thousands of profile files is mostly waiting on the system: a few readers at once share
-// that wait. Each takes entries of the index a block at a time, reads their profiles (those `cache`
-// does not know unchanged), makes the searchable texts and name keys of the rows `keep` lets through
-// and orders its rows by name; the shares are then merged. Blocks rather than fixed halves: a reader
-// held up by anything else on the machine leaves more of the index to the others, and none waits
-// for the slowest. A short list is read by the caller alone. The readers' shares are left in
-// `shares`, their rows taken, with what they learned.
+// that wait. Each takes entries of the index a block at a time (TShareReader: the profiles `cache`
+// does not know unchanged are read) and orders its rows by name; the shares are then merged.
+// Blocks rather than fixed halves: a reader held up by anything else on the machine leaves more of
+// the index to the others, and none waits for the slowest. A short list is read by the caller
+// alone. The readers' shares are left in `shares`, their rows taken, with what they learned.
 template <typename TKeep>
 std::vector<TGameRecord> readProfilesInOrder(const TIndexTable& index, const QHash<QString, TPlayRecord>& plays,
                                              const QHash<QString, TKnownProfile>* cache, TKeep keep,
                                              std::vector<TShare>& shares) {
     const size_t count = index.Size();
     const size_t readers = ProfileReaders(count);
-    constexpr size_t kBlock = 64;
     std::atomic<size_t> nextBlock{0};
     // Taken before any file is read: a file written during the fill is never thought older than it is.
     const qint64 readAtMs = QDateTime::currentMSecsSinceEpoch();
     const auto readShare = [&index, &plays, &keep, &nextBlock, cache, readAtMs, count, readers] {
-        TProfileColumns columns(kBlock);
-        TShare mine;
-        const size_t expected = count / readers + kBlock;
-        mine.rows.reserve(expected);
-        mine.keys.reserve(expected);
-        if (cache && cache->isEmpty())
-            mine.learned.reserve(expected);
-        else if (cache)
-            mine.unchanged.reserve(expected);
-        // A block goes through in passes: its rows from the index, its profile files read, their
-        // values picked and the rows filtered, the kept rows' texts and keys made. Each pass keeps
-        // its own code and tables in the processor's caches, where one row going through all at
-        // once would leave them cold for the next (the system's file calls most of all).
-        std::vector<TPendingRow> pending;
-        pending.reserve(kBlock);
-        std::vector<TGameRecord> block;
-        block.reserve(kBlock);
-        for (size_t first; (first = nextBlock.fetch_add(kBlock)) < count;) {
-            pending.clear();
-            block.clear();
-            for (size_t i = first; i < std::min(count, first + kBlock); ++i)
-                if (!fromIndex(index, i, plays, block.emplace_back()))
-                    block.pop_back();
-            for (const TGameRecord& record : block) {
-                TPendingRow& row = pending.emplace_back();
-                row.file = record.Data.ProfFile;
-                // What the cache knows stays in it; what changes is learned into `fresh`.
-                row.cached = knownUnchanged(row.file, cache);
-                if (!row.cached) {
-                    row.fresh.ReadAtMs = readAtMs;
-                    row.remembered = columns.Read(pending.size() - 1, row.file, row.fresh.Stamp);
-                    mine.readAnew += row.remembered;
-                }
-            }
-            for (size_t n = 0; n < block.size(); ++n) {
-                TGameRecord& record = block[n];
-                TPendingRow& row = pending[n];
-                if (!row.cached)
-                    columns.Show(n, row.remembered, row.fresh);
-                showKnown(row.cached ? *row.cached : row.fresh, record);
-                if (keep(record)) {
-                    row.kept = mine.rows.size();
-                    mine.rows.push_back(std::move(record));
-                }
-            }
-            for (TPendingRow& row : pending) {
-                if (row.kept) {
-                    TGameRecord& record = mine.rows[*row.kept];
-                    const TKnownProfile* known = row.cached ? row.cached : &row.fresh;
-                    if (!known->NameKey || known->Caption != record.Caption) { // made for another name, or not yet
-                        if (row.cached)
-                            row.fresh = *std::exchange(row.cached, nullptr);
-                        known = &row.fresh;
-                        row.fresh.Caption = record.Caption;
-                        row.fresh.Searchable = SearchableText(record.Caption, record.Data);
-                        row.fresh.NameKey = NameSortKey(record.Caption);
-                    }
-                    record.Searchable = known->Searchable;
-                    mine.keys.push_back(*known->NameKey);
-                }
-                if (cache && row.cached)
-                    mine.unchanged.push_back(row.file);
-                else if (cache && row.remembered)
-                    mine.learned.emplace_back(row.file, std::move(row.fresh));
-            }
-        }
-        mine.byName.resize(mine.rows.size());
-        for (size_t i = 0; i < mine.byName.size(); ++i)
-            mine.byName[i] = i;
-        std::sort(mine.byName.begin(), mine.byName.end(),
-                  [&mine](size_t a, size_t b) { return mine.Less(a, mine, b); });
-        return mine;
+        TShareReader<TKeep> reader(index, plays, cache, keep, readAtMs, count / readers + kReadBlock);
+        for (size_t first; (first = nextBlock.fetch_add(kReadBlock)) < count;)
+            reader.Read(first, std::min(count, first + kReadBlock));
+        return reader.Finish();
     };
     std::vector<std::future<TShare>> others; // waited for however this function ends
     for (size_t reader = 1; reader < readers; ++reader)
