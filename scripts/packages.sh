@@ -2,7 +2,7 @@
 # Installs the Debian packages Vortan needs to build, run and test, when any is missing.
 # Sourced by scripts/run and scripts/test.
 
-VORTAN_BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libgl-dev libarchive-dev)
+VORTAN_BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libgl-dev libarchive-dev libicu-dev)
 # What the program starts: without DOSBox it has nothing to do.
 VORTAN_RUN_PACKAGES=(dosbox)
 VORTAN_TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev

@@ -82,7 +82,7 @@ private:
 // what it learned, and which files it knew unchanged, as the cache has them.
 struct TShare {
     std::vector<TGameRecord> rows;
-    std::vector<QCollatorSortKey> keys;
+    std::vector<TNameKey> keys;
     std::vector<size_t> byName;
     std::vector<std::pair<QString, TKnownProfile>> learned;
     std::vector<QString> unchanged;

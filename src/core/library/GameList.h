@@ -2,8 +2,8 @@
 
 #include "core/library/PlayRecords.h"
 #include "core/settings/AtomicFile.h"
+#include "core/settings/NameOrder.h"
 
-#include <QCollatorSortKey>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -59,7 +59,7 @@ struct TKnownProfile {
     // Made for the name `Caption`, when the profile was shown.
     QString Caption;
     QByteArray Searchable;
-    std::optional<QCollatorSortKey> NameKey;
+    std::optional<TNameKey> NameKey;
 };
 // The play records file as the list last read it.
 struct TKnownPlays {

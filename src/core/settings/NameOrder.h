@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QCollatorSortKey>
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -13,11 +13,13 @@
 // sorting never depends on the input's order.
 bool NameLess(const QString& a, const QString& b);
 
-// A name's collation key, and the order of two names by their keys (equal keys by code): as
-// compare() gives it (below, equal or above zero), and whether a comes first.
-QCollatorSortKey NameSortKey(const QString& name);
-int KeyedNameCompare(const QCollatorSortKey& keyA, const QString& a, const QCollatorSortKey& keyB, const QString& b);
-bool KeyedNameLess(const QCollatorSortKey& keyA, const QString& a, const QCollatorSortKey& keyB, const QString& b);
+// A name's collation key: names come in the order of their keys' bytes.
+using TNameKey = QByteArray;
+// A name's key, and the order of two names by their keys (equal keys by code): as compare() gives
+// it (below, equal or above zero), and whether a comes first.
+TNameKey NameSortKey(const QString& name);
+int KeyedNameCompare(const TNameKey& keyA, const QString& a, const TNameKey& keyB, const QString& b);
+bool KeyedNameLess(const TNameKey& keyA, const QString& a, const TNameKey& keyB, const QString& b);
 
 // Collation keys for names, made once per name: sorting thousands compares keys, not names.
 class TNameKeys {
@@ -26,7 +28,7 @@ public:
     bool Less(size_t a, size_t b) const;
 
 private:
-    std::vector<QCollatorSortKey> m_keys;
+    std::vector<TNameKey> m_keys;
     const std::vector<QString>& m_names;
 };
 
