@@ -19,6 +19,8 @@ TEST(Tools, NamesSortTheWayPeopleSortThem) {
         {"abc", "ábc", "abd"},
         {"GAME", "Game", "game"}, // equal but for case: by code, so the order is fixed
         {"", "1942", "Ultima 4", "Ultima 5", "Ultima 10", "Ultima Underworld"},
+        // Names whose keys are longer than most, differing only at their ends.
+        {QString(300, u'x') + "2", QString(300, u'x') + "10", QString(300, u'x') + "b", QString(300, u'X') + "c"},
     };
     for (const QStringList& expected : cases) {
         QStringList reversed(expected.rbegin(), expected.rend());
