@@ -26,7 +26,8 @@ int PlayTimed(const TTimedPlay& play, const QString& workingFolder) {
     }
     game.waitForFinished(-1);
     try {
-        RecordPlay(play.RecordsFile, play.ProfileFile, began, played.elapsed() / 1000);
+        if (!RecordPlay(play.RecordsFile, play.ProfileFile, began, played.elapsed() / 1000))
+            std::fprintf(stderr, "vortan: the play was not recorded: its game was removed meanwhile.\n");
     } catch (const EFileError& error) {
         std::fprintf(stderr, "vortan: the play was not recorded. %s\n", qPrintable(error.message()));
     }

@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -40,7 +41,13 @@ QString InstanceFolder(const QString& storeFolder) {
 }
 
 QString InstanceKeyOf(const QString& folder) {
-    const QByteArray hash = QCryptographicHash::hash(QDir(folder).absolutePath().toUtf8(), QCryptographicHash::Sha1);
+    // The folder itself, not how its path is spelled: a link or a bind mount reaches the same store.
+    struct stat info {};
+    const QByteArray identity =
+        ::stat(QFile::encodeName(folder).constData(), &info) == 0
+            ? QByteArray::number(quint64(info.st_dev)) + ':' + QByteArray::number(quint64(info.st_ino))
+            : QDir(folder).absolutePath().toUtf8();
+    const QByteArray hash = QCryptographicHash::hash(identity, QCryptographicHash::Sha1);
     return QStringLiteral("vortan-%1-%2").arg(::getuid()).arg(QString::fromLatin1(hash.toHex().left(16)));
 }
 

@@ -33,7 +33,7 @@ private:
     QLocalServer* m_server = nullptr;
 };
 
-// The key of the store in `folder`.
+// The key of the store in `folder`: the same for every path that reaches the folder.
 QString InstanceKeyOf(const QString& folder);
 // Where the lock and the socket of a store's instance live: the user's runtime folder, else his own
 // folder under /run, else a folder of his own in his cache (under his home), else the store's

@@ -31,7 +31,8 @@ protected:
         }
     }
 
-    QProcess* Launch(const QString& temporaryFolder = QString(), bool runtimeFolder = true) {
+    QProcess* Launch(const QString& temporaryFolder = QString(), bool runtimeFolder = true,
+                     const QString& exe = QString()) {
         auto* process = new QProcess;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
@@ -41,7 +42,7 @@ protected:
             env.remove("XDG_RUNTIME_DIR"); // as in a root shell or some containers
         process->setProcessEnvironment(env);
         process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process->start(m_exe, {});
+        process->start(exe.isEmpty() ? m_exe : exe, {});
         m_processes.append(process);
         return process;
     }
@@ -134,6 +135,25 @@ TEST_F(SingleInstance, ThreeSimultaneousStartsLeaveOneRunning) {
     EXPECT_EQ(running(), 1);
     QThread::msleep(500);
     EXPECT_EQ(running(), 1);
+}
+
+// The same store reached through another path (a bind mount of its folder, where the program's own
+// path is spelled through that mount) is still the same store: the second start finds the first.
+TEST_F(SingleInstance, TheStoreThroughAnotherPathFindsTheRunningWindow) {
+    QTemporaryDir elsewhere;
+    if (QProcess::execute("mount", {"--bind", m_store.path(), elsewhere.path()}) != 0)
+        GTEST_SKIP() << "bind mounts are refused here";
+    const struct TUnmount {
+        QString path;
+        ~TUnmount() { QProcess::execute("umount", {"-l", path}); }
+    } unmount{elsewhere.path()};
+    QProcess* first = Launch();
+    ASSERT_TRUE(first->waitForStarted());
+    ASSERT_TRUE(WaitUntilStarted());
+    QProcess* second = Launch(QString(), true, elsewhere.filePath("vortan"));
+    ASSERT_TRUE(second->waitForFinished(15000)) << "the second start must end by itself";
+    EXPECT_EQ(second->exitCode(), 0) << "0: the first instance answered the call";
+    EXPECT_EQ(first->state(), QProcess::Running);
 }
 
 } // namespace

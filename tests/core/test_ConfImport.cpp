@@ -92,7 +92,7 @@ TEST_F(ConfImport, MountAndProgramLinesBecomeTheProfilesOwn) {
          {},
          "C:\\KEEN1",
          "",
-         {"mount c \"C:\\GOG Games\\Keen\"", "mount e .. -t overlay"},
+         {},
          true,
          nullptr},
         {"no program: the lines stay",
@@ -137,7 +137,7 @@ TEST_F(ConfImport, ABootFromTheGamesDiskBecomesTheProfilesBooting) {
 
     const TUseIni other = Imported("mount c ..\r\nboot -l a\r\n");
     EXPECT_EQ(other.ReadString("Extra", "Boot", "0"), "0");
-    EXPECT_EQ(Own(other), QStringList{"boot -l a"});
+    EXPECT_EQ(Own(other), QStringList{}) << "a boot the profile does not make is left out";
 }
 
 // A configuration that starts its game here needs no search; an export from elsewhere does.
@@ -183,6 +183,77 @@ TEST_F(ConfImport, AFileThatIsNoUtf8IsWindows1252) {
     WriteBytes(utf8, QString::fromUtf8("[Export]\r\nprofilename=Über Café\r\n").toUtf8());
     EXPECT_EQ(TUseIni(utf8, ReadImportFile(utf8).Bytes).ReadString("Export", "profilename", ""),
               QString::fromUtf8("Über Café"));
+}
+
+// Lines that would reach this computer, however they are spelled, and lines that stay the game's.
+TEST(ReachesHost, ItsCommandsInEverySpelling) {
+    const struct {
+        const char* line;
+        bool reaches;
+    } cases[] = {
+        {"mount c / -freesize 1000", true},
+        {"MOUNT C /", true},
+        {"@mount c /", true},
+        {"z:\\mount.com c /", true},
+        {"Z:MOUNT c /", true},
+        {"imgmount c /dev/sda -t hdd -size 512,63,16,1024", true},
+        {"boot /dev/sda", true},
+        {"boot -l a", true},
+        {"mount c . -t overlay", true},
+        {"imgmake /tmp/x.img -t fd", true},
+        {"config -wc /home/user/.bashrc", true},
+        {"config -set \"dosbox captures=/etc\"", true},
+        {"serial1 file file:/etc/passwd", false}, // no such command: DOS says so
+        {"serial 1 file file:/etc/passwd", true},
+        {"call mount c /", true},
+        {"loadfix -32 mount c /", true},
+        {"lh imgmount d /dev/sr0 -t iso", true},
+        {"if exist keen.exe mount c /", true},
+        {"if not errorlevel 1 boot /dev/fd0", true},
+        {"if %1==x mount c /", true},
+        {"if \"%1\" == \"x\" mount c /", true},
+        {"for %%f in (a b) do mount %%f /", true},
+        {"type readme.txt | mount c /", true},
+        {"@echo off", false},
+        {"echo Please mount the CD", false},
+        {"rem mount c /", false},
+        {"cls", false},
+        {"keen1.exe /nojoy", false},
+        {"call start.bat", false},
+        {"cd keen", false},
+        {"c:", false},
+        {"keyb gr", false},
+        {"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReachesHost(QString::fromUtf8(c.line)), c.reaches) << c.line;
+}
+
+// Nothing of an imported file mounts or boots more than its profile gives: not the lines of its
+// [autoexec] the reader does not take, not the autoexec lines an export file brings along. What was
+// left out is named, as it was written.
+TEST_F(ConfImport, LinesThatWouldReachThisComputerAreLeftOutAndNamed) {
+    const QString conf = m_root + "Keen Game/conf/dosbox_keen.conf";
+    WriteBytes(conf, "[autoexec]\r\nmount c ..\r\nc:\r\ncd keen\r\nkeen1\r\nmount d / -freesize 1000\r\n"
+                     "imgmount e /dev/sda -t hdd -size 512,63,16,1024\r\necho done\r\nboot /dev/sda\r\n");
+    const TImportFile fromConf = ReadImportFile(conf);
+    EXPECT_EQ(fromConf.LeftOut, QStringList({"mount d / -freesize 1000",
+                                             "imgmount e /dev/sda -t hdd -size 512,63,16,1024", "boot /dev/sda"}));
+    const TUseIni profile(conf, fromConf.Bytes);
+    EXPECT_EQ(Own(profile), QStringList{"echo done"});
+    EXPECT_EQ(profile.ReadString("Extra", "Exe", ""), m_root + "Keen Game/Keen/Keen1.exe");
+
+    const QString exported = m_root + "keen.vtx";
+    WriteBytes(exported, "[Extra]\r\nautoexec=@echo off[13][10]mount c /[13][10]cls\r\n"
+                         "[Export]\r\nprofilename=Keen\r\n");
+    const TImportFile fromExport = ReadImportFile(exported);
+    EXPECT_EQ(fromExport.LeftOut, QStringList{"mount c /"});
+    EXPECT_EQ(Own(TUseIni(exported, fromExport.Bytes)), QStringList({"@echo off", "cls"}));
+
+    WriteBytes(exported, "[Extra]\r\nautoexec=@echo off\r\n[Export]\r\nprofilename=Keen\r\n");
+    const TImportedConfiguration plain = ProfileFromConfiguration(exported, ReadBytes(exported));
+    EXPECT_EQ(plain.Profile, ReadBytes(exported)) << "a file with nothing to leave out stays as it is";
+    EXPECT_EQ(plain.LeftOut, QStringList{});
 }
 
 } // namespace

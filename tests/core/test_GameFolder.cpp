@@ -5,6 +5,7 @@
 #include "core/library/GameFolder.h"
 #include "core/settings/IniFile.h"
 #include "core/settings/Store.h"
+#include "core/settings/TextTools.h"
 #include "support/FileUtil.h"
 #include "support/ImageFixtures.h"
 
@@ -218,6 +219,53 @@ TEST(GameFolder, TheBundledConfigurationGivesProgramMountsAndSettings) {
     EXPECT_EQ(plainGame.LeftOut,
               (QStringList{"/: outside the game's folder", root.path() + "/elsewhere/: outside the game's folder"}))
         << "never outside the game";
+}
+
+// A bundled configuration reaches no further than the game's folder: the lines that would mount,
+// image-mount or boot what lies beyond it are named and not kept, and a program it starts outside
+// the folder (on the host, or on a drive of the configuration that was left out) is never offered.
+TEST(GameFolder, TheBundledConfigurationReachesNothingBeyondTheGame) {
+    QTemporaryDir root;
+    const struct {
+        const char* name;
+        QByteArray autoexec;
+        QStringList leftOut; // after the folder's path
+    } cases[] = {
+        {"the host's root",
+         "mount c . \r\nmount d / -freesize 1000\r\nc:\r\ngame\r\n",
+         {"mount d / -freesize 1000: it would reach this computer beyond the game's drives"}},
+        {"a device and a boot",
+         "imgmount c /dev/sda -t hdd -size 512,63,16,1024\r\nboot /dev/sda\r\n",
+         {"imgmount c /dev/sda -t hdd -size 512,63,16,1024: it would reach this computer beyond the game's drives",
+          "boot /dev/sda: it would reach this computer beyond the game's drives"}},
+        {"an overlay",
+         "mount c .\r\nmount c . -t overlay\r\nc:\r\ngame\r\n",
+         {"mount c . -t overlay: it would reach this computer beyond the game's drives"}},
+        {"a program outside",
+         "mount c .\r\nmount e ../elsewhere\r\ne:\r\nevil\r\n",
+         {"@/elsewhere/: outside the game's folder", "@/elsewhere/EVIL.EXE: outside the game's folder"}},
+        {"a program on a drive left out",
+         "mount c .\r\nmount e /\r\ne:\r\ncd bin\r\nsh\r\n",
+         {"/: outside the game's folder", "E:\\BIN\\SH: outside the game's folder"}},
+    };
+    QDir().mkpath(root.path() + "/elsewhere");
+    WriteBytes(root.path() + "/elsewhere/EVIL.EXE", "MZ");
+    for (const auto& c : cases) {
+        const QString folder = root.path() + "/" + c.name;
+        QDir().mkpath(folder);
+        WriteBytes(folder + "/GAME.EXE", "MZ");
+        WriteBytes(folder + "/dosbox.conf", "[autoexec]\r\n" + c.autoexec);
+        const TFolderGame game = LookAtGameFolder(folder);
+        QStringList expected;
+        for (QString what : c.leftOut)
+            expected << what.replace("@", root.path());
+        EXPECT_EQ(game.LeftOut, expected) << c.name;
+        ASSERT_FALSE(game.Programs.empty()) << c.name;
+        for (const TProgramChoice& program : game.Programs)
+            EXPECT_TRUE(program.Path.startsWith(folder + "/")) << c.name << ": " << program.Path.toStdString();
+        EXPECT_EQ(DecodeLineBreaks(TUseIni(QString(), game.Settings).ReadString("Extra", "autoexec", "")), "")
+            << c.name;
+    }
 }
 
 // Disc and disk images beside the game become drives: the CD images one drive D (a set of discs in

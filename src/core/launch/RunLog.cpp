@@ -3,9 +3,11 @@
 #include "core/settings/AtomicFile.h"
 #include "core/settings/Errors.h"
 #include "core/settings/FileTools.h"
+#include "core/settings/StoreLock.h"
 #include "core/settings/TextTools.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -19,6 +21,7 @@ QString RunLogTime(const QDateTime& when) {
 }
 
 void AppendRunLog(const QString& historyFile, const QString& name, const QDateTime& when) {
+    const TStoreLock lock(QFileInfo(historyFile).absolutePath()); // the log lives in the store
     QByteArray bytes;
     ReadWholeFile(historyFile, bytes);
     if (!bytes.isEmpty() && !bytes.endsWith('\n') && !bytes.endsWith('\r'))

@@ -381,6 +381,16 @@ bool withinFolder(const TMountEntry& mount, const QString& root) {
     return FolderHolds(ResolvedPath(root), ResolvedPath(mount.Folder));
 }
 
+// A program of the configuration the game's drives reach: a file in its folder, or a DOS path on
+// one of the drives it keeps.
+bool reachedByGame(const QString& program, const TFolderGame& game, const QString& root) {
+    if (const std::optional<TDOSProgram> dos = DOSProgramOf(program))
+        return std::any_of(game.Mounts.begin(), game.Mounts.end(), [&dos](const TMountEntry& mount) {
+            return mount.Letter.compare(QString(dos->Drive), Qt::CaseInsensitive) == 0;
+        });
+    return FolderHolds(ResolvedPath(root), ResolvedPath(program));
+}
+
 // The DOSBox configuration the game brought along: "dosbox*.conf" at the folder's top, one that
 // starts a program first. GOG starts DOSBox in the game's "DOSBOX" folder, where the relative paths
 // of its configurations begin; elsewhere they begin at the configuration's own folder.
@@ -396,6 +406,7 @@ void takeBundledConfiguration(const TTopOfFolder& top, TFolderGame& game) {
             file.fileName().endsWith(QLatin1String(".conf"), Qt::CaseInsensitive))
             names << file.fileName();
     QString program;
+    QStringList leftOutLines;
     for (const QString& name : names.mid(0, kMostConfigurations)) {
         TImportFile import;
         try {
@@ -408,10 +419,13 @@ void takeBundledConfiguration(const TTopOfFolder& top, TFolderGame& game) {
             continue;
         game.Configuration = dir.filePath(name);
         game.Settings = import.Bytes;
+        leftOutLines = import.LeftOut;
         program = starts;
     }
     if (game.Configuration.isEmpty())
         return;
+    for (const QString& line : leftOutLines)
+        game.LeftOut << QStringLiteral("%1: it would reach this computer beyond the game's drives").arg(line);
     std::vector<TMountEntry> mounts;
     for (const TMountEntry& mount : ReadMountEntries(TUseIni(QString(), game.Settings))) {
         if (withinFolder(mount, dir.path()))
@@ -423,6 +437,10 @@ void takeBundledConfiguration(const TTopOfFolder& top, TFolderGame& game) {
         game.Mounts = mounts;
     if (program.isEmpty())
         return;
+    if (!reachedByGame(program, game, dir.path())) {
+        game.LeftOut << QStringLiteral("%1: outside the game's folder").arg(program);
+        return;
+    }
     game.Programs.erase(std::remove_if(game.Programs.begin(), game.Programs.end(),
                                        [&program](const TProgramChoice& choice) { return choice.Path == program; }),
                         game.Programs.end());

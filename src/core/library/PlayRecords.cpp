@@ -9,8 +9,12 @@
 #include <QLocale>
 #include <QThread>
 
+#include <cstring>
+#include <optional>
+
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -20,7 +24,18 @@ constexpr int kVersion = 1;
 // Far above the records of any library (a line is about 80 bytes).
 constexpr qint64 kMostBytes = 16 * 1024 * 1024;
 
-enum class TFileState { Missing, Read, Unusable };
+// A removed game's mark (a line of no plays, from its removal on) is kept this long: long enough for
+// any play of it that was under way to end and be dropped.
+constexpr qint64 kRemovalKeptSecs = 30 * 24 * 3600;
+// How long a writer waits while the file stays as it is and another holds its lock: one that is
+// writing changes it far sooner.
+constexpr qint64 kMostStillMs = 30000;
+
+[[noreturn]] void cannotWrite(const QString& file, const QString& why) {
+    throw EFileError(QStringLiteral("Cannot write file \"%1\". %2").arg(file, why));
+}
+
+QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 // "2026-11-02T20:15:00Z", the form this file is written in, read digit by digit: a library's
 // thousands of records are read at every fill. Any other form is left to Qt's reader.
@@ -44,22 +59,23 @@ QDateTime utcTime(QByteArrayView text) {
     return QDateTime::fromString(QString::fromLatin1(text), Qt::ISODate).toUTC();
 }
 
-// The records of the file's bytes; Unusable for a file of a newer version or beyond the size.
-TFileState parse(const QString& file, QHash<QString, TPlayRecord>& records) {
+// Every line of the file, the marks of removed games (no plays) too; false when there is no file.
+// Throws EFileError saying why a file cannot be read, or must not be replaced: one of a newer
+// version, one beyond the size, one that is no record file.
+bool readRecords(const QString& file, QHash<QString, TPlayRecord>& records) {
     QByteArray bytes;
-    try {
-        if (!ReadWholeFile(file, bytes, kMostBytes))
-            return TFileState::Missing;
-    } catch (const EFileError&) { // also one beyond the size
-        return TFileState::Unusable;
-    }
+    if (!ReadWholeFile(file, bytes, kMostBytes)) // which says why it cannot read one
+        return false;
     const QList<QByteArray> lines = bytes.split('\n');
-    if (!lines.first().startsWith(kHeader))
-        return bytes.isEmpty() ? TFileState::Read : TFileState::Unusable;
+    if (!lines.first().startsWith(kHeader)) {
+        if (bytes.isEmpty())
+            return true;
+        cannotWrite(file, QStringLiteral("It is not a play record file of Vortan"));
+    }
     bool number = false;
     const int version = lines.first().mid(kHeader.size()).trimmed().toInt(&number);
     if (!number || version > kVersion)
-        return TFileState::Unusable;
+        cannotWrite(file, QStringLiteral("It was written by a newer Vortan"));
     // The last piece has no line end: a whole file ends with one, so it is empty or was cut.
     for (qsizetype i = 1; i + 1 < lines.size(); ++i) {
         const QList<QByteArray> fields = lines[i].split('\t');
@@ -73,29 +89,57 @@ TFileState parse(const QString& file, QHash<QString, TPlayRecord>& records) {
         record.Seconds = fields[2].toLongLong(&secondsRead);
         const QString profile =
             QString::fromUtf8(lines[i].mid(fields[0].size() + fields[1].size() + fields[2].size() + 3));
-        if (timesRead && secondsRead && record.Times > 0 && record.Seconds >= 0 && record.Last.isValid() &&
+        if (timesRead && secondsRead && record.Times >= 0 && record.Seconds >= 0 && record.Last.isValid() &&
             !profile.isEmpty())
             records.insert(profile, record);
     }
-    return TFileState::Read;
+    return true;
 }
 
-// Holds the lock beside the record file while alive; waits for another process's turn, within
-// reason.
+void writeRecords(const QString& file, const QHash<QString, TPlayRecord>& records) {
+    QByteArray bytes = kHeader + QByteArray::number(kVersion) + '\n';
+    for (auto it = records.cbegin(); it != records.cend(); ++it)
+        bytes += QByteArray::number(it->Times) + '\t' + it->Last.toString(Qt::ISODate).toLatin1() + '\t' +
+                 QByteArray::number(it->Seconds) + '\t' + it.key().toUtf8() + '\n';
+    WriteFileAtomically(file, bytes);
+}
+
+// Holds the lock beside the record file while alive. Waits for the others' turns as long as they
+// get on with them: each writer replaces the file, so a file that stays as it is for long while
+// its lock is held means a writer that is stuck.
 class TRecordLock {
 public:
     explicit TRecordLock(const QString& file) {
-        m_fd =
-            ::open(QFile::encodeName(file + QStringLiteral(".lock")).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-        QElapsedTimer waited;
-        waited.start();
-        while (m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
-            if (waited.elapsed() > 10000)
-                throw EFileError(QStringLiteral("Cannot write file \"%1\". Another Vortan keeps it locked").arg(file));
-            QThread::msleep(20);
-        }
+        const QString lockFile = file + QStringLiteral(".lock");
+        m_fd = ::open(QFile::encodeName(lockFile).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK,
+                      0644);
         if (m_fd < 0)
-            throw EFileError(QStringLiteral("Cannot write file \"%1\". Its lock cannot be made").arg(file));
+            cannotWrite(file, QStringLiteral("Its lock \"%1\" cannot be made: %2").arg(lockFile, systemReason(errno)));
+        struct stat info {};
+        if (::fstat(m_fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+            ::close(m_fd);
+            cannotWrite(file, QStringLiteral("Its lock \"%1\" is no regular file").arg(lockFile));
+        }
+        std::optional<TFileStamp> seen = FileStampOf(file);
+        QElapsedTimer still;
+        still.start();
+        while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK && errno != EINTR) {
+                const int error = errno;
+                ::close(m_fd);
+                cannotWrite(file,
+                            QStringLiteral("Its lock \"%1\" cannot be taken: %2").arg(lockFile, systemReason(error)));
+            }
+            if (const std::optional<TFileStamp> now = FileStampOf(file); !(now == seen)) {
+                seen = now; // another play was written: the queue moves
+                still.restart();
+            } else if (still.elapsed() > kMostStillMs) {
+                ::close(m_fd);
+                cannotWrite(file, QStringLiteral("Another Vortan has held it locked for %1 seconds without writing it")
+                                      .arg(kMostStillMs / 1000));
+            }
+            QThread::msleep(10);
+        }
     }
     ~TRecordLock() { ::close(m_fd); } // which lets go of the lock
     TRecordLock(const TRecordLock&) = delete;
@@ -109,33 +153,53 @@ private:
 
 QHash<QString, TPlayRecord> ReadPlayRecords(const QString& recordsFile) {
     QHash<QString, TPlayRecord> records;
-    if (parse(recordsFile, records) != TFileState::Read)
-        records.clear();
+    try {
+        readRecords(recordsFile, records);
+    } catch (const EFileError&) {
+        return {};
+    }
+    records.removeIf([](const QHash<QString, TPlayRecord>::iterator& it) { return it->Times == 0; });
     return records;
 }
 
-void RecordPlay(const QString& recordsFile, const QString& profileFile, const QDateTime& began, qint64 seconds) {
+bool RecordPlay(const QString& recordsFile, const QString& profileFile, const QDateTime& began, qint64 seconds) {
     if (profileFile.contains(QLatin1Char('\n')) || profileFile.isEmpty())
-        return; // no line can hold it
+        return false; // no line can hold it
     const TRecordLock lock(recordsFile);
     QHash<QString, TPlayRecord> records;
-    if (parse(recordsFile, records) == TFileState::Unusable)
-        throw EFileError(
-            QStringLiteral("Cannot write file \"%1\". It is not a play record file of this Vortan").arg(recordsFile));
-    // The records of profiles that are gone go: the file stays as small as the library.
-    records.removeIf([&profileFile](const QHash<QString, TPlayRecord>::iterator& it) {
+    readRecords(recordsFile, records);
+    // A game removed after its play began, or gone, is not the game a profile of its file name is now.
+    const auto known = records.constFind(profileFile);
+    if ((known != records.cend() && known->Times == 0 && known->Last >= began.toUTC()) ||
+        !QFileInfo::exists(profileFile))
+        return false;
+    // The records of profiles that are gone go: the file stays as small as the library. The marks of
+    // removed games stay a while, for the plays still under way.
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    records.removeIf([&profileFile, &now](const QHash<QString, TPlayRecord>::iterator& it) {
+        if (it->Times == 0)
+            return it->Last.secsTo(now) > kRemovalKeptSecs;
         return it.key() != profileFile && !QFileInfo::exists(it.key());
     });
     TPlayRecord& record = records[profileFile];
+    if (record.Times == 0)
+        record = TPlayRecord(); // the mark of a removed game of this file name
     record.Times += 1;
     record.Seconds += qMax<qint64>(0, seconds);
     if (!record.Last.isValid() || began.toUTC() > record.Last)
         record.Last = began.toUTC();
-    QByteArray bytes = kHeader + QByteArray::number(kVersion) + '\n';
-    for (auto it = records.cbegin(); it != records.cend(); ++it)
-        bytes += QByteArray::number(it->Times) + '\t' + it->Last.toString(Qt::ISODate).toLatin1() + '\t' +
-                 QByteArray::number(it->Seconds) + '\t' + it.key().toUtf8() + '\n';
-    WriteFileAtomically(recordsFile, bytes);
+    writeRecords(recordsFile, records);
+    return true;
+}
+
+void ForgetPlays(const QString& recordsFile, const QStringList& profileFiles, const QDateTime& removed) {
+    const TRecordLock lock(recordsFile);
+    QHash<QString, TPlayRecord> records;
+    readRecords(recordsFile, records);
+    for (const QString& profileFile : profileFiles)
+        if (!profileFile.isEmpty() && !profileFile.contains(QLatin1Char('\n')))
+            records.insert(profileFile, TPlayRecord{0, removed.toUTC(), 0});
+    writeRecords(recordsFile, records);
 }
 
 QString PlayTimeText(qint64 seconds) {

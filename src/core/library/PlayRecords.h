@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -21,11 +22,17 @@ struct TPlayRecord {
 QHash<QString, TPlayRecord> ReadPlayRecords(const QString& recordsFile);
 
 // Adds one play of the profile's game, begun at `began` and lasting `seconds`, to its record. The
-// file is changed by one process at a time (a lock beside it), read and written whole and replaced
-// at once, so plays that end together are all counted, each once. Throws EFileError when the file
-// cannot be written, or when it must not be: one from a newer Vortan, or one too large to be a
-// record file (which is then left as it is).
-void RecordPlay(const QString& recordsFile, const QString& profileFile, const QDateTime& began, qint64 seconds);
+// file is changed by one process at a time (a lock beside it, waited for while the others get on
+// with their turns), read and written whole and replaced at once, so plays that end together are
+// all counted, each once. False, and nothing counted, when the game is no more: its profile file
+// is gone, or its game was removed after the play began (a game since made with the same file name
+// is another game). Throws EFileError saying why when the file cannot be written, or must not be:
+// one from a newer Vortan, one too large to be a record file (which is then left as it is).
+bool RecordPlay(const QString& recordsFile, const QString& profileFile, const QDateTime& began, qint64 seconds);
+
+// The games of these profile files were removed at `removed`: their records go, and a play of them
+// under way then is not counted when it ends. Throws EFileError as RecordPlay does.
+void ForgetPlays(const QString& recordsFile, const QStringList& profileFiles, const QDateTime& removed);
 
 // "2 h 05 min", "12 min", "under a minute"; empty for no time at all.
 QString PlayTimeText(qint64 seconds);

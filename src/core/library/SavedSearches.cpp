@@ -2,6 +2,7 @@
 
 #include "core/library/Categories.h"
 #include "core/settings/Store.h"
+#include "core/settings/StoreLock.h"
 
 QString SavedSearchesFile(const TStore& store) { return store.ProgramDir + QStringLiteral("Searches.dat"); }
 
@@ -12,6 +13,7 @@ QStringList ReadSavedSearches(const TStore& store) {
 }
 
 void SaveSearch(const TStore& store, const QString& search) {
+    const TStoreLock lock(store);
     QStringList searches = ReadSavedSearches(store);
     const QString kept = search.trimmed();
     if (kept.isEmpty() || searches.contains(kept))
@@ -21,6 +23,7 @@ void SaveSearch(const TStore& store, const QString& search) {
 }
 
 void RemoveSavedSearch(const TStore& store, const QString& search) {
+    const TStoreLock lock(store);
     QStringList searches = ReadSavedSearches(store);
     searches.removeAll(search);
     WriteCategoryValues(SavedSearchesFile(store), searches);

@@ -204,6 +204,58 @@ QString programPath(const TReading& reading) {
     return QString(reading.drive) + QStringLiteral(":\\") + reading.path + name;
 }
 
+// DOSBox's commands that reach this computer: they mount, image-mount or boot its folders, files
+// and devices, make images on it, or set DOSBox's configuration (its folders, files to write) and
+// ports (files, devices).
+bool isHostCommand(const QString& command) {
+    static const QStringList hostCommands{"mount",   "imgmount", "boot",   "imgmake",
+                                          "vhdmake", "config",   "serial", "parallel"};
+    return hostCommands.contains(command);
+}
+
+// A command word as DOS finds the program: "Z:\\MOUNT.COM" and "mount" are one command.
+QString commandName(QString word) {
+    while (word.startsWith(QLatin1Char('@')))
+        word.remove(0, 1);
+    word = word.mid(std::max(word.lastIndexOf(QLatin1Char('\\')), word.lastIndexOf(QLatin1Char(':'))) + 1).toLower();
+    for (const char* extension : {".com", ".exe", ".bat"})
+        if (word.endsWith(QLatin1String(extension)))
+            word.chop(int(qstrlen(extension)));
+    return word;
+}
+
+// The command a line of words runs, past what only starts another command: "call", "loadfix -32",
+// "lh", "if not exist X", "for %%f in (...) do".
+QString commandRun(QStringList words) {
+    while (!words.isEmpty()) {
+        const QString command = commandName(words.first());
+        if (command.isEmpty() || command == QLatin1String("call") || command == QLatin1String("lh") ||
+            command == QLatin1String("loadhigh")) {
+            words.removeFirst();
+        } else if (command == QLatin1String("loadfix")) {
+            words.removeFirst();
+            if (!words.isEmpty() && words.first().startsWith(QLatin1Char('-')))
+                words.removeFirst();
+        } else if (command == QLatin1String("if")) {
+            words.removeFirst();
+            if (!words.isEmpty() && words.first().compare(QLatin1String("not"), Qt::CaseInsensitive) == 0)
+                words.removeFirst();
+            const QString test = words.value(0).toLower();
+            const bool twoWords = test == QLatin1String("exist") || test == QLatin1String("errorlevel") ||
+                                  (words.value(1) == QLatin1String("=="));
+            words = words.mid(twoWords ? (words.value(1) == QLatin1String("==") ? 3 : 2) : 1);
+        } else if (command == QLatin1String("for")) {
+            const auto doWord = std::find_if(words.begin(), words.end(), [](const QString& word) {
+                return word.compare(QLatin1String("do"), Qt::CaseInsensitive) == 0;
+            });
+            words = doWord == words.end() ? QStringList() : QStringList(doWord + 1, words.end());
+        } else {
+            return command;
+        }
+    }
+    return QString();
+}
+
 TReading readLines(const QString& folder, const QStringList& lines, bool findProgram) {
     TReading reading;
     reading.folder = folder;
@@ -226,16 +278,8 @@ TReading readLines(const QString& folder, const QStringList& lines, bool findPro
     return reading;
 }
 
-} // namespace
-
-QByteArray ProfileFromConfiguration(const QString& confFile, const QByteArray& bytes) {
-    const QStringList lines = autoexecLinesOf(bytes);
-    TUseIni profile(confFile, bytes);
-    if (!profile.SectionExists(kAutoexec))
-        return bytes;
-    while (profile.SectionExists(kAutoexec))
-        profile.EraseSection(kAutoexec);
-
+// Takes the [autoexec] `lines` into the profile's keys; returns the lines that stay its own.
+QStringList readAutoexec(TUseIni& profile, const QString& confFile, const QStringList& lines) {
     // Without a program, the lines that went to a folder are the user's to see.
     TReading reading = readLines(QFileInfo(confFile).absolutePath(), lines, true);
     if (reading.program.isEmpty())
@@ -251,7 +295,7 @@ QByteArray ProfileFromConfiguration(const QString& confFile, const QByteArray& b
         }
     }
     PutRowFlag(profile, TOptionId::cbCloseDBAfterExit, reading.closeOnExit);
-    // Booting from the disk the profile would boot from; from another one, the line stays the user's.
+    // Booting from the disk the profile would boot from; from another one, the line stays a line.
     if (!reading.bootLine.isEmpty()) {
         const std::vector<TMountEntry> mounts = ReadMountEntries(profile);
         const TMountEntry* disk = BootDisk(mounts);
@@ -260,9 +304,35 @@ QByteArray ProfileFromConfiguration(const QString& confFile, const QByteArray& b
         else
             reading.ownLines << reading.bootLine;
     }
+    return reading.ownLines;
+}
+
+} // namespace
+
+bool ReachesHost(const QString& line) {
+    const QStringList parts = line.split(QLatin1Char('|'));
+    return std::any_of(parts.begin(), parts.end(),
+                       [](const QString& part) { return isHostCommand(commandRun(wordsOf(part))); });
+}
+
+TImportedConfiguration ProfileFromConfiguration(const QString& confFile, const QByteArray& bytes) {
+    TImportedConfiguration imported{bytes, {}};
+    TUseIni profile(confFile, bytes);
     const QString own = RowText(profile, TOptionId::mAutoexec);
-    const QStringList ownLines =
-        (own.isEmpty() ? QStringList() : QStringList{DecodeLineBreaks(own)}) + reading.ownLines;
-    PutRowText(profile, TOptionId::mAutoexec, EncodeLineBreaks(ownLines.join(QStringLiteral("\r\n"))));
-    return profile.ToBytes();
+    QStringList ownLines = own.isEmpty() ? QStringList() : SplitLines(DecodeLineBreaks(own));
+    const bool hasAutoexec = profile.SectionExists(kAutoexec);
+    if (hasAutoexec) {
+        const QStringList lines = autoexecLinesOf(bytes);
+        while (profile.SectionExists(kAutoexec))
+            profile.EraseSection(kAutoexec);
+        ownLines += readAutoexec(profile, confFile, lines);
+    }
+    QStringList kept;
+    for (const QString& line : ownLines)
+        (ReachesHost(line) ? imported.LeftOut : kept) << line;
+    if (!hasAutoexec && imported.LeftOut.isEmpty())
+        return imported; // nothing of it changes
+    PutRowText(profile, TOptionId::mAutoexec, EncodeLineBreaks(kept.join(QStringLiteral("\r\n"))));
+    imported.Profile = profile.ToBytes();
+    return imported;
 }

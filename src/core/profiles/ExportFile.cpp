@@ -62,8 +62,10 @@ TImportFile ReadImportFile(const QString& file, const QString& pathsFrom) {
         throw EFileError(QStringLiteral("Cannot import \"%1\". It is far larger than a profile can be").arg(file));
     // The reader takes relative paths from the folder of the file it is given.
     const QString readAs = pathsFrom.isEmpty() ? file : pathsFrom + QStringLiteral("/") + QFileInfo(file).fileName();
-    import.Bytes = ProfileFromConfiguration(readAs, TextFromUtf8OrWindows1252(import.Bytes).toUtf8());
-    TUseIni ini(file, import.Bytes);
+    TImportedConfiguration configuration =
+        ProfileFromConfiguration(readAs, TextFromUtf8OrWindows1252(import.Bytes).toUtf8());
+    import.LeftOut = std::move(configuration.LeftOut);
+    TUseIni ini(file, configuration.Profile);
     ForgetInstallation(ini);
     import.Bytes = ini.ToBytes();
     import.Notes = DecodeLineBreaks(ini.ReadString(kExport, QStringLiteral("Notes"), QString()));

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 class TUseIni;
 
@@ -28,6 +29,8 @@ struct TImportFile {
     // [Extra] Exe names the program as it can be started here: a file of this computer, or a DOS
     // path on a drive the file's mounts give. An export from elsewhere names neither.
     bool ProgramHere = false;
+    // Its autoexec lines that were not taken because they would reach this computer (ReachesHost).
+    QStringList LeftOut;
 };
 // Reads an export, profile or DOSBox configuration file: text written on Windows (not UTF-8) as
 // Windows-1252, a DOSBox configuration's [autoexec] turned into the profile's keys, its relative

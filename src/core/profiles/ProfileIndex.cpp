@@ -3,6 +3,7 @@
 #include "core/profiles/DOSProgram.h"
 #include "core/settings/IniFile.h"
 #include "core/settings/Store.h"
+#include "core/settings/StoreLock.h"
 #include "core/settings/TextTools.h"
 
 #include <QDir>
@@ -83,6 +84,7 @@ void putNewEntry(TUseIni& index, const QString& name, const TProfileFiles& files
 } // namespace
 
 void TProfileIndex::RegisterAll(const std::vector<std::pair<QString, TProfileFiles>>& profiles) {
+    const TStoreLock lock(m_store);
     TUseIni index(m_store.ProfilesIndexFile);
     for (const auto& [name, files] : profiles)
         putNewEntry(index, name, files);
@@ -90,6 +92,7 @@ void TProfileIndex::RegisterAll(const std::vector<std::pair<QString, TProfileFil
 }
 
 void TProfileIndex::Register(const QString& name, const TProfileFiles& files, const std::optional<QString>& iconFile) {
+    const TStoreLock lock(m_store);
     TUseIni index(m_store.ProfilesIndexFile);
     if (iconFile)
         index.PutString(name, kIconFile, *iconFile);
@@ -98,6 +101,7 @@ void TProfileIndex::Register(const QString& name, const TProfileFiles& files, co
 }
 
 bool TProfileIndex::Rename(const QString& oldName, const QString& newName) {
+    const TStoreLock lock(m_store);
     if (NameTaken(newName, oldName))
         return false;
     TUseIni index(m_store.ProfilesIndexFile);
@@ -107,6 +111,7 @@ bool TProfileIndex::Rename(const QString& oldName, const QString& newName) {
 }
 
 void TProfileIndex::Update(const QString& oldName, const QString& newName, const QString& iconFile) {
+    const TStoreLock lock(m_store);
     TUseIni index(m_store.ProfilesIndexFile);
     if (newName.compare(oldName, Qt::CaseInsensitive) == 0) {
         index.RenameSection(oldName, newName, false); // letter case only, or nothing
@@ -125,6 +130,7 @@ void TProfileIndex::Update(const QString& oldName, const QString& newName, const
 }
 
 void TProfileIndex::SetFavorites(const QStringList& names, const std::vector<bool>& marks) {
+    const TStoreLock lock(m_store);
     TUseIni index(m_store.ProfilesIndexFile);
     for (qsizetype i = 0; i < names.size(); ++i)
         index.PutBool(names[i], kFavorite, marks[static_cast<size_t>(i)]);
@@ -132,6 +138,7 @@ void TProfileIndex::SetFavorites(const QStringList& names, const std::vector<boo
 }
 
 void TProfileIndex::SetFiles(const QString& name, const TProfileFiles& files) {
+    const TStoreLock lock(m_store);
     TUseIni index(m_store.ProfilesIndexFile);
     index.PutString(name, kProf, files.ProfFile);
     index.PutString(name, kConf, files.ConfFile);
@@ -139,6 +146,7 @@ void TProfileIndex::SetFiles(const QString& name, const TProfileFiles& files) {
 }
 
 void TProfileIndex::Remove(const QStringList& names) {
+    const TStoreLock lock(m_store);
     TUseIni index(m_store.ProfilesIndexFile);
     index.EraseSections(names);
     index.UpdateFile();

@@ -8,6 +8,7 @@
 #include "core/settings/IniFile.h"
 #include "core/settings/ProgramSettings.h"
 #include "core/settings/Store.h"
+#include "core/settings/StoreLock.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -103,6 +104,7 @@ static void writeNewProfile(const TStore& store, TUseIni& made, const TProfileFi
 
 TProfileFiles MakeProfile(const TStore& store, const TUseIni& profile, const QString& name,
                           const std::optional<QString>& iconFile) {
+    const TStoreLock lock(store); // the free files stay free until the index names them
     const TProfileFiles files = FreeProfileFiles(store, name);
     TUndo undo;
     TUseIni made(files.ProfFile, profile.ToBytes());
@@ -115,6 +117,7 @@ TProfileFiles MakeProfile(const TStore& store, const TUseIni& profile, const QSt
 
 TMadeProfiles MakeProfiles(const TStore& store, const std::vector<TNewProfile>& profiles,
                            const std::function<bool(int made)>& goOn) {
+    const TStoreLock lock(store); // the names and files free now stay free until the index names them
     TMadeProfiles result;
     const std::vector<TIndexEntry> entries = TProfileIndex(store).Entries();
     QSet<QString> taken;
@@ -159,6 +162,7 @@ TMadeProfiles MakeProfiles(const TStore& store, const std::vector<TNewProfile>& 
 
 void SaveProfile(const TStore& store, TUseIni& profile, const QString& oldName, const QString& newName,
                  const QString& iconFile) {
+    const TStoreLock lock(store);
     const QString confFile = ConfFileFor(profile.FileName(), false);
     requireInStore(store, profile.FileName());
     requireInStore(store, confFile);
@@ -174,6 +178,7 @@ void SaveProfile(const TStore& store, TUseIni& profile, const QString& oldName, 
 }
 
 TProfileFiles CopyIntoStore(const TStore& store, const TIndexEntry& entry) {
+    const TStoreLock lock(store);
     QByteArray bytes;
     if (!ReadWholeFile(entry.Files.ProfFile, bytes))
         throw EFileError(

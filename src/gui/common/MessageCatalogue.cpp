@@ -2,6 +2,7 @@
 
 #include "core/profiles/DOSProgram.h"
 
+#include <QDir>
 #include <QLabel>
 
 namespace {
@@ -68,6 +69,12 @@ QString NoMountText(const QString& program) {
 QString OutsideStoreText(const QStringList& profiles) {
     return QStringLiteral("These profiles keep their files outside your library; Vortan leaves them as they are:\n") +
            profiles.join(QLatin1Char('\n'));
+}
+
+QString LeftOutLinesText(const QString& source, const QStringList& lines) {
+    return QStringLiteral("Vortan leaves out these lines of \"%1\": they would reach this computer beyond the "
+                          "game's drives.\n%2")
+        .arg(QDir::toNativeSeparators(source), lines.join(QLatin1Char('\n')));
 }
 
 QString UnreachableProgramText(const QString& program, const QString& part) {

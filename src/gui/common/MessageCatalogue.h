@@ -81,6 +81,8 @@ QString UnreachableProgramText(const QString& program, const QString& part);
 QString NoMountText(const QString& program);
 // Why the profiles named were not changed: their files lie outside the library.
 QString OutsideStoreText(const QStringList& profiles);
+// What an import of `source` left out of its autoexec lines, each as it was written.
+QString LeftOutLinesText(const QString& source, const QStringList& lines);
 
 // Shows a catalogue message in a box of the given kind and returns the button pressed.
 QMessageBox::StandardButton ShowMessage(TMsgKind kind, TMsg message,

@@ -139,6 +139,8 @@ std::optional<QString> ImportProfile(const TStore& store) {
     if (chosen.isEmpty() || !QFileInfo(chosen).isFile())
         return std::nullopt;
     const TImportFile import = ReadImportFile(chosen);
+    if (!import.LeftOut.isEmpty())
+        ShowText(TMsgKind::Information, LeftOutLinesText(chosen, import.LeftOut));
     if (!import.Notes.isEmpty()) {
         TfrmNotes dialog;
         dialog.mNotes->setPlainText(import.Notes);

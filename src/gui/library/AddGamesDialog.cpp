@@ -3,6 +3,7 @@
 #include "core/library/Categories.h"
 #include "core/library/GameCollection.h"
 #include "core/profiles/ProfileIndex.h"
+#include "core/settings/StoreLock.h"
 #include "core/settings/TextTools.h"
 #include "gui/common/BackgroundWork.h"
 #include "gui/common/ErrorBox.h"
@@ -139,13 +140,20 @@ void TfrmAddGames::addChecked() {
         },
         true);
     // The years of the games added join the list the filter tree and the editor offer.
-    const TCategory& years = *CategoryOfKind(fkYear);
-    QStringList values = ReadCategoryValues(CategoryFile(m_store, years));
+    {
+        const TStoreLock lock(m_store);
+        const TCategory& years = *CategoryOfKind(fkYear);
+        QStringList values = ReadCategoryValues(CategoryFile(m_store, years));
+        for (const TChosen& game : chosen)
+            if (!game.game->Year.isEmpty() && Added.contains(game.name))
+                values << game.game->Year;
+        RemoveDuplicateLines(values);
+        WriteCategoryValues(CategoryFile(m_store, years), values);
+    }
     for (const TChosen& game : chosen)
-        if (!game.game->Year.isEmpty() && Added.contains(game.name))
-            values << game.game->Year;
-    RemoveDuplicateLines(values);
-    WriteCategoryValues(CategoryFile(m_store, years), values);
+        if (Added.contains(game.name))
+            for (const QString& what : game.game->LeftOut)
+                LeftOut << game.name + QStringLiteral(": ") + what;
     accept();
 }
 
@@ -180,5 +188,9 @@ QStringList TfrmAddGames::AddGames(const TStore& store, const QString& root, QWi
     Ui().Execute(dialog);
     if (!dialog.Failed.isEmpty())
         ShowText(TMsgKind::Warning, QStringLiteral("These games were not added:\n%1").arg(dialog.Failed.join('\n')));
+    if (!dialog.LeftOut.isEmpty())
+        ShowText(
+            TMsgKind::Information,
+            QStringLiteral("Vortan leaves out what the games added cannot use:\n%1").arg(dialog.LeftOut.join('\n')));
     return dialog.Added;
 }

@@ -36,6 +36,7 @@ public:
     // The games added once Add was pressed, and what could not be added, each with why.
     QStringList Added;
     QStringList Failed;
+    QStringList LeftOut; // of the games added, what their own configurations held that was left out
 
 private:
     void fillRow(int row, const TFolderGame& game, bool known);
