@@ -2,7 +2,9 @@
 #include "core/settings/Errors.h"
 #include "core/settings/Store.h"
 #include "support/FileUtil.h"
+#include "support/TinyMount.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -103,18 +105,78 @@ TEST_F(PlayRecords, TimesAreReadInEveryFormOfTheStandard) {
     }
 }
 
-// Plays that end at the same moment are each counted once: one writer at a time.
+// Plays that end at the same moment are each counted once, however long the file: a writer waits
+// while the others get on with their turns. Forty players end together on a library of 50,000
+// played games.
 TEST_F(PlayRecords, PlaysEndingTogetherAreEachCounted) {
+    QDir().mkpath(m_store.ProgramDir + "many");
+    QByteArray bytes = "VortanPlayRecords\t1\n";
+    for (int game = 0; game < 50000; ++game) {
+        const QString profile = m_store.ProgramDir + "many/" + QString::number(game) + ".prof";
+        WriteBytes(profile, "");
+        bytes += "1\t2026-12-01T10:00:00Z\t60\t" + profile.toUtf8() + "\n";
+    }
+    WriteBytes(m_store.PlayRecordsFile, bytes);
     std::vector<std::thread> players;
-    for (int player = 0; player < 4; ++player)
+    for (int player = 0; player < 40; ++player)
         players.emplace_back([this] {
-            for (int play = 0; play < 10; ++play)
-                RecordPlay(m_store.PlayRecordsFile, Prof("Doom.prof"), At("2026-12-16T10:00:00Z"), 1);
+            EXPECT_TRUE(RecordPlay(m_store.PlayRecordsFile, Prof("Doom.prof"), At("2026-12-16T10:00:00Z"), 1));
         });
     for (std::thread& player : players)
         player.join();
-    EXPECT_EQ(ReadPlayRecords(m_store.PlayRecordsFile)[Prof("Doom.prof")].Times, 40);
-    EXPECT_EQ(ReadPlayRecords(m_store.PlayRecordsFile)[Prof("Doom.prof")].Seconds, 40);
+    const QHash<QString, TPlayRecord> records = ReadPlayRecords(m_store.PlayRecordsFile);
+    EXPECT_EQ(records.size(), 50001);
+    EXPECT_EQ(records[Prof("Doom.prof")].Times, 40);
+    EXPECT_EQ(records[Prof("Doom.prof")].Seconds, 40);
+}
+
+// A play belongs to the game it was started for: one that ends after its game was removed, or whose
+// profile file is gone, is not counted, and a game made later with the same file name starts with
+// no plays but its own.
+TEST_F(PlayRecords, APlayOfARemovedGameIsDropped) {
+    ASSERT_TRUE(RecordPlay(m_store.PlayRecordsFile, Prof("Doom.prof"), At("2026-12-16T10:00:00Z"), 600));
+    ForgetPlays(m_store.PlayRecordsFile, {Prof("Doom.prof")}, At("2026-12-16T12:00:00Z"));
+    EXPECT_TRUE(ReadPlayRecords(m_store.PlayRecordsFile).isEmpty()) << "the removed game's record goes";
+
+    // A new game of the same file name; the old game's play, begun before the removal, ends now.
+    EXPECT_FALSE(RecordPlay(m_store.PlayRecordsFile, Prof("Doom.prof"), At("2026-12-16T11:00:00Z"), 300));
+    EXPECT_TRUE(ReadPlayRecords(m_store.PlayRecordsFile).isEmpty());
+    ASSERT_TRUE(RecordPlay(m_store.PlayRecordsFile, Prof("Doom.prof"), At("2026-12-16T13:00:00Z"), 30));
+    const TPlayRecord fresh = ReadPlayRecords(m_store.PlayRecordsFile).value(Prof("Doom.prof"));
+    EXPECT_EQ(fresh.Times, 1);
+    EXPECT_EQ(fresh.Seconds, 30);
+
+    QFile::remove(Prof("Keen.prof"));
+    EXPECT_FALSE(RecordPlay(m_store.PlayRecordsFile, Prof("Keen.prof"), At("2026-12-16T13:00:00Z"), 30));
+    EXPECT_FALSE(ReadPlayRecords(m_store.PlayRecordsFile).contains(Prof("Keen.prof")));
+}
+
+// A record that cannot be written says why, in the system's words for the file named.
+TEST_F(PlayRecords, APlayThatCannotBeWrittenSaysWhy) {
+    const auto failure = [this](const QString& recordsFile) {
+        try {
+            RecordPlay(recordsFile, Prof("Doom.prof"), At("2026-12-16T10:00:00Z"), 60);
+        } catch (const EFileError& error) {
+            return error.message();
+        }
+        return QStringLiteral("(no error)");
+    };
+    QDir().mkpath(m_store.PlayRecordsFile);
+    EXPECT_EQ(failure(m_store.PlayRecordsFile), "Cannot open file \"" + m_store.PlayRecordsFile + "\". Is a directory");
+    const QString locked = m_store.ProgramDir + "Locked.dat";
+    QDir().mkpath(locked + ".lock");
+    EXPECT_EQ(failure(locked),
+              "Cannot write file \"" + locked + "\". Its lock \"" + locked + ".lock\" cannot be made: Is a directory");
+
+    TTinyMount disk("64k");
+    if (!disk.Mounted())
+        GTEST_SKIP() << "mounting a small file system is refused here";
+    const QString full = disk.Path("PlayRecords.dat");
+    ASSERT_TRUE(RecordPlay(full, Prof("Doom.prof"), At("2026-12-16T09:00:00Z"), 60));
+    const QByteArray before = ReadBytes(full);
+    disk.Fill();
+    EXPECT_EQ(failure(full), "Cannot write file \"" + full + "\". No space left on device");
+    EXPECT_EQ(ReadBytes(full), before);
 }
 
 TEST(PlayTimeText, ReadsAsPeopleSayIt) {

@@ -282,4 +282,33 @@ TEST_F(MadeProfilesRunInDOSBox, EachMadeProfileNamesItsOwnCaptureFolderInsideDOS
     }
 }
 
+// A game folder from elsewhere whose own configuration would mount this computer's root folder and a
+// folder outside the game: the profile made of it mounts neither, the user is told which lines were
+// left out, and in DOSBox the game reads nothing outside its folder.
+TEST_F(MadeProfilesRunInDOSBox, ABundledConfigurationCannotReachBeyondTheGame) {
+    QDir(m_games).mkpath("Hostile");
+    QDir(m_games).mkpath("Secret");
+    WriteBytes(m_games + "Secret/KEY.TXT", "secret\r\n");
+    WriteBytes(m_games + "Hostile/GAME.BAT",
+               "@echo off\r\ncopy D:\\KEY.TXT C:\\STOLEN.TXT\r\necho ran>> C:\\RAN.TXT\r\n");
+    const QByteArray mountSecret = "mount d \"" + m_games.toUtf8() + "Secret\" -freesize 10";
+    const QByteArray mountRoot = "mount c / -freesize 1000";
+    WriteBytes(m_games + "Hostile/dosbox.conf", "[autoexec]\r\nmount c .\r\n" + mountSecret + "\r\n" + mountRoot +
+                                                    "\r\nc:\r\ncall game.bat\r\nexit\r\n");
+    m_ui.AnswerMessage(QMessageBox::Ok).AnswerExecute<TfrmProfileEditor>([&](TfrmProfileEditor& editor) {
+        EXPECT_EQ(editor.EditGameExe->text(), m_games + "Hostile/GAME.BAT");
+        EXPECT_EQ(editor.mAutoexec->toPlainText(), "");
+        editor.btOK->click();
+    });
+    ASSERT_TRUE(TProfile(m_store.SettingsFile, m_store).AddFromFolder(LookAtGameFolder(m_games + "Hostile")));
+    EXPECT_EQ(m_ui.Asked().front().text, "Vortan leaves out what the game cannot use:\n" + mountSecret +
+                                             ": it would reach this computer beyond the game's drives\n" + mountRoot +
+                                             ": it would reach this computer beyond the game's drives");
+    const QString conf = TUseIni(m_store.ProfilesIndexFile).ReadString("Hostile", "conf", "");
+    EXPECT_FALSE(ReadBytes(conf).contains("freesize")) << ReadBytes(conf).toStdString();
+    m_output = DOSBoxRunner::Run(conf, m_home.path());
+    EXPECT_EQ(ReadBytes(m_games + "Hostile/RAN.TXT"), "ran\r\n") << "the game ran\n" << m_output.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(m_games + "Hostile/STOLEN.TXT")) << m_output.toStdString();
+}
+
 } // namespace

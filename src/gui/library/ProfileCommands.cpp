@@ -2,9 +2,11 @@
 
 #include "core/library/Categories.h"
 #include "core/library/GameListExport.h"
+#include "core/library/PlayRecords.h"
 #include "core/profiles/OptionRows.h"
 #include "core/profiles/ProfileIndex.h"
 #include "core/settings/AtomicFile.h"
+#include "core/settings/Errors.h"
 #include "core/settings/IniFile.h"
 #include "core/settings/Store.h"
 #include "gui/common/DialogHelpers.h"
@@ -16,6 +18,7 @@
 #include "gui/library/GameListView.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -104,15 +107,28 @@ private:
     QHash<QString, bool> m_inside;
 };
 
-// Deletes files nothing names any more, and frees the rows of the removed games, on a worker: a
-// thousand removed games are two thousand deletions and a thousand rows' texts freed one cache miss
-// at a time, none of which the window need wait for.
-void disposeAwayFromWindow(const QStringList& files, std::vector<TGameRow> rows) {
+// Deletes files nothing names any more, forgets the plays of the removed games and frees their
+// rows, on a worker: a thousand removed games are two thousand deletions, a records file written and
+// a thousand rows' texts freed one cache miss at a time, none of which the window need wait for.
+void disposeAwayFromWindow(const TStore& store, const QStringList& files, std::vector<TGameRow> rows) {
     auto taken = std::make_shared<std::vector<TGameRow>>(std::move(rows));
-    QThreadPool::globalInstance()->start([files, taken] {
+    QStringList profileFiles;
+    for (const TGameRow& row : *taken)
+        profileFiles << row.Data.ProfFile;
+    const QString recordsFile = store.PlayRecordsFile;
+    const QDateTime removed = QDateTime::currentDateTimeUtc();
+    QThreadPool::globalInstance()->start([files, taken, profileFiles, recordsFile, removed] {
         for (const QString& file : files)
             if (QFileInfo(file).isFile())
                 QFile::remove(file);
+        try {
+            // Without a records file there is no play of theirs to forget; one that ends after
+            // this finds its profile file gone.
+            if (QFileInfo::exists(recordsFile))
+                ForgetPlays(recordsFile, profileFiles, removed);
+        } catch (const EFileError&) {
+            // the next play written drops the records of profile files that are gone
+        }
         taken->clear();
     });
 }
@@ -158,7 +174,7 @@ void TProfileCommands::aRemoveProfileExecute() {
                 kept.append(file);
         }
     }
-    disposeAwayFromWindow(deleted, m_games->Model()->TakeRows(rows));
+    disposeAwayFromWindow(m_store, deleted, m_games->Model()->TakeRows(rows));
     if (!kept.isEmpty())
         ShowText(TMsgKind::Information, QStringLiteral("These files lie outside the profile folder and were kept:\n") +
                                             kept.join(QLatin1Char('\n')));
