@@ -4,6 +4,7 @@
 #include "core/settings/Errors.h"
 #include "support/ArchiveWriter.h"
 #include "support/FileUtil.h"
+#include "support/TinyMount.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -75,6 +76,10 @@ struct THostile {
 void PrintTo(const THostile& c, std::ostream* os) { *os << c.name; }
 
 const QByteArray kBomb(1024 * 1024, '\0');
+#define kLongName                                                                                                      \
+    "A123456789B123456789C123456789D123456789E123456789F123456789G123456789H123456789I123456789J123456789"             \
+    "K123456789L123456789M123456789N123456789O123456789P123456789Q123456789R123456789S123456789T123456789"             \
+    "U123456789V123456789W123456789X123456789Y123456789Z123456789a123456789b123456789c123456789d123456789.EXE"
 
 const THostile kHostile[] = {
     {"ClimbsOut",
@@ -107,11 +112,16 @@ const THostile kHostile[] = {
      {{"A", "a"}, {"B", "b"}, {"C", "c"}, {"D", "d"}},
      {1024, 3},
      "it holds more than 3 entries."},
+    {"ANameLongerThanTheSystemTakes",
+     TFormat::Tar,
+     {{kLongName, "x"}},
+     {},
+     "\"" kLongName "\" cannot be written: File name too long"},
     {"TheSameFileTwice",
      TFormat::Tar,
      {{"GAME.EXE", "MZ one"}, {"GAME.EXE", "MZ two"}},
      {},
-     "\"GAME.EXE\" cannot be written (it is there twice, or the disk refused)."},
+     "\"GAME.EXE\" is there twice."},
 };
 
 class HostileArchive : public ArchiveUnpack, public ::testing::WithParamInterface<THostile> {};
@@ -141,6 +151,57 @@ TEST_F(ArchiveUnpack, WhatIsNoArchiveIsRefused) {
     EXPECT_TRUE(IsGameArchive("Keen.ZIP"));
     EXPECT_TRUE(IsGameArchive("keen.tar.gz"));
     EXPECT_FALSE(IsGameArchive("keen.iso"));
+}
+
+// Names of a ZIP without the UTF-8 flag are code page 437, as DOS zip tools wrote them: two names
+// that differ only beyond ASCII stay two files; a name with the flag is UTF-8.
+TEST_F(ArchiveUnpack, NamesWithoutTheUtf8FlagAreCodePage437) {
+    const QString archive = Archive("Cafe.zip");
+    WriteArchive(archive, TFormat::Zip,
+                 {{"CAFX.TXT", "one"},
+                  {"CAFY.TXT", "two"},
+                  {"\xc3\x9c"
+                   "ber.txt",
+                   "three"}});
+    QByteArray bytes = ReadBytes(archive);
+    bytes.replace("CAFX.TXT", "CAF\x82.TXT").replace("CAFY.TXT", "CAF\x8a.TXT"); // é and è in code page 437
+    WriteBytes(archive, bytes);
+    const TUnpacked unpacked = UnpackArchive(archive, Games());
+    EXPECT_EQ(Tree(unpacked.Folder), (QStringList{QString::fromUtf8("CAFè.TXT"), QString::fromUtf8("CAFé.TXT"),
+                                                  QString::fromUtf8("Über.txt")}));
+    EXPECT_EQ(ReadBytes(unpacked.Folder + QString::fromUtf8("/CAFé.TXT")), "one");
+}
+
+// An archive that ends too soon, or a disk that fills while unpacking, is refused with what went
+// wrong, and leaves nothing.
+TEST_F(ArchiveUnpack, WhatStopsAnUnpackingIsNamed) {
+    QByteArray noise;
+    for (int i = 0; i < 256 * 1024; ++i)
+        noise += char((i * 7919) % 251);
+    const QString cut = Archive("Cut.7z");
+    WriteArchive(cut, TFormat::SevenZip, {{"GAME.EXE", noise}});
+    WriteBytes(cut, ReadBytes(cut).left(ReadBytes(cut).size() / 2));
+    try {
+        UnpackArchive(cut, Games());
+        ADD_FAILURE() << "unpacked";
+    } catch (const EFileError& error) {
+        EXPECT_EQ(error.message(), "Cannot unpack \"" + cut + "\": it is damaged or cut short.");
+    }
+    EXPECT_EQ(Tree(Games()), QStringList());
+
+    TTinyMount disk("128k");
+    if (!disk.Mounted())
+        GTEST_SKIP() << "mounting a small file system is refused here";
+    const QString big = Archive("Big.zip");
+    WriteArchive(big, TFormat::Zip, {{"GAME.EXE", noise}});
+    try {
+        UnpackArchive(big, disk.Path(""));
+        ADD_FAILURE() << "unpacked";
+    } catch (const EFileError& error) {
+        EXPECT_EQ(error.message(),
+                  "Cannot unpack \"" + big + "\": \"GAME.EXE\" cannot be written: No space left on device");
+    }
+    EXPECT_EQ(Tree(disk.Path("")), QStringList());
 }
 
 } // namespace

@@ -566,4 +566,47 @@ TEST(GameCollection, NewProfilesNeverTakeFilesTheLibraryNames) {
     EXPECT_EQ(index.ReadString("Keen (2)", "prof", ""), store.ConfsDir + "Keen (2) (2).prof");
 }
 
+// Names made from folders as a collection's games: line breaks and other control characters become
+// blanks, blanks at the ends go, and names the index holds as one are one game. Every entry names
+// its own profile, which exists.
+TEST(GameCollection, NamesFromFoldersAreCleanAndComparedAsTheIndexDoes) {
+    const struct {
+        const char* folder;
+        const char* name;
+        const char* year;
+    } names[] = {
+        {"Line\nBreak", "Line Break", ""}, {"Doom ", "Doom", ""},  {" Tab\tbed (1994)", "Tab bed", "1994"},
+        {"Bell\x07", "Bell", ""},          {"Keen\r", "Keen", ""},
+    };
+    QTemporaryDir root;
+    for (const auto& c : names) {
+        const QString folder = root.path() + "/" + QString::fromUtf8(c.folder);
+        ASSERT_TRUE(QDir().mkpath(folder)) << c.name;
+        const TFolderGame game = LookAtGameFolder(folder);
+        EXPECT_EQ(game.Name, c.name) << c.name;
+        EXPECT_EQ(game.Year, c.year) << c.name;
+    }
+
+    TStore store = TStore::In(root.path() + "/store/");
+    store.DOSBox = {TDOSBoxKind::DOSBox, "0.74-3"};
+    QDir().mkpath(store.ConfsDir);
+    const QByteArray settings = SourceBytes(DefaultTemplateFile(store));
+    std::vector<TNewProfile> profiles;
+    for (const char* folder : {"Alpha", "Line\nBreak", "Doom", "Doom ", "DOOM"}) {
+        QDir().mkpath(root.path() + "/games/" + folder);
+        const TFolderGame game = LookAtGameFolder(root.path() + "/games/" + folder);
+        profiles.push_back(NewFolderGame(store, settings, game, game.Name, QString()));
+    }
+    const TMadeProfiles made = MakeProfiles(store, profiles, [](int) { return true; });
+    EXPECT_EQ(made.Made, (QStringList{"Alpha", "Line Break", "Doom"}));
+    EXPECT_EQ(made.Failed,
+              (QStringList{"Doom: the library has a game of this name", "DOOM: the library has a game of this name"}));
+    QStringList listed;
+    for (const TIndexEntry& entry : TProfileIndex(store).Entries()) {
+        listed << entry.Name;
+        EXPECT_TRUE(QFileInfo(entry.Files.ProfFile).isFile()) << entry.Name.toStdString();
+    }
+    EXPECT_EQ(listed, made.Made);
+}
+
 } // namespace

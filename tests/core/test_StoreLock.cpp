@@ -28,7 +28,8 @@ TEST(StoreLock, TwoProcessesAddingGamesAtOnceLoseNothing) {
         second.start(VORTAN_ADD_GAMES, {folder.path() + "/", "Second", "200"});
         for (QProcess* process : {&first, &second}) {
             ASSERT_TRUE(process->waitForFinished(120000)) << "round " << round;
-            EXPECT_EQ(process->exitCode(), 0) << "round " << round << ": " << process->readAllStandardError().toStdString();
+            EXPECT_EQ(process->exitCode(), 0)
+                << "round " << round << ": " << process->readAllStandardError().toStdString();
             EXPECT_EQ(process->readAllStandardOutput(), "200\n") << "round " << round;
         }
         const TStore store = TStore::In(folder.path() + "/");

@@ -20,19 +20,23 @@ struct TEntry {
     const char* hardlink = nullptr;
 };
 
-enum class TFormat { Zip, Tar };
+enum class TFormat { Zip, Tar, SevenZip };
 
 inline void WriteArchive(const QString& file, TFormat format, const std::vector<TEntry>& entries) {
     archive* writer = archive_write_new();
-    if (format == TFormat::Zip)
+    if (format == TFormat::Zip) {
         archive_write_set_format_zip(writer);
-    else
+        archive_write_set_format_option(writer, "zip", "hdrcharset", "UTF-8"); // names beyond ASCII flagged so
+    } else if (format == TFormat::SevenZip) {
+        archive_write_set_format_7zip(writer);
+    } else {
         archive_write_set_format_pax_restricted(writer);
+    }
     archive_write_add_filter_none(writer);
     ASSERT_EQ(archive_write_open_filename(writer, QFile::encodeName(file).constData()), ARCHIVE_OK);
     for (const TEntry& e : entries) {
         archive_entry* entry = archive_entry_new();
-        archive_entry_set_pathname(entry, e.name);
+        archive_entry_set_pathname_utf8(entry, e.name);
         archive_entry_set_perm(entry, 0644);
         if (e.symlink) {
             archive_entry_set_filetype(entry, AE_IFLNK);

@@ -10,7 +10,14 @@
 #include <archive.h>
 #include <archive_entry.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <memory>
+
+#include <fcntl.h>
+#include <locale.h>
+#include <unistd.h>
 
 namespace {
 
@@ -55,6 +62,47 @@ QString safeRelativePath(const QString& entryName) {
 
 using TArchive = std::unique_ptr<archive, decltype(&archive_read_free)>;
 
+// Entry names are read as UTF-8 whatever the process's locale: libarchive converts names into the
+// locale's character set, so the thread takes a UTF-8 one while it reads an archive.
+class TUtf8Names {
+public:
+    TUtf8Names() : m_utf8(::newlocale(LC_ALL_MASK, "C.UTF-8", locale_t(nullptr))) {
+        if (m_utf8)
+            m_before = ::uselocale(m_utf8);
+    }
+    ~TUtf8Names() {
+        if (m_utf8) {
+            ::uselocale(m_before);
+            ::freelocale(m_utf8);
+        }
+    }
+    TUtf8Names(const TUtf8Names&) = delete;
+    TUtf8Names& operator=(const TUtf8Names&) = delete;
+
+private:
+    locale_t m_utf8;
+    locale_t m_before = LC_GLOBAL_LOCALE;
+};
+
+// The entry's name: UTF-8 where the archive says so, else (a ZIP without the UTF-8 flag, as DOS zip
+// tools wrote them) code page 437, converted by libarchive.
+QString entryName(archive_entry* entry) {
+    if (const char* utf8 = archive_entry_pathname_utf8(entry))
+        return QString::fromUtf8(utf8);
+    const char* raw = archive_entry_pathname(entry);
+    return raw ? QString::fromUtf8(raw) : QString();
+}
+
+QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// What libarchive says went wrong, or, when it says nothing (a cut 7z), what it looks like.
+QString readProblem(archive* reader) {
+    const char* said = archive_error_string(reader);
+    if (said && *said)
+        return QString::fromUtf8(said);
+    return QStringLiteral("it is damaged or cut short.");
+}
+
 [[noreturn]] void refuse(const QString& archive, const QString& why) {
     throw EFileError(QStringLiteral("Cannot unpack \"%1\": %2").arg(QDir::toNativeSeparators(archive), why));
 }
@@ -86,6 +134,7 @@ bool IsGameArchive(const QString& file) {
 TUnpacked UnpackArchive(const QString& archive, const QString& gamesFolder, const TUnpackBudget& budget) {
     if (!QFileInfo(archive).isFile())
         refuse(archive, QStringLiteral("it is no file."));
+    const TUtf8Names utf8Names;
     TArchive reader(archive_read_new(), &archive_read_free);
     archive_read_support_filter_all(reader.get());
     // The formats games come in, and only those: some others (mtree) name files of this computer.
@@ -95,9 +144,10 @@ TUnpacked UnpackArchive(const QString& archive, const QString& gamesFolder, cons
                                   TSupport(archive_read_support_format_lha), TSupport(archive_read_support_format_cab),
                                   TSupport(archive_read_support_format_tar)})
         format(reader.get());
+    archive_read_set_format_option(reader.get(), "zip", "hdrcharset", "CP437"); // for names without the UTF-8 flag
     const QByteArray path = QFile::encodeName(archive);
     if (archive_read_open_filename(reader.get(), path.constData(), 64 * 1024) != ARCHIVE_OK)
-        refuse(archive, QString::fromLocal8Bit(archive_error_string(reader.get())));
+        refuse(archive, readProblem(reader.get()));
 
     TUnpacked unpacked;
     unpacked.Folder = freeFolder(gamesFolder, baseNameOf(archive));
@@ -109,11 +159,10 @@ TUnpacked UnpackArchive(const QString& archive, const QString& gamesFolder, cons
     int entries = 0;
     archive_entry* entry = nullptr;
     int status = ARCHIVE_OK;
-    while ((status = archive_read_next_header(reader.get(), &entry)) == ARCHIVE_OK) {
+    while ((status = archive_read_next_header(reader.get(), &entry)) == ARCHIVE_OK || status == ARCHIVE_WARN) {
         if (++entries > budget.MostEntries)
             refuse(archive, QStringLiteral("it holds more than %1 entries.").arg(budget.MostEntries));
-        const char* rawName = archive_entry_pathname(entry);
-        const QString name = rawName ? QString::fromUtf8(rawName) : QString();
+        const QString name = entryName(entry);
         const QString relative = safeRelativePath(name);
         if (relative.isEmpty()) {
             if (safeRelativePath(name + QStringLiteral("/x")) == QStringLiteral("x"))
@@ -132,24 +181,40 @@ TUnpacked UnpackArchive(const QString& archive, const QString& gamesFolder, cons
         const QString file = target.filePath(relative);
         if (!target.mkpath(QFileInfo(relative).path()))
             refuse(archive, QStringLiteral("the folder for \"%1\" cannot be made.").arg(name));
-        QFile out(file);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            refuse(archive,
-                   QStringLiteral("\"%1\" cannot be written (it is there twice, or the disk refused).").arg(name));
+        const int out =
+            ::open(QFile::encodeName(file).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (out < 0)
+            refuse(archive, errno == EEXIST
+                                ? QStringLiteral("\"%1\" is there twice.").arg(name)
+                                : QStringLiteral("\"%1\" cannot be written: %2").arg(name, systemReason(errno)));
+        const auto writeFailed = [&](int error) {
+            ::close(out);
+            refuse(archive, QStringLiteral("\"%1\" cannot be written: %2").arg(name, systemReason(error)));
+        };
         char buffer[64 * 1024];
         la_ssize_t read = 0;
         while ((read = archive_read_data(reader.get(), buffer, sizeof buffer)) > 0) {
             written += read;
-            if (written > budget.MostBytes)
+            if (written > budget.MostBytes) {
+                ::close(out);
                 refuse(archive, QStringLiteral("it unpacks to more than %1 MB.").arg(budget.MostBytes / (1024 * 1024)));
-            if (out.write(buffer, read) != read)
-                refuse(archive, QStringLiteral("\"%1\" cannot be written: %2").arg(name, out.errorString()));
+            }
+            for (la_ssize_t done = 0; done < read;) {
+                const ssize_t wrote = ::write(out, buffer + done, size_t(read - done));
+                if (wrote < 0 && errno != EINTR)
+                    writeFailed(errno);
+                done += std::max<ssize_t>(wrote, 0);
+            }
         }
-        if (read < 0)
-            refuse(archive, QString::fromLocal8Bit(archive_error_string(reader.get())));
+        if (read < 0) {
+            ::close(out);
+            refuse(archive, readProblem(reader.get()));
+        }
+        if (::close(out) != 0)
+            writeFailed(errno);
     }
     if (status != ARCHIVE_EOF)
-        refuse(archive, QString::fromLocal8Bit(archive_error_string(reader.get())));
+        refuse(archive, readProblem(reader.get()));
     made.Keep();
     return unpacked;
 }

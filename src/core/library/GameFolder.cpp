@@ -238,7 +238,8 @@ QString imageProblem(const QFileInfo& file, TImageKind kind) {
 }
 
 // The game's name from a folder's or file's name; a year in brackets at its end goes to Year.
-void takeName(const QString& name, TFolderGame& game) {
+void takeName(const QString& fileName, TFolderGame& game) {
+    const QString name = CleanGameName(fileName);
     static const QRegularExpression yearPattern(QStringLiteral("^(.*?)\\s*[\\(\\[]\\s*(\\d{4})\\s*[\\)\\]]\\s*$"));
     const QRegularExpressionMatch year = yearPattern.match(name);
     const int number = year.hasMatch() ? year.captured(2).toInt() : 0;

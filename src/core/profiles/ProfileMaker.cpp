@@ -122,7 +122,7 @@ TMadeProfiles MakeProfiles(const TStore& store, const std::vector<TNewProfile>& 
     const std::vector<TIndexEntry> entries = TProfileIndex(store).Entries();
     QSet<QString> taken;
     for (const TIndexEntry& entry : entries)
-        taken.insert(entry.Name.toLower());
+        taken.insert(entry.Name.toUpper()); // as the index tells its names apart
     QSet<QString> named = IndexedFiles(entries);
     TUndo undo;
     // Nothing names the new files before the index does: they reach the disk together, just before it.
@@ -131,7 +131,7 @@ TMadeProfiles MakeProfiles(const TStore& store, const std::vector<TNewProfile>& 
     for (const TNewProfile& profile : profiles) {
         if (!goOn(int(made.size())))
             break;
-        if (profile.Name.isEmpty() || taken.contains(profile.Name.toLower())) {
+        if (profile.Name.isEmpty() || taken.contains(profile.Name.toUpper())) {
             result.Failed << QStringLiteral("%1: the library has a game of this name").arg(profile.Name);
             continue;
         }
@@ -145,7 +145,7 @@ TMadeProfiles MakeProfiles(const TStore& store, const std::vector<TNewProfile>& 
             undo.Made(files.ConfFile);
             MakeCaptureFolder(store, file);
             made.emplace_back(profile.Name, files);
-            taken.insert(profile.Name.toLower());
+            taken.insert(profile.Name.toUpper());
             named << files.ProfFile << files.ConfFile;
         } catch (const EFileError& error) {
             result.Failed << profile.Name + QStringLiteral(": ") + error.message();

@@ -54,6 +54,15 @@ QStringList SplitLines(const QString& text) {
     return body.split(lineEnd);
 }
 
+QString CleanGameName(const QString& name) {
+    QString clean = name;
+    for (QChar& character : clean)
+        if (character.category() == QChar::Other_Control || character == QChar::LineSeparator ||
+            character == QChar::ParagraphSeparator)
+            character = QLatin1Char(' ');
+    return clean.trimmed();
+}
+
 QString MakeValidFileName(const QString& name) {
     static const QString forbidden = QStringLiteral("\"*/:<>?\\|");
     QString result = name;

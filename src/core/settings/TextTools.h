@@ -28,6 +28,10 @@ TDynStrArray SplitText(const QString& text, QChar separator);
 // The lines of a text, whatever its line ends; a final line end makes no empty last line.
 QStringList SplitLines(const QString& text);
 
+// A game's name made from a folder's or a file's name: line breaks and other control characters
+// each become one blank, and blanks at either end go.
+QString CleanGameName(const QString& name);
+
 // The characters that are not allowed in a file name on Windows each become one blank.
 QString MakeValidFileName(const QString& name);
 

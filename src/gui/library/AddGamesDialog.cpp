@@ -121,7 +121,7 @@ void TfrmAddGames::addChecked() {
         if (name->checkState() != Qt::Checked)
             continue;
         const auto* program = qobject_cast<QComboBox*>(twGames->cellWidget(row, colProgram));
-        chosen.push_back({&m_games[size_t(row)], name->text().trimmed(), program->currentData().toString()});
+        chosen.push_back({&m_games[size_t(row)], CleanGameName(name->text()), program->currentData().toString()});
     }
     RunAwayFromWindow(
         QStringLiteral("Adding %1 games...").arg(chosen.size()),
