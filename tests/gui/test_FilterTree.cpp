@@ -2,11 +2,15 @@
 #include "gui/library/ManageFiltersDialog.h"
 #include "support/LibraryFixture.h"
 
+#include <QDir>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -227,6 +231,27 @@ TEST_F(FilterTree, Screenshots) {
         icons.save(target + "/library-icons.png");
         dialog.grab().save(target + "/manage-filters.png");
     }
+}
+
+// A category or search file that cannot be read (a folder, a pipe) costs only its own values: the
+// tree has every node and the other files' values, and the status bar names the file and why.
+TEST_F(FilterTree, AFileThatCannotBeReadCostsOnlyItself) {
+    const QString searches = m_store.ProgramDir + "Searches.dat";
+    const QString genres = m_store.ProgramDir + "Genres.dat";
+    QFile::remove(genres);
+    QDir().mkpath(genres);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(searches).constData(), 0644), 0);
+    TfrmMain& window = StartLibrary();
+    QStringList top;
+    for (int i = 0; i < window.FilterTreeWidget()->topLevelItemCount(); ++i)
+        top << window.FilterTreeWidget()->topLevelItem(i)->text(0);
+    EXPECT_EQ(top, (QStringList{"All Games", "Favorites", "Recently Played", "Searches", "Genre", "Developer",
+                                "Publisher", "Year"}));
+    EXPECT_TRUE(Children("Genre").isEmpty());
+    EXPECT_EQ(Children("Developer"), QStringList{"id"});
+    EXPECT_EQ(window.findChild<QLabel*>("lblReport")->text(),
+              "Cannot open file \"" + searches + "\". It is not a regular file; Cannot open file \"" + genres +
+                  "\". Is a directory");
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "gui/library/FilterTree.h"
 
 #include "core/library/SavedSearches.h"
+#include "core/settings/Errors.h"
 #include "core/settings/TextTools.h"
 #include "gui/common/ErrorBox.h"
 #include "gui/common/Interaction.h"
+#include "gui/common/StatusReport.h"
 #include "gui/common/WidgetTools.h"
 
 #include <QDragMoveEvent>
@@ -88,17 +90,30 @@ void TFilterTree::BuildFilterTree() {
     favorites->setIcon(0, m_favoritesIcon);
     topNode(m_tree, m_nodeCaption(QStringLiteral("NodeRecentlyPlayed")), QStringLiteral("RecentlyPlayed"),
             fkRecentlyPlayed);
+    // A file that cannot be read costs its own node's values, never the rest of the tree; the status
+    // bar says why.
+    QStringList problems;
+    const auto valuesOf = [&problems](const std::function<QStringList()>& read) {
+        try {
+            return read();
+        } catch (const EFileError& error) {
+            problems << error.message();
+            return QStringList();
+        }
+    };
     QTreeWidgetItem* searches =
         topNode(m_tree, m_nodeCaption(QStringLiteral("NodeSearches")), QStringLiteral("Searches"), fkAll);
-    for (const QString& search : ReadSavedSearches(m_store))
+    for (const QString& search : valuesOf([this] { return ReadSavedSearches(m_store); }))
         new QTreeWidgetItem(searches, {search});
     for (const TCategory& category : Categories()) {
         QTreeWidgetItem* node = topNode(m_tree, m_nodeCaption(category.NodeLabel()), category.Name(), category.kind);
-        QStringList values = ReadCategoryValues(CategoryFile(m_store, category));
+        QStringList values = valuesOf([&] { return ReadCategoryValues(CategoryFile(m_store, category)); });
         SortCategoryValues(values);
         for (const QString& value : std::as_const(values))
             new QTreeWidgetItem(node, {value});
     }
+    if (!problems.isEmpty())
+        ReportStatus(problems.join(QStringLiteral("; ")));
 }
 
 void TFilterTree::FillValueList(const QString& caption, const QString& file) {
