@@ -146,7 +146,18 @@ TEST_F(ProfileStore, AMakeOnAFullDiskLeavesTheStoreAsItWas) {
     mount.UseUpFilesBut(1);
     const QMap<QString, QByteArray> before = Files(store);
 
-    EXPECT_THROW(MakeProfile(store, TUseIni(QString(), Settings()), "Keen", std::nullopt), EFileError);
+    // What failed is told in the system's words; nothing claims a profile that was taken back.
+    const QString why = "Cannot create file \"" + store.ConfsDir + "Keen.conf\". No space left on device";
+    try {
+        MakeProfile(store, TUseIni(QString(), Settings()), "Keen", std::nullopt);
+        ADD_FAILURE() << "made";
+    } catch (const EFileError& error) {
+        EXPECT_EQ(error.message(), why);
+    }
+    EXPECT_EQ(Files(store), before);
+    const TMadeProfiles made = MakeProfiles(store, {{"Keen", Settings()}}, [](int) { return true; });
+    EXPECT_EQ(made.Made, QStringList{});
+    EXPECT_EQ(made.Failed, QStringList{"Keen: " + why});
     EXPECT_EQ(Files(store), before);
 }
 

@@ -249,9 +249,9 @@ TEST_F(FilterTree, AFileThatCannotBeReadCostsOnlyItself) {
                                 "Publisher", "Year"}));
     EXPECT_TRUE(Children("Genre").isEmpty());
     EXPECT_EQ(Children("Developer"), QStringList{"id"});
-    EXPECT_EQ(window.findChild<QLabel*>("lblReport")->text(),
-              "Cannot open file \"" + searches + "\". It is not a regular file; Cannot open file \"" + genres +
-                  "\". Is a directory");
+    EXPECT_EQ(window.findChild<QLabel*>("lblReport")->text(), "Cannot open file \"" + searches +
+                                                                  "\". It is not a regular file; Cannot open file \"" +
+                                                                  genres + "\". Is a directory");
 }
 
 } // namespace

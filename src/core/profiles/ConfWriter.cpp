@@ -154,7 +154,14 @@ void ApplyCustomSettings(const TUseIni& profile, const QString& targetFile) {
 
 void WriteConf(TUseIni& profile, bool forSetup, const TStore& store) {
     profile.UpdateFile();
-    WriteConfFile(profile, forSetup, store);
+    try {
+        WriteConfFile(profile, forSetup, store);
+    } catch (const EFileError& error) {
+        // The profile is saved already: the user must know which of the pair is out of date.
+        throw EFileError(QStringLiteral("The profile \"%1\" was saved, but its DOSBox configuration \"%2\" could not "
+                                        "be written and is out of date. %3")
+                             .arg(profile.FileName(), ConfFileFor(profile.FileName(), forSetup), error.message()));
+    }
 }
 
 void WriteConfFile(const TUseIni& profile, bool forSetup, const TStore& store) {
@@ -190,12 +197,5 @@ void WriteConfFile(const TUseIni& profile, bool forSetup, const TStore& store) {
     TUseIni conf(target, text);
     conf.EraseSection(kExtra);
     conf.EraseSection(QStringLiteral("ExtraInfo"));
-    try {
-        conf.UpdateFile();
-    } catch (const EFileError& error) {
-        // The profile is saved already: the user must know which of the pair is out of date.
-        throw EFileError(QStringLiteral("The profile \"%1\" was saved, but its DOSBox configuration \"%2\" could not "
-                                        "be written and is out of date. %3")
-                             .arg(profile.FileName(), target, error.message()));
-    }
+    conf.UpdateFile();
 }

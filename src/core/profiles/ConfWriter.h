@@ -16,9 +16,10 @@ QString ConfFileFor(const QString& profileFile, bool forSetup);
 // Saves `profile`, then writes its configuration file (for the game or for the setup program) in
 // the dialect of the store's DOSBox: the profile's keys, then the keys that DOSBox reads them by.
 // The configuration names the profile's capture folder as an absolute path and holds one
-// [autoexec], the generated one, whatever the profile holds.
+// [autoexec], the generated one, whatever the profile holds. A configuration that cannot be written
+// after the profile was saved is named as out of date.
 void WriteConf(TUseIni& profile, bool forSetup, const TStore& store);
-// Only the configuration file, from a profile saved already.
+// Only the configuration file, from a profile saved already; throws the write's own EFileError.
 void WriteConfFile(const TUseIni& profile, bool forSetup, const TStore& store);
 
 // Appends the lines of the [autoexec] section for the game or the setup program.
