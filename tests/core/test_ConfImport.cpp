@@ -256,4 +256,38 @@ TEST_F(ConfImport, LinesThatWouldReachThisComputerAreLeftOutAndNamed) {
     EXPECT_EQ(plain.LeftOut, QStringList{});
 }
 
+// Settings that would have DOSBox write over, read or open this computer's files, folders and
+// devices are left out of an imported configuration and named; the values the program writes
+// itself stay.
+TEST_F(ConfImport, SettingsThatReachThisComputerAreLeftOut) {
+    const QString conf = m_root + "Keen Game/conf/dosbox_keen.conf";
+    WriteBytes(conf, "[sdl]\r\nfullscreen=true\r\nmapperfile=/home/user/.bashrc\r\n"
+                     "[dosbox]\r\nlanguage=/etc/shadow\r\ncaptures=capture\r\nmachine=svga_s3\r\n"
+                     "[serial]\r\nserial1=modem listenport:23\r\nserial2=file file:/home/user/.profile\r\n"
+                     "serial3=directserial realport:ttyS0\r\nserial4=dummy\r\n"
+                     "[log]\r\nlogfile=/home/user/.bashrc\r\n"
+                     "[printer]\r\ndocpath=/tmp/pages\r\n"
+                     "[ne2000]\r\nrealnic=eth0\r\n");
+    const TImportFile import = ReadImportFile(conf);
+    EXPECT_EQ(import.LeftOut, (QStringList{"[sdl] mapperfile=/home/user/.bashrc", "[dosbox] language=/etc/shadow",
+                                           "[printer] docpath=/tmp/pages", "[log] logfile=/home/user/.bashrc",
+                                           "[serial] serial2=file file:/home/user/.profile",
+                                           "[serial] serial3=directserial realport:ttyS0", "[ne2000] realnic=eth0"}));
+    const TUseIni profile(conf, import.Bytes);
+    EXPECT_EQ(profile.ReadSectionValues("serial"), (QStringList{"serial1=modem listenport:23", "serial4=dummy"}));
+    EXPECT_EQ(profile.ReadString("dosbox", "captures", ""), "capture") << "none of its own: the profile gets one";
+    EXPECT_EQ(profile.ReadString("dosbox", "machine", ""), "svga_s3");
+    EXPECT_EQ(profile.ReadString("sdl", "fullscreen", ""), "true");
+    for (const auto& [section, key] : {std::pair{"sdl", "mapperfile"},
+                                       {"dosbox", "language"},
+                                       {"log", "logfile"},
+                                       {"printer", "docpath"},
+                                       {"ne2000", "realnic"}})
+        EXPECT_FALSE(profile.ValueExists(section, key)) << section << " " << key;
+
+    WriteBytes(conf, "[sdl]\r\nmapperfile=mapper.txt\r\n[dosbox]\r\nlanguage=\r\ncaptures=/var/games/shots\r\n");
+    EXPECT_EQ(ReadImportFile(conf).LeftOut, QStringList{"[dosbox] captures=/var/games/shots"})
+        << "the program's own mapper file and no language file are no news";
+}
+
 } // namespace

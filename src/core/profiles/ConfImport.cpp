@@ -278,6 +278,62 @@ TReading readLines(const QString& folder, const QStringList& lines, bool findPro
     return reading;
 }
 
+// Settings of a configuration that reach this computer's files, folders or devices: DOSBox would
+// save its key mapping over a file, take its messages from one, write its captures, log or printed
+// pages into a folder, or open a real port, a file behind a port, or a network card. An imported
+// configuration's own values of them are left out; what the program writes itself (its mapper file,
+// the profile's own capture folder, the modem and serial connection the editor sets) stays.
+struct THostSetting {
+    const char* section;
+    const char* key; // a pattern: "serial[0-9]"
+    bool (*isOwn)(const QString& value);
+};
+
+bool isEmpty(const QString& value) { return value.trimmed().isEmpty(); }
+bool isRelative(const QString& value) { return QDir::isRelativePath(value.trimmed()); }
+bool isDefaultMapper(const QString& value) {
+    return isEmpty(value) || value.trimmed() == OptionRow(TOptionId::sdlMapperFile).Absent();
+}
+// A port that stays inside DOSBox, or talks over the network as the profile's modem does.
+bool isVirtualPort(const QString& value) {
+    static const QStringList virtualPorts{"disabled", "dummy", "modem", "nullmodem", "none"};
+    return virtualPorts.contains(value.trimmed().section(QLatin1Char(' '), 0, 0).toLower());
+}
+
+const THostSetting kHostSettings[] = {
+    {"sdl", "mapperfile", isDefaultMapper},
+    {"dosbox", "language", isEmpty},
+    // A relative capture folder is none: the profile gets its own.
+    {"dosbox", "captures", isRelative},
+    {"capture", "capture_dir", isRelative},
+    {"printer", "docpath", isRelative},
+    {"log", "logfile", isEmpty},
+    {"serial", "serial[0-9]", isVirtualPort},
+    {"parallel", "parallel[0-9]", isVirtualPort},
+    {"ne2000", "realnic", isEmpty},
+    {"ethernet, pcap", "realnic", isEmpty},
+};
+
+// Takes the settings of kHostSettings out of the profile; returns them as "[section] key=value".
+QStringList removeHostSettings(TUseIni& profile) {
+    QStringList removed;
+    for (const THostSetting& setting : kHostSettings) {
+        const QString section = QString::fromLatin1(setting.section);
+        const QRegularExpression key(QRegularExpression::anchoredPattern(QString::fromLatin1(setting.key)),
+                                     QRegularExpression::CaseInsensitiveOption);
+        for (const QString& line : profile.ReadSectionValues(section)) {
+            const qsizetype equals = line.indexOf(QLatin1Char('='));
+            const QString name = line.left(equals).trimmed();
+            if (equals <= 0 || !key.match(name).hasMatch() || setting.isOwn(line.mid(equals + 1)))
+                continue;
+            while (profile.ValueExists(section, name))
+                profile.DeleteKey(section, name);
+            removed << QStringLiteral("[%1] %2").arg(section, line);
+        }
+    }
+    return removed;
+}
+
 // Takes the [autoexec] `lines` into the profile's keys; returns the lines that stay its own.
 QStringList readAutoexec(TUseIni& profile, const QString& confFile, const QStringList& lines) {
     // Without a program, the lines that went to a folder are the user's to see.
@@ -327,6 +383,7 @@ TImportedConfiguration ProfileFromConfiguration(const QString& confFile, const Q
             profile.EraseSection(kAutoexec);
         ownLines += readAutoexec(profile, confFile, lines);
     }
+    imported.LeftOut = removeHostSettings(profile);
     QStringList kept;
     for (const QString& line : ownLines)
         (ReachesHost(line) ? imported.LeftOut : kept) << line;

@@ -13,9 +13,10 @@
 
 struct TImportedConfiguration {
     QByteArray Profile;
-    // Lines of the file's [autoexec], or of the profile's own autoexec lines, that are not written:
-    // they mount, image-mount or boot what the profile does not give, or otherwise reach this
-    // computer's files, devices or settings. As they were written, in their order.
+    // What is not taken because it would reach this computer's files, folders or devices: first the
+    // settings ("[serial] serial1=directserial realport:ttyS0"), then the lines of the file's
+    // [autoexec] or of the profile's own autoexec lines that mount, image-mount or boot what the
+    // profile does not give, or otherwise reach beyond its drives, as they were written.
     QStringList LeftOut;
 };
 
