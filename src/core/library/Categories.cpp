@@ -4,6 +4,7 @@
 #include "core/settings/FileTools.h"
 #include "core/settings/IniFile.h"
 #include "core/settings/Store.h"
+#include "core/settings/StoreLock.h"
 
 #include <algorithm>
 
@@ -67,4 +68,11 @@ void SortCategoryValues(QStringList& values) { SortNames(values); }
 void WriteCategoryValues(const QString& file, QStringList values) {
     SortCategoryValues(values);
     WriteTextLines(file, values);
+}
+
+void ChangeCategoryValues(const TStore& store, const QString& file, const std::function<void(QStringList&)>& change) {
+    const TStoreLock lock(store);
+    QStringList lines = ReadCategoryValues(file);
+    change(lines);
+    WriteCategoryValues(file, lines);
 }

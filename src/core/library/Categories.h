@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 struct TStore;
@@ -44,5 +45,8 @@ QString CategoryFile(const TStore& store, const TCategory& category);
 QStringList ReadCategoryValues(const QString& file);
 // Sorts the values without regard to case and writes them over the file.
 void WriteCategoryValues(const QString& file, QStringList values);
+// Changes the lines of the store's category file `file` as `change` says, then writes them sorted:
+// read, changed and written under the store's lock, so values another Vortan added meanwhile stay.
+void ChangeCategoryValues(const TStore& store, const QString& file, const std::function<void(QStringList&)>& change);
 // Sorts values without regard to case.
 void SortCategoryValues(QStringList& values);

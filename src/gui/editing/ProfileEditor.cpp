@@ -285,12 +285,16 @@ bool TfrmProfileEditor::CanAccept() {
 void TfrmProfileEditor::WriteCategoryValues() const {
     for (const TCategory& category : Categories()) {
         const auto* box = qobject_cast<const QComboBox*>(FrameGameInfo1->Options().Control(category.box));
+        // What the box offered (the file's lines when the editor opened) and the value chosen, each
+        // once; a value another Vortan added meanwhile stays.
         QStringList values;
         for (int i = 0; i < box->count(); ++i)
             values.append(box->itemText(i));
         if (!box->currentText().isEmpty())
             values.append(box->currentText());
-        RemoveDuplicateLines(values);
-        ::WriteCategoryValues(CategoryFile(Store(), category), values);
+        ChangeCategoryValues(Store(), CategoryFile(Store(), category), [&values](QStringList& lines) {
+            lines += values;
+            RemoveDuplicateLines(lines);
+        });
     }
 }

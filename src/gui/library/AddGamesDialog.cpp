@@ -3,7 +3,6 @@
 #include "core/library/Categories.h"
 #include "core/library/GameCollection.h"
 #include "core/profiles/ProfileIndex.h"
-#include "core/settings/StoreLock.h"
 #include "core/settings/TextTools.h"
 #include "gui/common/BackgroundWork.h"
 #include "gui/common/ErrorBox.h"
@@ -140,16 +139,14 @@ void TfrmAddGames::addChecked() {
         },
         true);
     // The years of the games added join the list the filter tree and the editor offer.
-    {
-        const TStoreLock lock(m_store);
-        const TCategory& years = *CategoryOfKind(fkYear);
-        QStringList values = ReadCategoryValues(CategoryFile(m_store, years));
-        for (const TChosen& game : chosen)
-            if (!game.game->Year.isEmpty() && Added.contains(game.name))
-                values << game.game->Year;
-        RemoveDuplicateLines(values);
-        WriteCategoryValues(CategoryFile(m_store, years), values);
-    }
+    QStringList years;
+    for (const TChosen& game : chosen)
+        if (!game.game->Year.isEmpty() && Added.contains(game.name))
+            years << game.game->Year;
+    ChangeCategoryValues(m_store, CategoryFile(m_store, *CategoryOfKind(fkYear)), [&years](QStringList& lines) {
+        lines += years;
+        RemoveDuplicateLines(lines);
+    });
     for (const TChosen& game : chosen)
         if (Added.contains(game.name))
             for (const QString& what : game.game->LeftOut)

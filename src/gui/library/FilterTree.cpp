@@ -192,10 +192,7 @@ void TFilterTree::aNewFilterExecute(const QString& menuCaption) {
     const QString value = Ui().InputBox(title, QString(), QString());
     if (value.isEmpty())
         return;
-    const QString file = CategoryFile(m_store, *category);
-    QStringList values = ReadCategoryValues(file);
-    values.append(value);
-    WriteCategoryValues(file, values);
+    ChangeCategoryValues(m_store, CategoryFile(m_store, *category), [&value](QStringList& lines) { lines << value; });
     new QTreeWidgetItem(m_tree->currentItem(), {value});
     addValueRow(value);
 }
@@ -206,14 +203,11 @@ void TFilterTree::aRemoveFilterExecute() {
     if (!category || rows.isEmpty())
         return;
     QTreeWidgetItem* row = rows.first();
-    QStringList remaining;
-    for (int i = 0; i < m_values->topLevelItemCount(); ++i)
-        if (m_values->topLevelItem(i) != row)
-            remaining.append(m_values->topLevelItem(i)->text(0));
-    WriteCategoryValues(CategoryFile(m_store, *category),
-                        remaining); // a failure here leaves tree and list as they were
-
     const QString value = row->text(0);
+    // A failure here leaves tree and list as they were.
+    ChangeCategoryValues(m_store, CategoryFile(m_store, *category),
+                         [&value](QStringList& lines) { lines.removeOne(value); });
+
     QTreeWidgetItem* node = m_tree->currentItem();
     for (int i = node->childCount() - 1; i >= 0; --i)
         if (node->child(i)->text(0) == value)
