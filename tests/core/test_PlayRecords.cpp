@@ -146,8 +146,12 @@ TEST_F(PlayRecords, APlayOfARemovedGameIsDropped) {
     EXPECT_EQ(fresh.Times, 1);
     EXPECT_EQ(fresh.Seconds, 30);
 
+    // Removed in the same second as the play began, a moment later: the play is still the old game's.
+    ForgetPlays(m_store.PlayRecordsFile, {Prof("Keen.prof")}, At("2026-12-16T14:00:00.900Z"));
+    EXPECT_FALSE(RecordPlay(m_store.PlayRecordsFile, Prof("Keen.prof"), At("2026-12-16T14:00:00.500Z"), 30));
+
     QFile::remove(Prof("Keen.prof"));
-    EXPECT_FALSE(RecordPlay(m_store.PlayRecordsFile, Prof("Keen.prof"), At("2026-12-16T13:00:00Z"), 30));
+    EXPECT_FALSE(RecordPlay(m_store.PlayRecordsFile, Prof("Keen.prof"), At("2026-12-16T15:00:00Z"), 30));
     EXPECT_FALSE(ReadPlayRecords(m_store.PlayRecordsFile).contains(Prof("Keen.prof")));
 }
 

@@ -3,6 +3,8 @@
 
 #include <QAction>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 #include <QHeaderView>
 #include <QProcess>
 #include <QStandardPaths>
@@ -14,6 +16,20 @@ namespace {
 // plays for two seconds.
 class PlayTime : public TLibraryTest {
 protected:
+    // How many players of this library are running: the window starts them detached.
+    static int PlayersRunning(const QString& recordsFile) {
+        int running = 0;
+        for (const QString& process : QDir("/proc").entryList({"[0-9]*"}, QDir::Dirs)) {
+            const QByteArray command = ReadCommandLine("/proc/" + process + "/cmdline");
+            running += command.contains("--play") && command.contains(recordsFile.toUtf8());
+        }
+        return running;
+    }
+    static QByteArray ReadCommandLine(const QString& file) {
+        QFile cmdline(file);
+        return cmdline.open(QIODevice::ReadOnly) ? cmdline.readAll() : QByteArray();
+    }
+
     void SetUp() override {
         TLibraryTest::SetUp();
         AddGame(Game("Doom"));
@@ -86,6 +102,31 @@ TEST_F(PlayTime, PlayersEndingTogetherAreEachCounted) {
     EXPECT_EQ(record.Times, 3);
     EXPECT_GE(record.Seconds, 6);
     EXPECT_LE(record.Seconds, 9);
+}
+
+// A game removed in the window while it is played: its play is not counted when it ends, not even
+// for a game made meanwhile with the same file name.
+TEST_F(PlayTime, APlayOfAGameRemovedMeanwhileIsNotCounted) {
+    ASSERT_TRUE(RecordPlay(m_store.PlayRecordsFile, m_store.ConfsDir + "Doom.prof",
+                           QDateTime::currentDateTimeUtc().addDays(-1), 600));
+    TfrmMain& window = StartLibrary();
+    window.GameList()->SelectOnly(0);
+    Trigger("aRunGame");
+    ASSERT_EQ(RecordedArguments(DOSBoxFolder()).value(1), m_store.ConfsDir + "Doom.conf");
+    TScriptedInteraction ui;
+    ui.AnswerMessage(QMessageBox::Ok);
+    Trigger("aRemoveProfile");
+    QDeadlineTimer forgotten(10000);
+    while (ReadPlayRecords(m_store.PlayRecordsFile).contains(m_store.ConfsDir + "Doom.prof") && !forgotten.hasExpired())
+        QThread::msleep(20);
+    EXPECT_FALSE(ReadPlayRecords(m_store.PlayRecordsFile).contains(m_store.ConfsDir + "Doom.prof"))
+        << "the removed game's record goes with it";
+    WriteBytes(m_store.ConfsDir + "Doom.prof", "[Extra]\r\n"); // another game, the same file name
+    QDeadlineTimer ended(20000);
+    while (PlayersRunning(m_store.PlayRecordsFile) > 0 && !ended.hasExpired())
+        QThread::msleep(50);
+    ASSERT_EQ(PlayersRunning(m_store.PlayRecordsFile), 0);
+    EXPECT_FALSE(ReadPlayRecords(m_store.PlayRecordsFile).contains(m_store.ConfsDir + "Doom.prof"));
 }
 
 } // namespace

@@ -98,9 +98,12 @@ bool readRecords(const QString& file, QHash<QString, TPlayRecord>& records) {
 
 void writeRecords(const QString& file, const QHash<QString, TPlayRecord>& records) {
     QByteArray bytes = kHeader + QByteArray::number(kVersion) + '\n';
-    for (auto it = records.cbegin(); it != records.cend(); ++it)
-        bytes += QByteArray::number(it->Times) + '\t' + it->Last.toString(Qt::ISODate).toLatin1() + '\t' +
+    for (auto it = records.cbegin(); it != records.cend(); ++it) {
+        // A removal to the millisecond: a play begun in the same second before it is still older.
+        const Qt::DateFormat form = it->Times == 0 ? Qt::ISODateWithMs : Qt::ISODate;
+        bytes += QByteArray::number(it->Times) + '\t' + it->Last.toString(form).toLatin1() + '\t' +
                  QByteArray::number(it->Seconds) + '\t' + it.key().toUtf8() + '\n';
+    }
     WriteFileAtomically(file, bytes);
 }
 

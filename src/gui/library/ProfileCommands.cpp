@@ -122,10 +122,9 @@ void disposeAwayFromWindow(const TStore& store, const QStringList& files, std::v
             if (QFileInfo(file).isFile())
                 QFile::remove(file);
         try {
-            // Without a records file there is no play of theirs to forget; one that ends after
-            // this finds its profile file gone.
-            if (QFileInfo::exists(recordsFile))
-                ForgetPlays(recordsFile, profileFiles, removed);
+            // Also without a records file yet: a play of theirs still under way must not count for
+            // a game made later with the same file name.
+            ForgetPlays(recordsFile, profileFiles, removed);
         } catch (const EFileError&) {
             // the next play written drops the records of profile files that are gone
         }
