@@ -33,6 +33,15 @@ protected:
         return texts;
     }
 
+    static QStringList TopNodes(TfrmMain& window) {
+        QStringList top;
+        for (int i = 0; i < window.FilterTreeWidget()->topLevelItemCount(); ++i)
+            top << window.FilterTreeWidget()->topLevelItem(i)->text(0);
+        return top;
+    }
+    inline static const QStringList kTopNodes{"All Games", "Favorites", "Recently Played", "Searches",
+                                              "Genre",     "Developer", "Publisher",       "Year"};
+
     QStringList Values() const {
         QStringList texts;
         for (int i = 0; i < m_window->ValueList()->topLevelItemCount(); ++i)
@@ -43,11 +52,7 @@ protected:
 
 TEST_F(FilterTree, BuiltFromTheCategoryFiles) {
     TfrmMain& window = StartLibrary();
-    QStringList top;
-    for (int i = 0; i < window.FilterTreeWidget()->topLevelItemCount(); ++i)
-        top << window.FilterTreeWidget()->topLevelItem(i)->text(0);
-    EXPECT_EQ(top, (QStringList{"All Games", "Favorites", "Recently Played", "Searches", "Genre", "Developer",
-                                "Publisher", "Year"}));
+    EXPECT_EQ(TopNodes(window), kTopNodes);
     EXPECT_EQ(Children("Genre"), (QStringList{"", "Action", "Action", "action", "Platform"}));
     EXPECT_TRUE(Children("Publisher").isEmpty());
     EXPECT_FALSE(Node("Favorites")->icon(0).isNull());
@@ -242,11 +247,7 @@ TEST_F(FilterTree, AFileThatCannotBeReadCostsOnlyItself) {
     QDir().mkpath(genres);
     ASSERT_EQ(::mkfifo(QFile::encodeName(searches).constData(), 0644), 0);
     TfrmMain& window = StartLibrary();
-    QStringList top;
-    for (int i = 0; i < window.FilterTreeWidget()->topLevelItemCount(); ++i)
-        top << window.FilterTreeWidget()->topLevelItem(i)->text(0);
-    EXPECT_EQ(top, (QStringList{"All Games", "Favorites", "Recently Played", "Searches", "Genre", "Developer",
-                                "Publisher", "Year"}));
+    EXPECT_EQ(TopNodes(window), kTopNodes);
     EXPECT_TRUE(Children("Genre").isEmpty());
     EXPECT_EQ(Children("Developer"), QStringList{"id"});
     EXPECT_EQ(window.findChild<QLabel*>("lblReport")->text(), "Cannot open file \"" + searches +
