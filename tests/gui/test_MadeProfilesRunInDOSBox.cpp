@@ -302,8 +302,7 @@ TEST_F(MadeProfilesRunInDOSBox, ABundledConfigurationCannotReachBeyondTheGame) {
     });
     ASSERT_TRUE(TProfile(m_store.SettingsFile, m_store).AddFromFolder(LookAtGameFolder(m_games + "Hostile")));
     EXPECT_EQ(m_ui.Asked().front().text, "Vortan leaves out what the game cannot use:\n" + mountSecret +
-                                             ": it would reach this computer beyond the game's drives\n" + mountRoot +
-                                             ": it would reach this computer beyond the game's drives");
+                                             ": beyond the game's drives\n" + mountRoot + ": beyond the game's drives");
     const QString conf = TUseIni(m_store.ProfilesIndexFile).ReadString("Hostile", "conf", "");
     EXPECT_FALSE(ReadBytes(conf).contains("freesize")) << ReadBytes(conf).toStdString();
     m_output = DOSBoxRunner::Run(conf, m_home.path());

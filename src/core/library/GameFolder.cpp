@@ -426,7 +426,7 @@ void takeBundledConfiguration(const TTopOfFolder& top, TFolderGame& game) {
     if (game.Configuration.isEmpty())
         return;
     for (const QString& line : leftOutLines)
-        game.LeftOut << QStringLiteral("%1: it would reach this computer beyond the game's drives").arg(line);
+        game.LeftOut << QStringLiteral("%1: beyond the game's drives").arg(line);
     std::vector<TMountEntry> mounts;
     for (const TMountEntry& mount : ReadMountEntries(TUseIni(QString(), game.Settings))) {
         if (withinFolder(mount, dir.path()))

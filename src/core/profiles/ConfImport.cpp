@@ -240,10 +240,14 @@ QString commandRun(QStringList words) {
             words.removeFirst();
             if (!words.isEmpty() && words.first().compare(QLatin1String("not"), Qt::CaseInsensitive) == 0)
                 words.removeFirst();
+            // The test before the command: "exist X", "errorlevel N", "a==b" or "a == b".
             const QString test = words.value(0).toLower();
-            const bool twoWords = test == QLatin1String("exist") || test == QLatin1String("errorlevel") ||
-                                  (words.value(1) == QLatin1String("=="));
-            words = words.mid(twoWords ? (words.value(1) == QLatin1String("==") ? 3 : 2) : 1);
+            qsizetype testWords = 1;
+            if (test == QLatin1String("exist") || test == QLatin1String("errorlevel"))
+                testWords = 2;
+            else if (words.value(1) == QLatin1String("=="))
+                testWords = 3;
+            words = words.mid(testWords);
         } else if (command == QLatin1String("for")) {
             const auto doWord = std::find_if(words.begin(), words.end(), [](const QString& word) {
                 return word.compare(QLatin1String("do"), Qt::CaseInsensitive) == 0;
