@@ -68,11 +68,11 @@ void AddTheCollection(benchmark::State& state) {
         store.DOSBox = {TDOSBoxKind::DOSBox, "0.74-3"};
         QDir().mkpath(store.ConfsDir);
         state.ResumeTiming();
-        const QByteArray templateSettings = SourceBytes(DefaultTemplateFile(store));
+        const TFolderGameTemplate base = FolderGameTemplate(store);
         std::vector<TNewProfile> profiles;
         for (const QString& folder : GameFoldersBelow(collection().root)) {
             const TFolderGame game = LookAtGameFolder(folder);
-            profiles.push_back(NewFolderGame(store, templateSettings, game, game.Name, game.Programs.front().Path));
+            profiles.push_back(NewFolderGame(store, base, game, game.Name, game.Programs.front().Path));
         }
         benchmark::DoNotOptimize(MakeProfiles(store, profiles, [](int) { return true; }));
         state.PauseTiming(); // removing the store is no part of the adding

@@ -208,7 +208,7 @@ TEST_F(ConfWriter, WithoutAProgramThereIsNoStartBlockAndAMissingProgramHasNoName
     const QStringList missing = Autoexec(Mount(games + "/") + "Exe=" + games.toUtf8() + "/doom/bin/GONE.EXE\r\n");
     EXPECT_EQ(missing.last(), " ");
     const QStringList noFolder = Autoexec(Mount(games + "/") + "Exe=" + games.toUtf8() + "/nothere/GONE.EXE\r\n");
-    EXPECT_EQ(noFolder.mid(2), (QStringList{"C:", "cd\\", "cd ", " "}));
+    EXPECT_EQ(noFolder.mid(2), (QStringList{"C:", "cd\\", " "})) << "no bare \"cd\" that only prints the folder";
 }
 
 TEST_F(ConfWriter, WriteConfCopiesMergesAndAppends) {

@@ -513,7 +513,7 @@ TEST(GameCollection, AGameOfTheCollectionBecomesAProfile) {
         WriteBytes(folder + "/" + file, "MZ");
     const TFolderGame game = LookAtGameFolder(folder);
     WriteBytes(store.ProfilesIndexFile, "[Doom]\r\nprof=" + store.ConfsDir.toUtf8() + "Doom.prof\r\n");
-    const QByteArray templateSettings = SourceBytes(DefaultTemplateFile(store));
+    const TFolderGameTemplate templateSettings = FolderGameTemplate(store);
     int asked = 0;
     const TMadeProfiles made =
         MakeProfiles(store,
@@ -538,7 +538,7 @@ TEST(GameCollection, AGameOfTheCollectionBecomesAProfile) {
     EXPECT_EQ(profile.ReadString("Extra", "0", ""), folder + "/;Drive;C;false;;");
     const QByteArray conf = ReadBytes(store.ConfsDir + "Keen.conf");
     EXPECT_EQ(conf.mid(conf.indexOf("[autoexec]")),
-              "[autoexec]\r\nmount C \"" + folder.toUtf8() + "/\"\r\nC:\r\ncd\\\r\ncd\r\nKEEN2.EXE\r\n\r\n");
+              "[autoexec]\r\nmount C \"" + folder.toUtf8() + "/\"\r\nC:\r\ncd\\\r\nKEEN2.EXE\r\nexit\r\n\r\n");
     EXPECT_EQ(TUseIni(store.ProfilesIndexFile).ReadString("Keen", "prof", ""), store.ConfsDir + "Keen.prof");
 }
 
@@ -554,7 +554,7 @@ TEST(GameCollection, NewProfilesNeverTakeFilesTheLibraryNames) {
     WriteBytes(folder + "/KEEN.EXE", "MZ");
     WriteBytes(store.ProfilesIndexFile, "[Commander Keen]\r\nprof=" + store.ConfsDir.toUtf8() + "Keen.prof\r\n");
     const TFolderGame game = LookAtGameFolder(folder);
-    const QByteArray settings = SourceBytes(DefaultTemplateFile(store));
+    const TFolderGameTemplate settings = FolderGameTemplate(store);
     const TMadeProfiles made = MakeProfiles(store,
                                             {NewFolderGame(store, settings, game, "Keen", folder + "/KEEN.EXE"),
                                              NewFolderGame(store, settings, game, "Keen (2)", folder + "/KEEN.EXE")},
@@ -590,7 +590,7 @@ TEST(GameCollection, NamesFromFoldersAreCleanAndComparedAsTheIndexDoes) {
     TStore store = TStore::In(root.path() + "/store/");
     store.DOSBox = {TDOSBoxKind::DOSBox, "0.74-3"};
     QDir().mkpath(store.ConfsDir);
-    const QByteArray settings = SourceBytes(DefaultTemplateFile(store));
+    const TFolderGameTemplate settings = FolderGameTemplate(store);
     std::vector<TNewProfile> profiles;
     for (const char* folder : {"Alpha", "Line\nBreak", "Doom", "Doom ", "DOOM"}) {
         QDir().mkpath(root.path() + "/games/" + folder);
@@ -607,6 +607,39 @@ TEST(GameCollection, NamesFromFoldersAreCleanAndComparedAsTheIndexDoes) {
         EXPECT_TRUE(QFileInfo(entry.Files.ProfFile).isFile()) << entry.Name.toStdString();
     }
     EXPECT_EQ(listed, made.Made);
+}
+
+// A new game of a folder closes DOSBox when it ends, whether its settings come from the default
+// configuration or from its own configuration; a template the user made keeps its own choice.
+TEST(GameCollection, NewGamesCloseDOSBoxUnlessTheUsersTemplateSaysOtherwise) {
+    QTemporaryDir root;
+    TStore store = TStore::In(root.path() + "/store/");
+    QDir().mkpath(store.TemplatesDir);
+    const QString folder = root.path() + "/games/Keen";
+    QDir().mkpath(folder);
+    WriteBytes(folder + "/KEEN.EXE", "MZ");
+    const TFolderGame plain = LookAtGameFolder(folder);
+    TFolderGame bundled = plain;
+    bundled.Settings = "[Extra]\r\nCloseOnExit=0\r\n"; // its configuration ends without "exit"
+    const QString userTemplate = store.TemplatesDir + "Stays open.prof";
+    WriteBytes(userTemplate, "[Extra]\r\nCloseOnExit=0\r\n");
+    const struct {
+        const char* name;
+        QByteArray settings; // the store's settings file
+        const TFolderGame& game;
+        bool closes;
+    } cases[] = {
+        {"the default configuration", "[cpu]\r\ncycles=7000\r\n", plain, true},
+        {"its own configuration", "[cpu]\r\ncycles=7000\r\n", bundled, true},
+        {"the user's template", "[ProgramSets]\r\nDefaultTemplate=" + userTemplate.toUtf8() + "\r\n", plain, false},
+        {"its own configuration over the user's template",
+         "[ProgramSets]\r\nDefaultTemplate=" + userTemplate.toUtf8() + "\r\n", bundled, true},
+    };
+    for (const auto& c : cases) {
+        WriteBytes(store.SettingsFile, c.settings);
+        const TUseIni made(QString(), FolderGameSettings(c.game, FolderGameTemplate(store)));
+        EXPECT_EQ(made.ReadBool("Extra", "CloseOnExit", false), c.closes) << c.name;
+    }
 }
 
 } // namespace

@@ -94,7 +94,7 @@ TEST_F(AddingGameFolders, ADroppedFolderFillsTheEditorAndAnotherProgramIsOneChoi
     EXPECT_EQ(profile.ReadString("ExtraInfo", "Year", ""), "1990");
     const QByteArray conf = ReadBytes(Conf("Wing Commander"));
     EXPECT_EQ(conf.mid(conf.indexOf("[autoexec]")),
-              "[autoexec]\r\nmount C \"" + m_folder.toUtf8() + "/\"\r\nC:\r\ncd\\\r\ncd\r\nTRANS.EXE\r\n\r\n");
+              "[autoexec]\r\nmount C \"" + m_folder.toUtf8() + "/\"\r\nC:\r\ncd\\\r\nTRANS.EXE\r\nexit\r\n\r\n");
 }
 
 // A game with a DOSBox configuration of its own: its program, mounts and settings fill the editor;

@@ -388,7 +388,7 @@ TEST_F(GameList, ANewDOSBoxGetsEveryConfigurationInItsDialect) {
             QByteArray("[render]\r\nscaler=normal2x\r\n\r\n[cpu]\r\ncore=normal\r\n\r\n[midi]\r\nmpu401=intelligent"
                        "\r\nmididevice=Default\r\nmidiconfig=\r\n\r\n[sblaster]\r\nsbtype=sb16\r\nsbbase=220\r\n"
                        "sbmixer=true\r\n\r\n[gus]\r\ngusrate=22050\r\ngusbase=240\r\ngusirq=5\r\ngusdma=1\r\n\r\n"
-                       "[autoexec]\r\nmount C \"/games/\"\r\nC:\r\ncd\\\r\ncd\r\n\r\n"));
+                       "[autoexec]\r\nmount C \"/games/\"\r\nC:\r\ncd\\\r\n\r\n"));
 }
 
 } // namespace

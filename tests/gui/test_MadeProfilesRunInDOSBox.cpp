@@ -129,7 +129,7 @@ TEST_F(MadeProfilesRunInDOSBox, ADiscSetAndAFloppyImageAreDrives) {
         "[autoexec]\r\nmount C \"" + folder.toUtf8() + "/\"\r\nIMGMOUNT D \"" + folder.toUtf8() + "/disc1.iso\" \"" +
             folder.toUtf8() + "/disc2.iso\"  -t iso\r\nIMGMOUNT A \"" + folder.toUtf8() +
             "/disk1.img\"  -t floppy\r\ncopy D:\\DISC1.TXT C:\\GOT1.TXT\r\ncopy A:\\FLOPPY.TXT C:\\GOT2.TXT\r\nC:\r\n"
-            "cd\\\r\ncd\r\nGAME.COM /discs\r\nexit\r\n\r\n");
+            "cd\\\r\nGAME.COM /discs\r\nexit\r\n\r\n");
 }
 
 // A hard-disk image of old geometry (150 cylinders, 4 heads, 17 sectors: DOSBox cannot guess it) is
@@ -152,7 +152,7 @@ TEST_F(MadeProfilesRunInDOSBox, AHardDiskImageIsDriveC) {
     const QByteArray written = ReadBytes(conf);
     EXPECT_EQ(written.mid(written.indexOf("[autoexec]")),
               "[autoexec]\r\nmount D \"" + folder.toUtf8() + "/\"\r\nIMGMOUNT C \"" + disk.toUtf8() +
-                  "\" -size 512,17,4,150  -t hdd\r\ncopy C:\\HDD.TXT D:\\GOT.TXT\r\nD:\r\ncd\\\r\ncd\r\n"
+                  "\" -size 512,17,4,150  -t hdd\r\ncopy C:\\HDD.TXT D:\\GOT.TXT\r\nD:\r\ncd\\\r\n"
                   "GAME.COM /hdd\r\nexit\r\n\r\n");
 }
 

@@ -1,4 +1,6 @@
 #include "core/library/PlayRecords.h"
+#include "gui/library/GameListModel.h"
+#include "gui/library/ThumbnailStrip.h"
 #include "support/LibraryFixture.h"
 
 #include <QAction>
@@ -6,8 +8,11 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QImage>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTest>
 #include <QTreeView>
 
 namespace {
@@ -102,6 +107,51 @@ TEST_F(PlayTime, PlayersEndingTogetherAreEachCounted) {
     EXPECT_EQ(record.Times, 3);
     EXPECT_GE(record.Seconds, 6);
     EXPECT_LE(record.Seconds, 9);
+}
+
+// A game run from the window takes a screenshot and ends: with no input to the window, within two
+// seconds of its end its row shows the play and the strip the picture.
+TEST_F(PlayTime, TheWindowShowsWhatAGameDidWhenItEnds) {
+    const QString captures = m_store.ProgramDir + "shots/";
+    QDir().mkpath(captures);
+    const QString profile = m_store.ConfsDir + "Doom.prof";
+    WriteBytes(profile, ReadBytes(profile) + "[dosbox]\r\ncaptures=" + captures.toUtf8() + "\r\n");
+    QImage shot(320, 200, QImage::Format_RGB32);
+    shot.fill(Qt::darkRed);
+    ASSERT_TRUE(shot.save(DOSBoxFolder() + "screenshot.png"));
+    WriteBytes(DOSBoxFolder() + "play-seconds.txt", "1");
+    TfrmMain& window = StartLibrary();
+    window.GameList()->SelectOnly(0);
+    const auto playTime = [&window] {
+        const TGameListModel* model = window.GameList()->Model();
+        return model->data(model->index(0, TGameListModel::ColumnOf(PlayColumns()[1])), Qt::DisplayRole).toString();
+    };
+    EXPECT_EQ(playTime(), "");
+    EXPECT_TRUE(window.Thumbnails()->Thumbnails().isEmpty());
+    Trigger("aRunGame");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(m_store.PlayRecordsFile); }, 20000));
+    const QDateTime recorded = QFileInfo(m_store.PlayRecordsFile).lastModified();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return playTime() == "under a minute" && window.Thumbnails()->Thumbnails().size() == 1; }, 5000));
+    EXPECT_LE(recorded.msecsTo(QDateTime::currentDateTime()), 2000) << "shown within two seconds of the play's end";
+    EXPECT_EQ(window.GameList()->SelectedRows(), QList<int>{0}) << "the game stays selected";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.Thumbnails()->Loading(); }, 5000));
+    EXPECT_EQ(window.Thumbnails()->Thumbnails().first()->File(), captures + "game_000.png");
+}
+
+// The window fills its list again only for news: a records file rewritten with the same plays, or
+// with plays of games it does not list, costs no fill.
+TEST_F(PlayTime, ARecordsFileWithNothingNewCostsNoFill) {
+    const QDateTime before = QDateTime::currentDateTimeUtc().addDays(-1);
+    ASSERT_TRUE(RecordPlay(m_store.PlayRecordsFile, m_store.ConfsDir + "Doom.prof", before, 60));
+    TfrmMain& window = StartLibrary();
+    QSignalSpy fills(window.GameList()->Model(), &QAbstractItemModel::modelReset);
+    WriteBytes(m_store.ConfsDir + "Keen.prof", "[Extra]\r\n"); // a profile file no row lists
+    ASSERT_TRUE(RecordPlay(m_store.PlayRecordsFile, m_store.ConfsDir + "Keen.prof", before, 60));
+    QTest::qWait(1000);
+    EXPECT_EQ(fills.count(), 0);
+    ASSERT_TRUE(RecordPlay(m_store.PlayRecordsFile, m_store.ConfsDir + "Doom.prof", before, 60));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fills.count() > 0; }, 3000)) << "a play of a listed game is news";
 }
 
 // A game removed in the window while it is played: its play is not counted when it ends, not even

@@ -9,7 +9,9 @@
 
 // A stand-in for DOSBox in `folder`: it records the folder it was started in and each argument on
 // a line of its own, and answers "-printconf" and "-version" with the texts of printconf.txt and
-// version.txt. A game runs as many seconds as play-seconds.txt says, none without it.
+// version.txt. A game runs as many seconds as play-seconds.txt says, none without it; when
+// screenshot.png is there, the game takes it as a screenshot into the capture folder its
+// configuration names after a second, then plays on.
 inline void MakeStandInDOSBox(const QString& folder) {
     const QString script = folder + "dosbox";
     WriteBytes(script, "#!/bin/sh\n"
@@ -19,7 +21,13 @@ inline void MakeStandInDOSBox(const QString& folder) {
                        "pwd > \"$dir/cwd.txt\"\n"
                        "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$dir/args.tmp\"\n"
                        "mv \"$dir/args.tmp\" \"$dir/args.txt\"\n"
-                       "if [ -f \"$dir/play-seconds.txt\" ]; then sleep \"$(cat \"$dir/play-seconds.txt\")\"; fi\n"
+                       "seconds=$(cat \"$dir/play-seconds.txt\" 2>/dev/null || echo 0)\n"
+                       "if [ -f \"$dir/screenshot.png\" ] && [ \"$1\" = -conf ]; then\n"
+                       "  sleep 1\n"
+                       "  captures=$(sed -n 's/^captures=//p' \"$2\" | tr -d '\\r')\n"
+                       "  [ -n \"$captures\" ] && cp \"$dir/screenshot.png\" \"$captures/game_000.png\"\n"
+                       "fi\n"
+                       "sleep \"$seconds\"\n"
                        "exit 0\n");
     QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }

@@ -6,6 +6,7 @@
 #include "core/profiles/ProfileMaker.h"
 #include "core/settings/IniFile.h"
 #include "core/settings/NameOrder.h"
+#include "core/settings/ProgramSettings.h"
 #include "core/settings/Store.h"
 
 #include <QDir>
@@ -46,9 +47,22 @@ void PutFolderGame(TUseIni& profile, const TFolderGame& game, const QString& pro
     PutMountEntries(profile, game.Mounts);
 }
 
-TNewProfile NewFolderGame(const TStore& store, const QByteArray& templateSettings, const TFolderGame& game,
+TFolderGameTemplate FolderGameTemplate(const TStore& store) {
+    return {SourceBytes(DefaultTemplateFile(store)), !TProgramSettings(store.SettingsFile).DefaultTemplate().isEmpty()};
+}
+
+QByteArray FolderGameSettings(const TFolderGame& game, const TFolderGameTemplate& base) {
+    if (game.Settings.isEmpty() && base.UsersOwn)
+        return base.Settings;
+    // A game that ends leaves no DOS prompt behind, nor a play timer that goes on counting.
+    TUseIni settings(QString(), game.Settings.isEmpty() ? base.Settings : game.Settings);
+    PutRowFlag(settings, TOptionId::cbCloseDBAfterExit, true);
+    return settings.ToBytes();
+}
+
+TNewProfile NewFolderGame(const TStore& store, const TFolderGameTemplate& base, const TFolderGame& game,
                           const QString& name, const QString& program) {
-    TUseIni profile(QString(), NewProfileBytes(store, game.Settings.isEmpty() ? templateSettings : game.Settings));
+    TUseIni profile(QString(), NewProfileBytes(store, FolderGameSettings(game, base)));
     PutFolderGame(profile, game, program);
     return {name, profile.ToBytes()};
 }

@@ -24,8 +24,19 @@ QSet<QString> ProgramsOfLibrary(const TStore& store);
 // year and whether the game boots from its floppy.
 void PutFolderGame(TUseIni& profile, const TFolderGame& game, const QString& program);
 
+// What new games of folders, archives and images start from when they bring no configuration of
+// their own: the default template's settings, and whether a template the user made gives them.
+struct TFolderGameTemplate {
+    QByteArray Settings;
+    bool UsersOwn = false;
+};
+TFolderGameTemplate FolderGameTemplate(const TStore& store);
+
+// The settings a new game of a folder starts from: those of its own configuration, else the
+// template's. It closes DOSBox when the game ends, unless a template the user made says otherwise.
+QByteArray FolderGameSettings(const TFolderGame& game, const TFolderGameTemplate& base);
+
 // The new profile `name` of a game from its folder, made without the editor (by MakeProfiles): the
-// settings of the game's own configuration, else of the default template (`templateSettings`, read
-// once for a whole collection); `program` starts it.
-TNewProfile NewFolderGame(const TStore& store, const QByteArray& templateSettings, const TFolderGame& game,
+// FolderGameSettings (`base` read once for a whole collection); `program` starts it.
+TNewProfile NewFolderGame(const TStore& store, const TFolderGameTemplate& base, const TFolderGame& game,
                           const QString& name, const QString& program);

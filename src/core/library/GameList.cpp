@@ -11,6 +11,7 @@
 #include "core/settings/Store.h"
 #include "core/settings/TextTools.h"
 
+#include <QSet>
 #include <QThread>
 
 #include <algorithm>
@@ -409,6 +410,24 @@ QHash<QString, TKnownProfile>& TListReadCache::Profiles() {
     if (Learned.valid())
         m_profiles = Learned.get();
     return m_profiles;
+}
+
+bool PlaysChanged(const std::vector<TGameRecord>& rows, TFilterKind kind, const QHash<QString, TPlayRecord>& records) {
+    QSet<QString> shown;
+    for (const TGameRecord& row : rows) {
+        const TPlayRecord now = records.value(row.Data.ProfFile);
+        const TPlayRecord& then = row.Data.Play;
+        if (now.Times != then.Times || now.Seconds != then.Seconds || now.Last != then.Last)
+            return true;
+        shown.insert(row.Data.ProfFile);
+    }
+    if (kind != fkRecentlyPlayed)
+        return false;
+    const QDateTime recentSince = QDateTime::currentDateTimeUtc().addDays(-kRecentlyPlayedDays);
+    for (auto it = records.cbegin(); it != records.cend(); ++it)
+        if (it->Last >= recentSince && !shown.contains(it.key()))
+            return true;
+    return false;
 }
 
 size_t ProfileReaders(size_t profiles) {

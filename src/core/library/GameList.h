@@ -96,6 +96,11 @@ bool StillHolds(const TFileStamp& then, qint64 readAtMs, const TFileStamp& now);
 // the store is read-only). Nothing else is written.
 std::vector<TGameRecord> ReadGameList(const TStore& store, TFilterKind kind, const QString& value,
                                       TListReadCache* cache = nullptr);
+// Whether the play records `records` tell the rows of a fill with the filter `kind` anything new: a
+// row's play changed, or, for "Recently Played", a game played lately is not among them. The window
+// fills its list again only then, so a change of the file that shows nothing new costs no fill.
+bool PlaysChanged(const std::vector<TGameRecord>& rows, TFilterKind kind, const QHash<QString, TPlayRecord>& records);
+
 // How many threads read that many profiles for the list: reading thousands of files is mostly
 // waiting on the system, which a few readers share.
 size_t ProfileReaders(size_t profiles);

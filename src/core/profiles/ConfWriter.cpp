@@ -54,7 +54,9 @@ TProgram programOf(const TUseIni& profile, bool forSetup) {
 // program by its DOS name.
 void appendStart(const QString& drive, const QString& folder, const QString& dosName, const TProgram& program,
                  const QString& loadfix, bool closeOnExit, bool forSetup, QStringList& lines) {
-    lines << drive + QLatin1Char(':') << QStringLiteral("cd\\") << QStringLiteral("cd ") + folder;
+    lines << drive + QLatin1Char(':') << QStringLiteral("cd\\");
+    if (!folder.isEmpty() && folder != QLatin1String("\\")) // a bare "cd" only prints the folder
+        lines << QStringLiteral("cd ") + folder;
     const QString run = BatchText(dosName) + QLatin1Char(' ') + BatchText(program.parameters);
     // DOSBox's LOADFIX rebuilds a program's parameters word by word (repeating the last, dropping
     // quotes) and cannot start a batch file: alone it keeps the memory taken, then the program runs.

@@ -1,5 +1,6 @@
 // The flows that make a new profile in the editor or the wizard, and edit one in the editor: the
 // windows ask, the profile maker keeps what they answered.
+#include "core/library/GameCollection.h"
 #include "core/library/GameFolder.h"
 #include "core/library/GameList.h"
 #include "core/profiles/ExportFile.h"
@@ -63,9 +64,7 @@ std::optional<QString> TProfile::AddFromFolder(const TFolderGame& game) {
     if (!game.LeftOut.isEmpty())
         ShowText(TMsgKind::Information, QStringLiteral("Vortan leaves out what the game cannot use:\n%1")
                                             .arg(game.LeftOut.join(QLatin1Char('\n'))));
-    // The settings of the configuration the game brought along, else the default template's.
-    const TWorkingCopy work(Store(),
-                            game.Settings.isEmpty() ? SourceBytes(DefaultTemplateFile(Store())) : game.Settings);
+    const TWorkingCopy work(Store(), FolderGameSettings(game, FolderGameTemplate(Store())));
     Rebind(work.FileName());
     TfrmProfileEditor editor(Store());
     LoadForm(editor);

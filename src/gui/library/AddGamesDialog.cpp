@@ -126,10 +126,10 @@ void TfrmAddGames::addChecked() {
         QStringLiteral("Adding %1 games...").arg(chosen.size()),
         [&](TBackgroundProgress& progress) {
             progress.Total = int(chosen.size());
-            const QByteArray templateSettings = SourceBytes(DefaultTemplateFile(m_store));
+            const TFolderGameTemplate base = FolderGameTemplate(m_store);
             std::vector<TNewProfile> profiles;
             for (const TChosen& game : chosen)
-                profiles.push_back(NewFolderGame(m_store, templateSettings, *game.game, game.name, game.program));
+                profiles.push_back(NewFolderGame(m_store, base, *game.game, game.name, game.program));
             const TMadeProfiles made = MakeProfiles(m_store, profiles, [&progress](int count) {
                 progress.Done = count;
                 return !progress.Cancelled;

@@ -45,6 +45,8 @@ public:
     void SortBy(const TPlayColumn* column);
     const TPlayColumn* SortColumn() const { return m_sortBy; }
     const TGameRow& Row(int row) const { return m_all[m_shown[static_cast<size_t>(row)]]; }
+    // Every row of the fill, also those the search hides.
+    const std::vector<TGameRow>& FilledRows() const { return m_all; }
     // The first row shown with exactly this caption, or -1.
     int RowOf(const QString& caption) const;
     // Gives a row a new caption and moves it to its sorted place; returns its new position, or -1

@@ -18,6 +18,7 @@
 #include "gui/common/DOSBoxDetection.h"
 #include "gui/common/DialogHelpers.h"
 #include "gui/common/ErrorBox.h"
+#include "gui/common/FileWatch.h"
 #include "gui/common/Icons.h"
 #include "gui/common/Interaction.h"
 #include "gui/common/LangFileWriter.h"
@@ -194,6 +195,12 @@ void TfrmMain::connectLists() {
                            lvGamesSelectItem();
                    });
     ConnectGuarded(m_preview, &TThumbnailStrip::refreshRequested, this, &TfrmMain::lvGamesSelectItem);
+    // What a game did while it ran shows without a click: its play when it ends, its screenshots.
+    m_playsWatch = new TFileWatch(this);
+    m_playsWatch->Watch(m_store.PlayRecordsFile);
+    ConnectGuarded(m_playsWatch, &TFileWatch::changed, this, &TfrmMain::playsChanged);
+    m_captureWatch = new TFileWatch(this);
+    ConnectGuarded(m_captureWatch, &TFileWatch::changed, this, &TfrmMain::lvGamesSelectItem);
     connect(m_preview, &TThumbnailStrip::previewRequested, m_previewWindow, &TfrmPreview::ShowFile);
     connect(m_values, &QTreeWidget::itemSelectionChanged, this, &TfrmMain::UpdateActions);
     auto* gameKeys = new TListKeys({Action(QStringLiteral("aRunGame")), Action(QStringLiteral("aRunSetup")),
@@ -253,15 +260,24 @@ void TfrmMain::connectLists() {
 void TfrmMain::lvGamesSelectItem() {
     const QList<int> rows = m_games->SelectedRows();
     if (rows.isEmpty()) {
+        m_captureWatch->Watch(QString());
         m_preview->ClearThumbnails();
         return;
     }
-    if (!m_preview->isVisibleTo(this))
-        return;
     const QString profileFile = m_games->Model()->Row(rows.first()).Data.ProfFile;
-    if (profileFile.isEmpty())
+    if (!m_preview->isVisibleTo(this) || profileFile.isEmpty()) {
+        m_captureWatch->Watch(QString());
         return;
-    m_preview->LoadThumbnails(CaptureFolderOf(m_store, TUseIni(profileFile)));
+    }
+    const QString folder = CaptureFolderOf(m_store, TUseIni(profileFile));
+    m_captureWatch->Watch(folder); // a screenshot taken while the game is selected shows at once
+    m_preview->LoadThumbnails(folder);
+}
+
+void TfrmMain::playsChanged() {
+    if (m_games->isVisible() &&
+        PlaysChanged(m_games->Model()->FilledRows(), m_filterKind, ReadPlayRecords(m_store.PlayRecordsFile)))
+        Refresh();
 }
 
 QString TfrmMain::NodeCaption(const QString& label) const {

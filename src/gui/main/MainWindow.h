@@ -17,6 +17,7 @@ class QScrollArea;
 class QSplitter;
 class QTreeWidget;
 class TFilterTree;
+class TFileWatch;
 class TFilterTreeWidget;
 class TGameListView;
 class TGameSearchBox;
@@ -108,6 +109,8 @@ private:
     void addGameFolders(const QStringList& folders);
     QString unpackGame(const QString& archive);
     void miCreateLangFileClick();
+    // A play ended (here, or in a game started from a launcher): the list shows it when it has news.
+    void playsChanged();
 
     TStore& m_store;
     TMainActions m_actions;
@@ -124,6 +127,8 @@ private:
     TThumbnailStrip* m_preview = nullptr;
     QLabel* m_report = nullptr; // what the last command made
     TfrmPreview* m_previewWindow = nullptr;
+    TFileWatch* m_playsWatch = nullptr;   // the play records file
+    TFileWatch* m_captureWatch = nullptr; // the selected game's capture folder, for the strip
     TFilterTree* m_filterTree = nullptr;
     TProfileCommands* m_commands = nullptr;
     TFilterKind m_filterKind = fkAll;
