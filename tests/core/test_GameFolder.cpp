@@ -197,7 +197,11 @@ TEST(GameFolder, TheBundledConfigurationGivesProgramMountsAndSettings) {
     ASSERT_FALSE(game.Programs.empty());
     EXPECT_EQ(game.Programs.front().Path, gog + "/KEEN/KEEN1.EXE");
     EXPECT_EQ(game.Programs.front().Reason, "started by the bundled configuration");
-    ASSERT_EQ(game.Programs.size(), 3u) << "the others stay on offer, once each";
+    QStringList offered;
+    for (const TProgramChoice& program : game.Programs)
+        offered << program.Path;
+    EXPECT_EQ(offered, (QStringList{gog + "/KEEN/KEEN1.EXE", gog + "/KEEN/HELPER.EXE"}))
+        << "the others stay on offer, once each; the DOSBox it ships is no game";
     QStringList mounts;
     for (const TMountEntry& mount : game.Mounts)
         mounts << mount.ToStored();

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -136,19 +137,22 @@ TEST_F(AddingGameFolders, ADroppedArchiveIsUnpackedThenAdded) {
     const QString games = m_store.ProgramDir + "Games";
     m_ui.AnswerFolder(games).AnswerExecute<TfrmProfileEditor>([&](TfrmProfileEditor& editor) {
         EXPECT_EQ(editor.EditProfileName->text(), "Stunts");
-        EXPECT_EQ(editor.EditGameExe->text(), games + "/Stunts/STUNTS/STUNTS.COM");
-        EXPECT_EQ(editor.EditSetupEXE->text(), games + "/Stunts/STUNTS/SETUP.EXE");
+        EXPECT_EQ(editor.EditGameExe->text(), games + "/Stunts/STUNTS.COM") << "its one folder is not doubled";
+        EXPECT_EQ(editor.EditSetupEXE->text(), games + "/Stunts/SETUP.EXE");
         editor.btOK->click();
     });
     Drop({zip});
     EXPECT_TRUE(m_ui.AllAnswered());
     EXPECT_EQ(m_ui.Asked().front().title, "Unpack \"Stunts.zip\" into");
-    EXPECT_EQ(m_ui.Asked().front().file.startFolder, games) << "the store's Games folder is offered";
+    EXPECT_EQ(m_ui.Asked().front().file.startFolder, QDir::homePath() + "/Games")
+        << "the Games folder of the user's home is offered";
+    EXPECT_TRUE(QFileInfo(QDir::homePath() + "/Games").isDir());
     EXPECT_EQ(SelectedCaptions(), QStringList{"Stunts"});
     EXPECT_EQ(window.findChild<QLabel*>("lblReport")->text(), "\"Stunts.zip\" was unpacked into " + games + "/Stunts");
 
     m_ui.AnswerFolder(games).AnswerMessage(QMessageBox::Ok);
     Drop({evil});
+    EXPECT_EQ(m_ui.Asked().at(m_ui.Asked().size() - 2).file.startFolder, games) << "where the user chose last";
     EXPECT_EQ(m_ui.Last().text,
               "Cannot unpack \"" + evil + "\": the entry \"../outside.txt\" would land outside its folder.");
     EXPECT_FALSE(QFile::exists(games + "/outside.txt"));
@@ -157,17 +161,62 @@ TEST_F(AddingGameFolders, ADroppedArchiveIsUnpackedThenAdded) {
 
     // Cancelled in the editor: the folder unpacked for the game goes again; the archive stays.
     m_ui.AnswerFolder(games).AnswerExecute<TfrmProfileEditor>([&](TfrmProfileEditor& editor) {
-        EXPECT_EQ(editor.EditGameExe->text(), games + "/Stunts (2)/STUNTS/STUNTS.COM");
+        EXPECT_EQ(editor.EditGameExe->text(), games + "/Stunts (2)/STUNTS.COM");
         editor.btCancel->click();
     });
     Drop({zip});
     EXPECT_TRUE(m_ui.AllAnswered());
     EXPECT_FALSE(QFile::exists(games + "/Stunts (2)"));
-    EXPECT_TRUE(QFile::exists(games + "/Stunts/STUNTS/STUNTS.COM"));
+    EXPECT_TRUE(QFile::exists(games + "/Stunts/STUNTS.COM"));
     EXPECT_TRUE(QFile::exists(zip));
     EXPECT_EQ(window.findChild<QLabel*>("lblReport")->text(),
               "The game was not added; its unpacked folder " + games + "/Stunts (2) was removed");
     EXPECT_EQ(Captions(), QStringList{"Stunts"});
+}
+
+// With the keyboard alone: Ctrl+Shift+O in the list asks for an archive or a disk image (of the
+// types a drop takes), the unpacking folder, and the editor takes Enter; a ZIP, then an ISO.
+TEST_F(AddingGameFolders, AnArchiveAndAnImageAreAddedWithTheKeyboard) {
+    const QString zip = m_games.path() + "/Stunts.zip";
+    WriteArchive(zip, TFormat::Zip, {{"STUNTS/STUNTS.COM", "MZ"}});
+    const QString iso = m_games.path() + "/Rebel Assault.iso";
+    QDir().mkpath(m_games.path() + "/disc");
+    WriteBytes(m_games.path() + "/disc/REBEL.EXE", "MZ");
+    ASSERT_EQ(QProcess::execute("genisoimage", {"-quiet", "-o", iso, m_games.path() + "/disc"}), 0);
+    TfrmMain& window = StartLibrary();
+    const QString unpackInto = m_games.path() + "/unpacked";
+    QDir().mkpath(unpackInto);
+    const auto pressEnter = [](TfrmProfileEditor& editor) {
+        editor.show(); // as its own modal loop would show it: the active window, keys go to it
+        editor.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+        QTest::keyClick(editor.EditProfileName, Qt::Key_Return);
+    };
+    // The window is active again once a dialog closes, and the list has the focus.
+    const auto addFromTheList = [&window] {
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        window.GameList()->DetailsView()->setFocus();
+        QTest::keyClick(window.GameList()->DetailsView(), Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+    };
+    m_ui.AnswerOpenFile(zip).AnswerFolder(unpackInto).AnswerExecute<TfrmProfileEditor>(pressEnter);
+    addFromTheList();
+    EXPECT_TRUE(m_ui.AllAnswered());
+    const TScriptedInteraction::TAsked& chooser = m_ui.Asked().front();
+    EXPECT_EQ(chooser.title, "Add Game from Archive or Image");
+    EXPECT_TRUE(chooser.file.filter.startsWith("Archives and disk images (*.zip *.7z *.rar *.lha *.lzh *.cab *.tar "
+                                               "*.tar.gz *.tgz *.tar.bz2 *.tbz2 *.tar.xz *.txz *.iso *.cue *.ins "
+                                               "*.inst *.ima *.vfd *.flp *.img);;"))
+        << chooser.file.filter.toStdString();
+    EXPECT_EQ(Captions(), QStringList{"Stunts"});
+    EXPECT_EQ(TUseIni(Prof("Stunts")).ReadString("Extra", "Exe", ""), unpackInto + "/Stunts/STUNTS.COM");
+
+    m_ui.AnswerOpenFile(iso).AnswerExecute<TfrmProfileEditor>(pressEnter);
+    addFromTheList();
+    EXPECT_TRUE(m_ui.AllAnswered());
+    EXPECT_EQ(m_ui.Asked().at(3).file.startFolder, m_games.path()) << "where the last game file was chosen";
+    EXPECT_EQ(Captions(), (QStringList{"Rebel Assault", "Stunts"}));
+    EXPECT_EQ(TUseIni(Prof("Rebel Assault")).ReadString("Extra", "Exe", ""), "D:\\REBEL.EXE");
 }
 
 // A whole collection: every game folder below the one chosen is a row, ticked unless the library

@@ -89,15 +89,15 @@ TEST_F(MadeProfilesRunInDOSBox, AGameUnpackedFromAZipRuns) {
     const TUnpacked unpacked = UnpackArchive(zip, m_games);
     m_ui.AnswerExecute<TfrmProfileEditor>([&](TfrmProfileEditor& editor) {
         EXPECT_EQ(editor.EditProfileName->text(), "Spacer");
-        EXPECT_EQ(editor.EditGameExe->text(), unpacked.Folder + "/SPACER/SPACER.COM");
+        EXPECT_EQ(editor.EditGameExe->text(), unpacked.Folder + "/SPACER.COM");
+        EXPECT_TRUE(editor.cbCloseDBAfterExit->isChecked()) << "a new game closes DOSBox when it ends";
         QTest::keyClicks(editor.EditGamePara, "/unpacked");
-        editor.cbCloseDBAfterExit->setChecked(true);
         editor.btOK->click();
     });
     ASSERT_TRUE(TProfile(m_store.SettingsFile, m_store).AddFromFolder(LookAtGameFolder(unpacked.Folder)));
     const QString conf = TUseIni(m_store.ProfilesIndexFile).ReadString("Spacer", "conf", "");
     m_output = DOSBoxRunner::Run(conf, m_home.path());
-    EXPECT_EQ(ReadBytes(unpacked.Folder + "/SPACER/RAN.TXT"), " /unpacked") << m_output.toStdString();
+    EXPECT_EQ(ReadBytes(unpacked.Folder + "/RAN.TXT"), " /unpacked") << m_output.toStdString();
 }
 
 // A game folder with a set of two CD images and a floppy image: the discs are one drive D (the

@@ -58,9 +58,9 @@ TEST_F(MainWindow, MenusAndToolbarHoldTheirEntriesInOrder) {
     EXPECT_EQ(entriesOf(menus.run), (QStringList{"Run Game", "Run Setup", "-", "Run DOSBox with Default Config", "-",
                                                  "Run DOSBox", "Edit dosbox.conf"}));
     EXPECT_EQ(entriesOf(menus.profile),
-              (QStringList{"Add with Wizard", "Add with Editor", "Add Game Folder...", "Add Games from Folder...", "-",
-                           "Add/Use Template", "-", "Edit Profile", "-", "Remove Profile", "-", "Import/Export", "-",
-                           "Shortcuts"}));
+              (QStringList{"Add with Wizard", "Add with Editor", "Add Game Folder...",
+                           "Add Game from Archive or Image...", "Add Games from Folder...", "-", "Add/Use Template",
+                           "-", "Edit Profile", "-", "Remove Profile", "-", "Import/Export", "-", "Shortcuts"}));
     EXPECT_EQ(entriesOf(menus.importExport), (QStringList{"Import Profile...", "Export Profile..."}));
     EXPECT_EQ(entriesOf(menus.shortcuts), (QStringList{"Create quick shortcut", "Create Shortcut..."}));
     EXPECT_EQ(entriesOf(menus.extra),
@@ -78,9 +78,10 @@ TEST_F(MainWindow, MenusAndToolbarHoldTheirEntriesInOrder) {
     QStringList buttons;
     for (QAction* action : toolbar->actions())
         buttons.append(action->isSeparator() ? QStringLiteral("-") : QString(action->text()).remove('&'));
-    EXPECT_EQ(buttons, (QStringList{"Add with Wizard", "Add with Editor", "Add Game Folder...", "-", "Add/Use Template",
-                                    "-", "Configure Defaults...", "-", "Run Game", "Run Setup", "-", "Edit Profile",
-                                    "-", "Remove Profile", "-", "View Style"}));
+    EXPECT_EQ(buttons, (QStringList{"Add with Wizard", "Add with Editor", "Add Game Folder...",
+                                    "Add Game from Archive or Image...", "-", "Add/Use Template", "-",
+                                    "Configure Defaults...", "-", "Run Game", "Run Setup", "-", "Edit Profile", "-",
+                                    "Remove Profile", "-", "View Style"}));
     auto* viewButton = window.findChild<QToolButton*>("tbViewStyle");
     ASSERT_TRUE(viewButton);
     EXPECT_EQ(viewButton->menu(), menus.viewStyle);

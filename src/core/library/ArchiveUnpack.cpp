@@ -122,7 +122,32 @@ private:
     bool m_kept = false;
 };
 
+// An archive whose entries all lie in one folder ("Stunts/..."): that folder's contents are the
+// game's folder, not a folder in it. Left as it is when the move cannot be made.
+void liftSingleFolder(const QString& folder) {
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    if (entries.size() != 1 || !entries.first().isDir() || entries.first().isSymLink())
+        return;
+    const QString aside = freeFolder(QFileInfo(folder).absolutePath(), QFileInfo(folder).fileName() + ".unpacking");
+    if (!QDir().rename(entries.first().absoluteFilePath(), aside))
+        return;
+    if (!QDir().rmdir(folder)) {
+        QDir().rename(aside, entries.first().absoluteFilePath()); // back where it was
+        return;
+    }
+    if (!QDir().rename(aside, folder) && QDir().mkdir(folder))
+        QDir().rename(aside, entries.first().absoluteFilePath());
+}
+
 } // namespace
+
+QStringList GameArchivePatterns() {
+    QStringList patterns;
+    for (const char* suffix : kArchiveSuffixes)
+        patterns << QLatin1Char('*') + QLatin1String(suffix);
+    return patterns;
+}
 
 bool IsGameArchive(const QString& file) {
     for (const char* suffix : kArchiveSuffixes)
@@ -215,6 +240,7 @@ TUnpacked UnpackArchive(const QString& archive, const QString& gamesFolder, cons
     }
     if (status != ARCHIVE_EOF)
         refuse(archive, readProblem(reader.get()));
+    liftSingleFolder(unpacked.Folder);
     made.Keep();
     return unpacked;
 }

@@ -17,6 +17,8 @@ struct TUnpackBudget {
 // True for a file name archives of games come as: ".zip", ".7z", ".rar", ".lha", ".lzh", ".cab",
 // ".tar" and compressed tar files.
 bool IsGameArchive(const QString& file);
+// Those names as a file chooser's patterns: "*.zip", "*.tar.gz", ...
+QStringList GameArchivePatterns();
 
 struct TUnpacked {
     QString Folder;      // the new folder the archive was unpacked into
@@ -24,6 +26,7 @@ struct TUnpacked {
 };
 
 // Unpacks `archive` into a new folder in `gamesFolder` named after the archive ("Keen.zip": "Keen",
-// or "Keen (2)" when that exists). Throws EFileError saying what went wrong, having removed the
+// or "Keen (2)" when that exists); an archive whose entries all lie in one folder gives that
+// folder's contents. Throws EFileError saying what went wrong, having removed the
 // new folder: an archive it cannot read, an entry that would leave the folder, the budget spent.
 TUnpacked UnpackArchive(const QString& archive, const QString& gamesFolder, const TUnpackBudget& budget = {});

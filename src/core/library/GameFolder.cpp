@@ -117,10 +117,21 @@ const TRankRule kRankRules[] = {
     {"a program of the game", [](const TFound&, const QString&) { return true; }},
 };
 
+// The folder of the Windows DOSBox a game ships beside it (GOG's "DOSBOX", holding "DOSBox.exe"),
+// with a final "/"; empty when there is none. The emulator is no program of the game.
+QString shippedDOSBox(const QString& root) {
+    for (const QFileInfo& folder : QDir(root).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (folder.fileName().compare(QLatin1String("DOSBOX"), Qt::CaseInsensitive) == 0 && !folder.isSymLink() &&
+            !QDir(folder.filePath()).entryList({QStringLiteral("dosbox.exe")}, QDir::Files).isEmpty())
+            return folder.filePath() + QLatin1Char('/');
+    return QString();
+}
+
 // The programs below the folder; the walk stops at the budget.
 std::vector<TFound> programsIn(const QString& folder, bool& cut) {
     std::vector<TFound> found;
     const QString root = QDir(folder).absolutePath();
+    const QString dosbox = shippedDOSBox(root);
     QDirIterator entries(root, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
                          QDirIterator::Subdirectories); // links to folders are not followed
     int looked = 0;
@@ -132,7 +143,8 @@ std::vector<TFound> programsIn(const QString& folder, bool& cut) {
         const QFileInfo entry = entries.nextFileInfo();
         const QString path = entry.filePath();
         const int depth = int(QStringView(path).mid(root.size() + 1).count(QLatin1Char('/')));
-        if (depth > kMostDepth || !IsDOSProgramName(entry.fileName()) || !entry.isFile())
+        if (depth > kMostDepth || !IsDOSProgramName(entry.fileName()) || !entry.isFile() ||
+            (!dosbox.isEmpty() && path.startsWith(dosbox)))
             continue;
         found.push_back({entry, depth});
     }
@@ -168,17 +180,22 @@ bool isFloppySize(qint64 bytes) {
 
 // CD images: ".iso", and cue sheets (".cue", GOG's ".ins"/".inst"); floppy images: ".ima", ".vfd",
 // ".flp", and ".img" of a floppy's size; any other ".img" is a hard disk.
+const struct {
+    const char* suffix;
+    TImageKind kind;
+} kImageSuffixes[] = {
+    {"iso", TImageKind::Disc},   {"cue", TImageKind::Disc},     {"ins", TImageKind::Disc},
+    {"inst", TImageKind::Disc},  {"ima", TImageKind::Floppy},   {"vfd", TImageKind::Floppy},
+    {"flp", TImageKind::Floppy}, {"img", TImageKind::HardDisk},
+};
+
 TImageKind imageKind(const QFileInfo& file) {
     if (!file.isFile())
         return TImageKind::None;
     const QString suffix = file.suffix().toLower();
-    if (suffix == QLatin1String("cue") || suffix == QLatin1String("ins") || suffix == QLatin1String("inst") ||
-        suffix == QLatin1String("iso"))
-        return TImageKind::Disc;
-    if (suffix == QLatin1String("ima") || suffix == QLatin1String("vfd") || suffix == QLatin1String("flp"))
-        return TImageKind::Floppy;
-    if (suffix == QLatin1String("img"))
-        return isFloppySize(file.size()) ? TImageKind::Floppy : TImageKind::HardDisk;
+    for (const auto& image : kImageSuffixes)
+        if (suffix == QLatin1String(image.suffix))
+            return image.kind == TImageKind::HardDisk && isFloppySize(file.size()) ? TImageKind::Floppy : image.kind;
     return TImageKind::None;
 }
 
@@ -451,6 +468,13 @@ void takeBundledConfiguration(const TTopOfFolder& top, TFolderGame& game) {
 } // namespace
 
 bool IsGameImage(const QString& file) { return imageKind(QFileInfo(file)) != TImageKind::None; }
+
+QStringList GameImagePatterns() {
+    QStringList patterns;
+    for (const auto& image : kImageSuffixes)
+        patterns << QStringLiteral("*.") + QLatin1String(image.suffix);
+    return patterns;
+}
 
 QString GameImageProblem(const QString& file) {
     const QFileInfo image(file);

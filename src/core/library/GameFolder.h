@@ -46,6 +46,8 @@ TFolderGame LookAtGameFolder(const QString& folder);
 
 // True for a CD image or cue sheet, a floppy image or a hard-disk image, by its name (and size).
 bool IsGameImage(const QString& file);
+// The names of the files IsGameImage may take, as a file chooser's patterns: "*.iso", ...
+QStringList GameImagePatterns();
 // Why a file IsGameImage takes is not what its name says ("not a CD image"), or nothing: an ISO
 // holds an ISO 9660 file system, a cue sheet names a file and tracks, a floppy image is of a size
 // DOSBox knows, a hard-disk image has a partition table.

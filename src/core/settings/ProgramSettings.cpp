@@ -112,6 +112,13 @@ void TProgramSettings::SetDefaultGameFolder(const QString& folder) {
     m_ini.PutString(ProgramSets, kDefGameLoc, folder);
 }
 
+QString TProgramSettings::LastFolder(const QString& kind) const {
+    return m_ini.ReadString(ProgramSets, QStringLiteral("LastFolder") + kind, QString());
+}
+void TProgramSettings::SetLastFolder(const QString& kind, const QString& folder) {
+    m_ini.PutString(ProgramSets, QStringLiteral("LastFolder") + kind, folder);
+}
+
 bool TProgramSettings::HideConsoleOnStart() const { return m_ini.ReadBool(ProgramSets, kHideconsole, true); }
 bool TProgramSettings::HideConsoleShown() const { return m_ini.ReadBool(ProgramSets, kHideconsole, false); }
 void TProgramSettings::SetHideConsole(bool hide) { m_ini.PutBool(ProgramSets, kHideconsole, hide); }

@@ -37,6 +37,10 @@ public:
     // Where the executable-selection dialogs start.
     QString DefaultGameFolder() const;
     void SetDefaultGameFolder(const QString& folder);
+    // The folder the user last chose a file or folder of a kind in ("Programs", "Archives", ...);
+    // empty when none was chosen yet.
+    QString LastFolder(const QString& kind) const;
+    void SetLastFolder(const QString& kind, const QString& folder);
     // Whether DOSBox starts without its console. The two defaults differ on purpose: until the
     // user saves the settings page once, games start with the console hidden while the page
     // offers it unchecked.

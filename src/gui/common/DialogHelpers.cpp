@@ -37,17 +37,36 @@ TFileQuestion question(const QString& title, const QString& filter, const QStrin
     return q;
 }
 
+// Where the chooser of a kind opens: where one was last chosen, when that folder is still there.
+QString startFolderOf(const TStore& store, const QString& kind, const QString& fallback) {
+    const QString last = TProgramSettings(store.SettingsFile).LastFolder(kind);
+    return !last.isEmpty() && QFileInfo(last).isDir() ? last : fallback;
+}
+
+// Remembers where the user chose; a library that cannot keep it is no reason to refuse the choice.
+QString keepChoice(const TStore& store, const QString& kind, const QString& chosen, bool isFolder) {
+    if (chosen.isEmpty() || store.ReadOnly)
+        return chosen;
+    try {
+        TProgramSettings settings(store.SettingsFile);
+        settings.SetLastFolder(kind, isFolder ? chosen : QFileInfo(chosen).absolutePath());
+        settings.Save();
+    } catch (const EFileError&) {
+        // the next chooser opens at its usual place
+    }
+    return chosen;
+}
+
 void browseExe(const TStore& store, QLineEdit* edit, const QLineEdit* other, TMsg title) {
     const QString currentPath = edit->text().isEmpty() ? other->text() : edit->text();
-    QString startFolder;
-    if (!currentPath.isEmpty())
-        startFolder = QFileInfo(currentPath).absolutePath();
-    else
-        startFolder = TProgramSettings(store.SettingsFile).DefaultGameFolder();
+    const QString kind = QStringLiteral("Programs");
+    const QString startFolder =
+        !currentPath.isEmpty() ? QFileInfo(currentPath).absolutePath()
+                               : startFolderOf(store, kind, TProgramSettings(store.SettingsFile).DefaultGameFolder());
     const QString chosen = AskOpenFileName(
         Misc().Text(title), QStringLiteral("Executable Files|*.exe;*.com;*.bat;*.cmd|"), QString(), startFolder);
     if (!chosen.isEmpty())
-        edit->setText(chosen);
+        edit->setText(keepChoice(store, kind, chosen, false));
 }
 
 } // namespace
@@ -69,6 +88,23 @@ QString AskSaveFileName(const QString& title, const QString& filter, const QStri
     if (QFileInfo(chosen).suffix().isEmpty() || extension.compare(suffix, Qt::CaseInsensitive) != 0)
         chosen += suffix;
     return chosen;
+}
+
+QString AskFileOfKind(const TStore& store, const QString& kind, const QString& title, const QString& filter,
+                      const QString& fallback) {
+    return keepChoice(store, kind, AskOpenFileName(title, filter, QString(), startFolderOf(store, kind, fallback)),
+                      false);
+}
+
+QString AskSaveFileOfKind(const TStore& store, const QString& kind, const QString& title, const QString& filter,
+                          const QString& defaultExt, const QString& fallback, const QString& proposedName) {
+    return keepChoice(store, kind,
+                      AskSaveFileName(title, filter, defaultExt, startFolderOf(store, kind, fallback), proposedName),
+                      false);
+}
+
+QString AskFolderOfKind(const TStore& store, const QString& kind, const QString& title, const QString& fallback) {
+    return keepChoice(store, kind, Ui().FolderName(title, startFolderOf(store, kind, fallback)), true);
 }
 
 void SaveMemoAs(QPlainTextEdit* memo, const QString& title, const QString& filter, const QString& startFolder,

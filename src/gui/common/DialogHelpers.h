@@ -29,9 +29,19 @@ void LoadMemoFrom(QPlainTextEdit* memo, const QString& title, const QString& fil
 // `folder` then stays as it was.
 bool BrowseForFolder(const QString& title, QString& folder, const QString& startFolder = QString());
 
+// The user's choice of a file or a folder of a kind ("Programs", "GameFiles", "GameFolders",
+// "Unpack", "Imports", "Exports"): the chooser opens in the folder where one of that kind was last
+// chosen, else at `fallback`, and a choice is remembered in the store's settings for the next time.
+// Empty when cancelled.
+QString AskFileOfKind(const TStore& store, const QString& kind, const QString& title, const QString& filter,
+                      const QString& fallback);
+QString AskSaveFileOfKind(const TStore& store, const QString& kind, const QString& title, const QString& filter,
+                          const QString& defaultExt, const QString& fallback, const QString& proposedName);
+QString AskFolderOfKind(const TStore& store, const QString& kind, const QString& title, const QString& fallback);
+
 // Let the user choose the game's or the setup's executable into its edit box; the dialog starts
-// in the folder of the program that box names, else of the other program, else in the store's
-// default game folder.
+// in the folder of the program that box names, else of the other program, else where a program was
+// last chosen, else in the store's default game folder.
 void BrowseGameExe(const TStore& store, QLineEdit* game, const QLineEdit* setup);
 void BrowseSetupExe(const TStore& store, QLineEdit* setup, const QLineEdit* game);
 

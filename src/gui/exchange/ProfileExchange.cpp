@@ -9,6 +9,7 @@
 #include "core/settings/ProgramSettings.h"
 #include "core/settings/Store.h"
 #include "core/settings/TextTools.h"
+#include "gui/common/DialogHelpers.h"
 #include "gui/common/ErrorBox.h"
 #include "gui/common/FormBuilder.h"
 #include "gui/common/Interaction.h"
@@ -107,16 +108,16 @@ void TfrmExport::btExportClick() {
         ShowMessage(TMsgKind::Information, TMsg::inf_NoProfileSelectedForExport, QMessageBox::Ok);
         return;
     }
-    ExportProfile(selected.first()->text(0), selected.first()->data(0, kProfileFileRole).toString());
+    ExportProfile(m_store, selected.first()->text(0), selected.first()->data(0, kProfileFileRole).toString());
 }
 
-void ExportProfile(const QString& name, const QString& profileFile) {
+void ExportProfile(const TStore& store, const QString& name, const QString& profileFile) {
     if (name.isEmpty() || profileFile.isEmpty())
         return;
     const QString safeName = MakeValidFileName(name);
     const QString chosen =
-        Ui().SaveFileName({QStringLiteral("Export ") + safeName, QStringLiteral("Vortan Export files (*.vtx)"),
-                           QStringLiteral("vtx"), QString(), safeName});
+        AskSaveFileOfKind(store, QStringLiteral("Exports"), QStringLiteral("Export ") + safeName,
+                          QStringLiteral("Vortan Export files|*.vtx|"), QStringLiteral("vtx"), QString(), safeName);
     if (chosen.isEmpty())
         return;
     QString notes;
@@ -132,10 +133,9 @@ void ExportProfile(const QString& name, const QString& profileFile) {
 }
 
 std::optional<QString> ImportProfile(const TStore& store) {
-    const QString chosen = Ui().OpenFileName({Misc().Text(TMsg::Title_SelectImportFile),
-                                              QStringLiteral("Vortan Export files, Config files, Profiles "
-                                                             "(*.vtx *.conf *.prof)"),
-                                              QStringLiteral("vtx"), QString(), QString()});
+    const QString chosen =
+        AskFileOfKind(store, QStringLiteral("Imports"), Misc().Text(TMsg::Title_SelectImportFile),
+                      QStringLiteral("Vortan Export files, Config files, Profiles|*.vtx;*.conf;*.prof|"), QString());
     if (chosen.isEmpty() || !QFileInfo(chosen).isFile())
         return std::nullopt;
     const TImportFile import = ReadImportFile(chosen);

@@ -27,7 +27,7 @@ private:
 };
 
 // Exports the profile `name` (profile file `profileFile`): asks for the file and for notes.
-void ExportProfile(const QString& name, const QString& profileFile);
+void ExportProfile(const TStore& store, const QString& name, const QString& profileFile);
 
 // Imports an export, configuration or profile file as a new profile through the editor; the new
 // profile's name when the editor was accepted. "temp.vtx" is gone afterwards, however the import ends.

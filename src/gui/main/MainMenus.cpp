@@ -59,6 +59,7 @@ void setToolbarIcons(QMainWindow* window, const TMainActions& actions) {
         {"aCreateProfileWiz", QStyle::SP_FileDialogNewFolder},
         {"aAddProfileExpress", QStyle::SP_FileIcon},
         {"aAddGameFolder", QStyle::SP_DirOpenIcon},
+        {"aAddGameArchive", QStyle::SP_DriveCDIcon},
         {"aAddUseTemplate", QStyle::SP_FileDialogDetailedView},
         {"miConfigureDefaults", QStyle::SP_ComputerIcon},
         {"aRunGame", QStyle::SP_MediaPlay},
@@ -83,6 +84,7 @@ void buildToolbar(QMainWindow* window, const TMainActions& actions, QMenu* viewS
     const char* entries[] = {"aCreateProfileWiz",
                              "aAddProfileExpress",
                              "aAddGameFolder",
+                             "aAddGameArchive",
                              "-",
                              "aAddUseTemplate",
                              "-",
@@ -180,8 +182,8 @@ TMainMenus BuildMainMenus(QMainWindow* window, TMainActions& actions) {
     actions.Action(QStringLiteral("aImportLangFile"))->setVisible(false);
     fill(menus.run, actions, {"aRunGame", "aRunSetup", "-", "aRunDBWithDefConfig", "-", "aRunDOSBox", "aEditDBConf"});
     fill(menus.profile, actions,
-         {"aCreateProfileWiz", "aAddProfileExpress", "aAddGameFolder", "aAddGamesFromFolder", "-", "aAddUseTemplate",
-          "-", "aEditProfile", "-", "aRemoveProfile", "-"});
+         {"aCreateProfileWiz", "aAddProfileExpress", "aAddGameFolder", "aAddGameArchive", "aAddGamesFromFolder", "-",
+          "aAddUseTemplate", "-", "aEditProfile", "-", "aRemoveProfile", "-"});
     fill(menus.importExport, actions, {"aImportProfile", "aExportProfile"});
     addSubMenu(menus.profile, menus.importExport, nullptr);
     menus.profile->addSeparator();

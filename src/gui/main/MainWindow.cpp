@@ -390,14 +390,27 @@ void TfrmMain::bindCommands() {
     m_actions.Bind(QStringLiteral("aAddProfileExpress"),
                    [this] { profileAdded(TProfile(m_store.SettingsFile, m_store).AddWithEditor(QString(), false)); });
     m_actions.Bind(QStringLiteral("aAddGameFolder"), [this] {
-        const QString folder = Ui().FolderName(QStringLiteral("Add Game Folder"),
-                                               TProgramSettings(m_store.SettingsFile).DefaultGameFolder());
+        const QString folder =
+            AskFolderOfKind(m_store, QStringLiteral("GameFolders"), QStringLiteral("Add Game Folder"),
+                            TProgramSettings(m_store.SettingsFile).DefaultGameFolder());
         if (!folder.isEmpty())
             addGameFolders({folder});
     });
+    m_actions.Bind(QStringLiteral("aAddGameArchive"), [this] {
+        // The files a drop takes: archives, CD, floppy and hard-disk images.
+        const QString file = AskFileOfKind(
+            m_store, QStringLiteral("GameFiles"), QStringLiteral("Add Game from Archive or Image"),
+            QStringLiteral("Archives and disk images|%1|Archives|%2|Disk images|%3|")
+                .arg((GameArchivePatterns() + GameImagePatterns()).join(QLatin1Char(';')),
+                     GameArchivePatterns().join(QLatin1Char(';')), GameImagePatterns().join(QLatin1Char(';'))),
+            TProgramSettings(m_store.SettingsFile).DefaultGameFolder());
+        if (!file.isEmpty())
+            addGameFolders({file});
+    });
     m_actions.Bind(QStringLiteral("aAddGamesFromFolder"), [this] {
-        const QString root = Ui().FolderName(QStringLiteral("Add Games from Folder"),
-                                             TProgramSettings(m_store.SettingsFile).DefaultGameFolder());
+        const QString root =
+            AskFolderOfKind(m_store, QStringLiteral("GameFolders"), QStringLiteral("Add Games from Folder"),
+                            TProgramSettings(m_store.SettingsFile).DefaultGameFolder());
         if (root.isEmpty())
             return;
         const QStringList added = TfrmAddGames::AddGames(m_store, root, this);
@@ -473,13 +486,16 @@ void TfrmMain::addGameFolders(const QStringList& folders) {
         });
 }
 
-// Unpacks a game's archive into a games folder the user chooses ("Games" beside the store, unless
-// another is chosen); the new folder, or nothing when the user chose none.
+// Unpacks a game's archive into a games folder the user chooses (the one chosen last time, else
+// "~/Games"); the new folder, or nothing when the user chose none.
 QString TfrmMain::unpackGame(const QString& archive) {
-    const QString offered = m_store.ProgramDir + QStringLiteral("Games");
-    QDir().mkpath(offered);
+    // Where a Linux user keeps games; made for the first unpacking, so the chooser opens there.
+    const QString offered = QDir::homePath() + QStringLiteral("/Games");
+    if (TProgramSettings(m_store.SettingsFile).LastFolder(QStringLiteral("Unpack")).isEmpty())
+        QDir().mkpath(offered);
     const QString games =
-        Ui().FolderName(QStringLiteral("Unpack \"%1\" into").arg(QFileInfo(archive).fileName()), offered);
+        AskFolderOfKind(m_store, QStringLiteral("Unpack"),
+                        QStringLiteral("Unpack \"%1\" into").arg(QFileInfo(archive).fileName()), offered);
     if (games.isEmpty())
         return QString();
     TUnpacked unpacked;
