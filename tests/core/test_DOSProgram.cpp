@@ -109,15 +109,22 @@ TEST_F(IsoImage, RawSectorsAreReadToo) {
     EXPECT_EQ(IsoImageHolds(m_dir.filePath("keen.bin"), "KEEN\\NONE.COM"), std::optional<bool>(false));
 }
 
-// On the drive a mount gives: an image is looked into, a folder is walked by the names DOSBox
-// shows, an image that cannot be read says nothing either way.
+// On the drive a mount gives: an image is looked into (a floppy's root folder), a folder is walked by
+// the names DOSBox shows, an image that cannot be read says nothing either way.
 TEST_F(IsoImage, CheckOnDriveLooksWhereTheDriveComesFrom) {
     QDir(m_dir.path()).mkpath("dos/Long Game Folder");
     WriteBytes(m_dir.filePath("dos/Long Game Folder/GAME.EXE"), "MZ");
     WriteBytes(m_dir.filePath("disc.cue"), "FILE \"disc.bin\" BINARY\r\n");
+    const QString floppy = m_dir.filePath("disk1.img");
+    ASSERT_EQ(QProcess::execute("mformat", {"-C", "-f", "720", "-i", floppy, "::"}), 0);
+    ASSERT_EQ(QProcess::execute("mcopy", {"-i", floppy, m_dir.filePath("dos/Long Game Folder/GAME.EXE"), "::GAME.EXE"}),
+              0);
+    WriteBytes(m_dir.filePath("blank.img"), QByteArray(720 * 1024, '\0'));
     const std::vector<TMountEntry> mounts{{Image(), "Image", "D", "false", ""},
                                           {m_dir.filePath("dos") + "/", "Drive", "E", "false", ""},
-                                          {m_dir.filePath("disc.cue"), "Image", "F", "false", ""}};
+                                          {m_dir.filePath("disc.cue"), "Image", "F", "false", ""},
+                                          {floppy, "FloppyImage", "A", "false", ""},
+                                          {m_dir.filePath("blank.img"), "FloppyImage", "B", "false", ""}};
     const struct {
         const char* program;
         TOnDrive state;
@@ -125,7 +132,9 @@ TEST_F(IsoImage, CheckOnDriveLooksWhereTheDriveComesFrom) {
         {"D:\\KEEN\\KEEN.COM", TOnDrive::There},       {"D:\\KEEN\\NOPE.COM", TOnDrive::Missing},
         {"E:\\LONGGA~1\\GAME.EXE", TOnDrive::There},   {"e:\\longga~1\\game.exe", TOnDrive::There},
         {"E:\\LONGGA~1\\NOPE.EXE", TOnDrive::Missing}, {"F:\\SETUP.EXE", TOnDrive::Unknown},
-        {"G:\\GAME.EXE", TOnDrive::Unknown},
+        {"G:\\GAME.EXE", TOnDrive::Unknown},         {"A:\\GAME.EXE", TOnDrive::There},
+        {"a:\\game.exe", TOnDrive::There},           {"A:\\NOPE.EXE", TOnDrive::Missing},
+        {"A:\\SUB\\GAME.EXE", TOnDrive::Unknown},     {"B:\\GAME.EXE", TOnDrive::Unknown},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CheckOnDrive(mounts, *DOSProgramOf(c.program)).State, c.state) << c.program;

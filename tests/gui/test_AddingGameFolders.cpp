@@ -219,6 +219,24 @@ TEST_F(AddingGameFolders, AnArchiveAndAnImageAreAddedWithTheKeyboard) {
     EXPECT_EQ(TUseIni(Prof("Rebel Assault")).ReadString("Extra", "Exe", ""), "D:\\REBEL.EXE");
 }
 
+// A program Vortan found itself on a floppy image is on it: the editor keeps it without a word of
+// doubt ("cannot look inside").
+TEST_F(AddingGameFolders, AProgramFoundOnAFloppyIsTakenWithoutDoubt) {
+    const QString floppy = m_games.path() + "/Catacomb.img";
+    ASSERT_EQ(QProcess::execute("mformat", {"-C", "-f", "1440", "-i", floppy, "::"}), 0);
+    WriteBytes(m_games.path() + "/CAT.EXE", "MZ");
+    ASSERT_EQ(QProcess::execute("mcopy", {"-i", floppy, m_games.path() + "/CAT.EXE", "::CAT.EXE"}), 0);
+    StartLibrary();
+    m_ui.AnswerExecute<TfrmProfileEditor>([&](TfrmProfileEditor& editor) {
+        EXPECT_EQ(editor.EditGameExe->text(), "A:\\CAT.EXE");
+        editor.btOK->click();
+    });
+    Drop({floppy});
+    EXPECT_TRUE(m_ui.AllAnswered());
+    EXPECT_EQ(m_ui.Asked().size(), 1u) << "nothing asked or said but the editor: " << m_ui.Last().text.toStdString();
+    EXPECT_EQ(Captions(), QStringList{"Catacomb"});
+}
+
 // A whole collection: every game folder below the one chosen is a row, ticked unless the library
 // has the game or no program starts it; renamed and unticked rows are added as the user left them.
 TEST_F(AddingGameFolders, ACollectionIsAddedAtOnce) {

@@ -1,6 +1,7 @@
 #include "core/profiles/DOSProgram.h"
 
 #include "core/profiles/DOSShortName.h"
+#include "core/profiles/FatImage.h"
 #include "core/profiles/IsoImage.h"
 #include "core/settings/FileTools.h"
 #include "core/settings/TextTools.h"
@@ -73,9 +74,13 @@ TDriveCheck CheckOnDrive(const std::vector<TMountEntry>& mounts, const TDOSProgr
     if (!entry)
         return {TOnDrive::Unknown, QString()};
     if (entry->IsImage()) {
-        // A CD image (the first of a set) can be looked into; a floppy image cannot.
-        const std::optional<bool> holds =
-            entry->Type == QLatin1String("Image") ? IsoImageHolds(entry->Folder, program.OnDrive()) : std::nullopt;
+        // A CD image (the first of a set) can be looked into, and a floppy's root folder.
+        std::optional<bool> holds;
+        if (entry->Type == QLatin1String("Image"))
+            holds = IsoImageHolds(entry->Folder, program.OnDrive());
+        else if (entry->Type == QLatin1String("FloppyImage") && !program.OnDrive().contains(QLatin1Char('\\')))
+            if (const TFatRoot root = FatRootOf(entry->Folder); root.Fat)
+                holds = root.Names.contains(program.OnDrive(), Qt::CaseInsensitive);
         if (!holds)
             return {TOnDrive::Unknown, entry->Folder};
         return {*holds ? TOnDrive::There : TOnDrive::Missing, entry->Folder};
