@@ -129,12 +129,18 @@ TEST_F(IsoImage, CheckOnDriveLooksWhereTheDriveComesFrom) {
         const char* program;
         TOnDrive state;
     } cases[] = {
-        {"D:\\KEEN\\KEEN.COM", TOnDrive::There},       {"D:\\KEEN\\NOPE.COM", TOnDrive::Missing},
-        {"E:\\LONGGA~1\\GAME.EXE", TOnDrive::There},   {"e:\\longga~1\\game.exe", TOnDrive::There},
-        {"E:\\LONGGA~1\\NOPE.EXE", TOnDrive::Missing}, {"F:\\SETUP.EXE", TOnDrive::Unknown},
-        {"G:\\GAME.EXE", TOnDrive::Unknown},         {"A:\\GAME.EXE", TOnDrive::There},
-        {"a:\\game.exe", TOnDrive::There},           {"A:\\NOPE.EXE", TOnDrive::Missing},
-        {"A:\\SUB\\GAME.EXE", TOnDrive::Unknown},     {"B:\\GAME.EXE", TOnDrive::Unknown},
+        {"D:\\KEEN\\KEEN.COM", TOnDrive::There},
+        {"D:\\KEEN\\NOPE.COM", TOnDrive::Missing},
+        {"E:\\LONGGA~1\\GAME.EXE", TOnDrive::There},
+        {"e:\\longga~1\\game.exe", TOnDrive::There},
+        {"E:\\LONGGA~1\\NOPE.EXE", TOnDrive::Missing},
+        {"F:\\SETUP.EXE", TOnDrive::Unknown},
+        {"G:\\GAME.EXE", TOnDrive::Unknown},
+        {"A:\\GAME.EXE", TOnDrive::There},
+        {"a:\\game.exe", TOnDrive::There},
+        {"A:\\NOPE.EXE", TOnDrive::Missing},
+        {"A:\\SUB\\GAME.EXE", TOnDrive::Unknown},
+        {"B:\\GAME.EXE", TOnDrive::Unknown},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CheckOnDrive(mounts, *DOSProgramOf(c.program)).State, c.state) << c.program;

@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QSet>
 #include <QTest>
+#include <QTreeView>
 
 namespace {
 
@@ -273,6 +274,40 @@ TEST_F(GameList, EveryKeyInTheMenusRunsItsEntryWhereverTheFocusIs) {
             EXPECT_EQ(ran, QStringList{entry->objectName()})
                 << entry->shortcut().toString().toStdString() << " in " << focus->objectName().toStdString();
         }
+    }
+}
+
+// With no game selected, a key of the selected game's commands says so in the status bar, in the
+// list and in the tree; and no row looks current (a focus frame like an edit box): a click into the
+// empty part of the list leaves none.
+TEST_F(GameList, WithoutASelectionTheKeysSaySoAndNoRowIsCurrent) {
+    AddSample();
+    TfrmMain& window = StartLibrary();
+    QTreeView* list = window.GameList()->DetailsView();
+    Select({"Keen"});
+    ASSERT_TRUE(window.GameList()->Selection()->currentIndex().isValid());
+    const QPoint empty(10, list->viewport()->height() - 5);
+    ASSERT_FALSE(list->indexAt(empty).isValid()) << "the list's empty part";
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, empty);
+    EXPECT_TRUE(window.GameList()->SelectedRows().isEmpty());
+    EXPECT_FALSE(window.GameList()->Selection()->currentIndex().isValid()) << "no current row is left";
+    const struct {
+        QWidget* focus;
+        Qt::Key key;
+        const char* command;
+    } cases[] = {
+        {list, Qt::Key_F2, "Rename Profile"},
+        {list, Qt::Key_Delete, "Remove Profile"},
+        {list, Qt::Key_Return, "Run Game"},
+        {window.FilterTreeWidget(), Qt::Key_F2, "Rename Profile"},
+    };
+    for (const auto& c : cases) {
+        window.Report()->clear();
+        c.focus->setFocus();
+        QTest::keyClick(c.focus, c.key);
+        EXPECT_EQ(window.Report()->text(),
+                  QString("No game is selected: \"%1\" works on the game selected in the list.").arg(c.command))
+            << c.command;
     }
 }
 

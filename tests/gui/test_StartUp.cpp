@@ -51,7 +51,8 @@ TEST_F(StartUp, FirstStartOnAnEmptyFolder) {
     EXPECT_EQ(ReadBytes(Path("ConfOpt.dat")), kBuiltInOptionLists);
     EXPECT_TRUE(ui.Asked().empty());
     EXPECT_EQ(window.Report()->text(), "Vortan uses the DOSBox in " + DOSBoxFolder() +
-                                           " (unknown version). Another one can be chosen under Options.");
+                                           " (unknown version). Another one can be chosen in Extra \u25B8 "
+                                           "Configure Defaults..., page Options.");
 
     const TUseIni settings(m_store.SettingsFile);
     EXPECT_EQ(settings.ReadString("ProgramSets", "Location", ""), DOSBoxFolder());

@@ -24,6 +24,8 @@ bool TListKeys::eventFilter(QObject* watched, QEvent* event) {
         if (QAction* action = actionFor(event)) {
             if (action->isEnabled())
                 action->trigger();
+            else
+                emit disabledKey(action);
             return true;
         }
     }

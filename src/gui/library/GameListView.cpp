@@ -78,6 +78,12 @@ TGameListView::TGameListView(QWidget* parent)
         view->viewport()->installEventFilter(this);
     }
     connect(Selection(), &QItemSelectionModel::selectionChanged, this, &TGameListView::selectionChanged);
+    // With nothing selected there is no current row either: its focus frame would look like a row
+    // being edited. A click into the empty part of the list ends there too.
+    connect(Selection(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (!Selection()->hasSelection() && Selection()->currentIndex().isValid())
+            Selection()->clearCurrentIndex();
+    });
     connect(m_model, &QAbstractItemModel::modelReset, this, &TGameListView::selectionChanged);
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, &TGameListView::selectionChanged);
     connect(m_model, &QAbstractItemModel::rowsInserted, this, &TGameListView::selectionChanged);

@@ -228,6 +228,13 @@ void TfrmMain::connectLists() {
         });
     }
     valueKeys->Watch(m_values);
+    // The tree's keys are the selected game's too; without one, the status bar says why nothing happens.
+    gameKeys->Watch(m_tree);
+    connect(gameKeys, &TListKeys::disabledKey, this, [this](QAction* action) {
+        if (m_games->SelectedRows().isEmpty())
+            ReportStatus(QStringLiteral("No game is selected: \"%1\" works on the game selected in the list.")
+                             .arg(action->text().remove(QLatin1Char('&'))));
+    });
     m_values->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_values, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { m_contextMenus.popFilter->popup(m_values->viewport()->mapToGlobal(at)); });
@@ -652,8 +659,13 @@ void TfrmMain::configureDOSBoxFolder() {
     // The DOSBox the system offers is the one the user means: asking would only make him look for it.
     if (const QString onPath = QStandardPaths::findExecutable(DOSBoxExeName); !onPath.isEmpty()) {
         useDOSBoxFolder(IncludeTrailingSeparator(QFileInfo(onPath).absolutePath()));
-        ReportStatus(QStringLiteral("Vortan uses the DOSBox in %1 (%2). Another one can be chosen under Options.")
-                         .arg(QDir::toNativeSeparators(m_store.DOSBoxDir), m_store.DOSBox.Text()));
+        // The way to the choice, as the menus say it now.
+        const auto shown = [](QString text) { return text.remove(QLatin1Char('&')); };
+        ReportStatus(QStringLiteral("Vortan uses the DOSBox in %1 (%2). Another one can be chosen in %3 \u25B8 %4, "
+                                    "page Options.")
+                         .arg(QDir::toNativeSeparators(m_store.DOSBoxDir), m_store.DOSBox.Text(),
+                              shown(m_menus.extra->title()),
+                              shown(Action(QStringLiteral("miConfigureDefaults"))->text())));
         return;
     }
     const auto quit = [this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); };
