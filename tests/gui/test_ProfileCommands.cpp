@@ -2,10 +2,13 @@
 #include "support/LibraryFixture.h"
 #include "support/Screenshots.h"
 #include "support/UrlRecorder.h"
+#include "gui/library/ThumbnailStrip.h"
 
 #include <QDir>
+#include <QImage>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThreadPool>
 
 #include <sys/stat.h>
@@ -29,7 +32,7 @@ TEST_F(ProfileCommands, RenameMovesOnlyTheIndexSection) {
     ui.AnswerInput("Zork");
     Trigger("aRenameProfile");
     EXPECT_EQ(ui.Last().title, "Rename Profile");
-    EXPECT_EQ(ui.Last().text, "") << "no prompt";
+    EXPECT_EQ(ui.Last().text, "New name:");
     EXPECT_EQ(Captions(), (QStringList{"Keen", "Wolf", "Zork"})) << "sorted into place";
     EXPECT_EQ(SelectedCaptions(), QStringList{"Zork"});
     const TUseIni index(m_store.ProfilesIndexFile);
@@ -37,6 +40,27 @@ TEST_F(ProfileCommands, RenameMovesOnlyTheIndexSection) {
     EXPECT_EQ(index.ReadString("Zork", "prof", ""), m_store.ConfsDir + "Doom.prof") << "the files keep their names";
     EXPECT_TRUE(QFile::exists(m_store.ConfsDir + "Doom.prof"));
     (void)window;
+}
+
+// A game renamed out of the search it was found by is no longer listed: nothing is selected, and the
+// strip shows no screenshots of it.
+TEST_F(ProfileCommands, RenamedOutOfTheSearchLeavesNoScreenshotsShown) {
+    AddThree();
+    const QString shots = m_store.ProgramDir + "shots/";
+    QDir().mkpath(shots);
+    ASSERT_TRUE(QImage(64, 40, QImage::Format_RGB32).save(shots + "doom_000.png"));
+    const QString profile = m_store.ConfsDir + "Doom.prof";
+    WriteBytes(profile, ReadBytes(profile) + "[dosbox]\r\ncaptures=" + shots.toUtf8() + "\r\n");
+    TfrmMain& window = StartLibrary();
+    window.GameList()->SetSearch("doom");
+    Select({"Doom"});
+    ASSERT_TRUE(QTest::qWaitFor([&window] { return window.Thumbnails()->Thumbnails().size() == 1; }, 5000));
+    TScriptedInteraction ui;
+    ui.AnswerInput("Zork");
+    Trigger("aRenameProfile");
+    EXPECT_EQ(Captions(), QStringList{});
+    EXPECT_TRUE(window.GameList()->SelectedRows().isEmpty());
+    EXPECT_TRUE(window.Thumbnails()->Thumbnails().isEmpty()) << "no screenshots of a game that is not listed";
 }
 
 TEST_F(ProfileCommands, RenameRefusesCollisionsAndIgnoresEmptyNames) {

@@ -69,7 +69,8 @@ void TProfileCommands::aRenameProfileExecute() {
     if (rows.isEmpty())
         return;
     const QString oldName = m_games->Model()->Row(rows.first()).Caption;
-    const QString newName = sectionNameOf(Ui().InputBox(Misc().Text(TMsg::Title_RenameProfile), QString(), oldName));
+    const QString newName =
+        sectionNameOf(Ui().InputBox(Misc().Text(TMsg::Title_RenameProfile), QStringLiteral("New name:"), oldName));
     if (newName.isEmpty() || newName == oldName)
         return; // nothing to name the profile: as if cancelled
     if (!TProfileIndex(m_store).Rename(oldName, newName)) {

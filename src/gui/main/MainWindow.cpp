@@ -186,6 +186,20 @@ void TfrmMain::connectLists() {
             m_games->SelectOnly(m_games->Model()->rowCount() > 0 ? 0 : -1);
         m_games->ShownView()->setFocus(Qt::OtherFocusReason);
     });
+    // What a game did while it ran shows without a click: its play when it ends, its screenshots.
+    m_playsWatch = new TFileWatch(this);
+    m_playsWatch->Watch(m_store.PlayRecordsFile);
+    ConnectGuarded(m_playsWatch, &TFileWatch::changed, this, &TfrmMain::playsChanged);
+    m_captureWatch = new TFileWatch(this);
+    ConnectGuarded(m_captureWatch, &TFileWatch::changed, this, &TfrmMain::lvGamesSelectItem);
+    // A list left without a selection (also by a refill, or a game renamed out of the search) shows
+    // no game's screenshots.
+    connect(m_games, &TGameListView::selectionChanged, this, [this] {
+        if (m_games->SelectedRows().isEmpty()) {
+            m_captureWatch->Watch(QString());
+            m_preview->ClearThumbnails();
+        }
+    });
     // A row that loses its selection empties the strip; one that gains it loads the strip.
     ConnectGuarded(m_games->Selection(), &QItemSelectionModel::selectionChanged, this,
                    [this](const QItemSelection& selected, const QItemSelection& deselected) {
@@ -195,12 +209,6 @@ void TfrmMain::connectLists() {
                            lvGamesSelectItem();
                    });
     ConnectGuarded(m_preview, &TThumbnailStrip::refreshRequested, this, &TfrmMain::lvGamesSelectItem);
-    // What a game did while it ran shows without a click: its play when it ends, its screenshots.
-    m_playsWatch = new TFileWatch(this);
-    m_playsWatch->Watch(m_store.PlayRecordsFile);
-    ConnectGuarded(m_playsWatch, &TFileWatch::changed, this, &TfrmMain::playsChanged);
-    m_captureWatch = new TFileWatch(this);
-    ConnectGuarded(m_captureWatch, &TFileWatch::changed, this, &TfrmMain::lvGamesSelectItem);
     connect(m_preview, &TThumbnailStrip::previewRequested, m_previewWindow, &TfrmPreview::ShowFile);
     connect(m_values, &QTreeWidget::itemSelectionChanged, this, &TfrmMain::UpdateActions);
     auto* gameKeys = new TListKeys({Action(QStringLiteral("aRunGame")), Action(QStringLiteral("aRunSetup")),
