@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QTest>
@@ -97,6 +98,7 @@ TEST_F(GameSearch, ASearchKeptAsAFilter) {
     Search(window, "rac ");
     Trigger("aSaveSearch");
     EXPECT_EQ(ReadSavedSearches(m_store), QStringList{"rac"});
+    EXPECT_EQ(window.Report()->text(), "The search \"rac\" was kept in the tree, under Searches");
     ASSERT_NE(Node("rac"), nullptr);
     EXPECT_EQ(Node("rac")->parent(), Node("Searches"));
 
@@ -105,6 +107,17 @@ TEST_F(GameSearch, ASearchKeptAsAFilter) {
     window.FilterTree()->tvFilterClick(Node("rac"));
     EXPECT_EQ(Box()->text(), "rac");
     EXPECT_EQ(Captions(), (QStringList{"Stunts", "Über Racer"})) << "every game searched";
+    // Another node ends the saved search; a search typed in the box holds across nodes.
+    window.FilterTree()->tvFilterClick(Node("All Games"));
+    EXPECT_EQ(Box()->text(), "");
+    window.FilterTree()->tvFilterClick(Node("rac"));
+    window.FilterTree()->tvFilterClick(Node("Genre"));
+    EXPECT_EQ(Box()->text(), "") << "also for a node that shows its values";
+    window.FilterTree()->tvFilterClick(Node("All Games"));
+    Search(window, "sta");
+    window.FilterTree()->tvFilterClick(Node("Favorites"));
+    EXPECT_EQ(Box()->text(), "sta");
+    QTest::keyClick(Box(), Qt::Key_Escape);
     EXPECT_FALSE(window.FilterTree()->AcceptsDrop(window.GameList()->DetailsView(), Node("rac")));
 
     window.FilterTreeWidget()->setCurrentItem(Node("rac"));

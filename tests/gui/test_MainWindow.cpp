@@ -9,6 +9,7 @@
 #include "support/Screenshots.h"
 #include "support/UrlRecorder.h"
 
+#include <QDesktopServices>
 #include <QEnterEvent>
 #include <QGroupBox>
 #include <QMenu>
@@ -245,7 +246,16 @@ TEST_F(MainWindow, HelpCommandsOpenThroughTheDesktop) {
     Trigger("aOpenManual");
     ASSERT_EQ(desktop.opened.size(), 1);
     EXPECT_TRUE(desktop.opened[0].isLocalFile());
-    EXPECT_TRUE(desktop.opened[0].toLocalFile().endsWith("/help/vortan.html"));
+    EXPECT_EQ(desktop.opened[0].toLocalFile(), QCoreApplication::applicationDirPath() + "/help/vortan.html");
+    // A desktop that cannot open it: the user hears which file it was.
+    QDesktopServices::unsetUrlHandler("file");
+    TScriptedInteraction ui;
+    ui.AnswerMessage(QMessageBox::Ok);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", "/nonexistent"); // no xdg-open to hand it to
+    Trigger("aOpenManual");
+    qputenv("PATH", path);
+    EXPECT_EQ(ui.Last().text, "No program was found to open " + desktop.opened[0].toLocalFile());
     // The program has no mail address or forum of its own yet: nothing offers them.
     for (const char* missing : {"aSendEmail", "aVisitForum", "miVisitForum"})
         EXPECT_FALSE(m_window->Action(missing)->isVisible()) << missing;

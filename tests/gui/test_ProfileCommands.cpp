@@ -1,11 +1,12 @@
 #include "core/settings/IniFile.h"
+#include "gui/library/ThumbnailStrip.h"
 #include "support/LibraryFixture.h"
 #include "support/Screenshots.h"
 #include "support/UrlRecorder.h"
-#include "gui/library/ThumbnailStrip.h"
 
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
@@ -100,6 +101,9 @@ TEST_F(ProfileCommands, RenameToTheSameNameInOtherLetterCase) {
     EXPECT_EQ(SelectedCaptions(), QStringList{"DOOM"});
 }
 
+// What the removal question says of the games' own files.
+const QString kFilesStay = "\n\nOnly the profiles go; the games' own folders and files stay on your disk.";
+
 TEST(RemovalQuestion, NamesTheFirstFiveAndCountsTheRest) {
     const struct {
         QStringList names;
@@ -111,7 +115,7 @@ TEST(RemovalQuestion, NamesTheFirstFiveAndCountsTheRest) {
         {{"A", "B", "C", "D", "E", "F", "G", "H"}, "Remove Profile(s)\n\nA\nB\nC\nD\nE\nand 3 more (8 in all)"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(RemovalQuestion(c.names), c.question);
+        EXPECT_EQ(RemovalQuestion(c.names), c.question + kFilesStay);
 }
 
 TEST_F(ProfileCommands, RemoveThreeRowsAsksOnce) {
@@ -123,18 +127,38 @@ TEST_F(ProfileCommands, RemoveThreeRowsAsksOnce) {
     ui.AnswerMessage(QMessageBox::Cancel);
     Trigger("aRemoveProfile");
     EXPECT_EQ(Captions().size(), 4);
+    // Their capture folders: Doom's and Keen's own, empty; Zork's holds a screenshot.
+    for (const char* game : {"Doom", "Keen", "Zork"}) {
+        const QString prof = m_store.ConfsDir + game + ".prof";
+        QDir().mkpath(m_store.CaptureFolder() + "/" + game);
+        WriteBytes(prof,
+                   ReadBytes(prof) + "[dosbox]\r\ncaptures=" + m_store.CaptureFolder().toUtf8() + "/" + game + "\r\n");
+    }
+    WriteBytes(m_store.CaptureFolder() + "/Zork/zork_000.png", "png");
     ui.AnswerMessage(QMessageBox::Ok);
     Trigger("aRemoveProfile");
-    EXPECT_EQ(ui.Last().text, "Remove Profile(s)\n\nDoom\nKeen\nZork");
+    EXPECT_EQ(ui.Last().text, "Remove Profile(s)\n\nDoom\nKeen\nZork" + kFilesStay);
     EXPECT_EQ(ui.Last().messageKind, TMsgKind::Confirmation);
     EXPECT_EQ(ui.Last().buttons, QMessageBox::Ok | QMessageBox::Cancel);
     EXPECT_EQ(Captions(), QStringList{"Wolf"});
+    EXPECT_EQ(SelectedCaptions(), QStringList{"Wolf"}) << "the game after them is selected";
+    EXPECT_EQ(m_window->Report()->text(), "3 games were removed from your library");
     EXPECT_EQ(TUseIni(m_store.ProfilesIndexFile).ReadSections(), QStringList{"Wolf"});
     QThreadPool::globalInstance()->waitForDone(); // the files go on a worker, once nothing names them
     for (const char* game : {"Doom", "Keen", "Zork"})
         for (const char* ext : {".prof", ".conf"})
             EXPECT_FALSE(QFile::exists(m_store.ConfsDir + game + ext)) << game << ext;
     EXPECT_TRUE(QFile::exists(m_store.ConfsDir + "Wolf.prof"));
+    EXPECT_FALSE(QFileInfo::exists(m_store.CaptureFolder() + "/Doom")) << "an empty capture folder goes";
+    EXPECT_FALSE(QFileInfo::exists(m_store.CaptureFolder() + "/Keen"));
+    EXPECT_TRUE(QFileInfo::exists(m_store.CaptureFolder() + "/Zork/zork_000.png")) << "screenshots stay";
+    EXPECT_TRUE(QFileInfo(m_store.CaptureFolder()).isDir()) << "the folder of all captures stays";
+
+    Select({"Wolf"});
+    ui.AnswerMessage(QMessageBox::Ok);
+    Trigger("aRemoveProfile");
+    EXPECT_EQ(m_window->Report()->text(), "\"Wolf\" was removed from your library");
+    EXPECT_TRUE(m_window->GameList()->SelectedRows().isEmpty());
 }
 
 TEST_F(ProfileCommands, RemoveKeepsFilesOutsideTheProfileFolder) {

@@ -9,6 +9,7 @@
 #include "gui/common/MessageCatalogue.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -142,6 +143,9 @@ void BrowseSetupExe(const TStore& store, QLineEdit* setup, const QLineEdit* game
 }
 
 void OpenThroughDesktop(const QUrl& url) {
-    if (!QDesktopServices::openUrl(url))
-        ShowText(TMsgKind::Information, QStringLiteral("No program was found to open %1").arg(url.toDisplayString()));
+    if (QDesktopServices::openUrl(url))
+        return;
+    // A file by its path, as the user finds it again; an address as it is.
+    const QString what = url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toDisplayString();
+    ShowText(TMsgKind::Information, QStringLiteral("No program was found to open %1").arg(what));
 }

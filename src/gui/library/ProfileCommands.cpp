@@ -3,6 +3,7 @@
 #include "core/library/Categories.h"
 #include "core/library/GameListExport.h"
 #include "core/library/PlayRecords.h"
+#include "core/profiles/CaptureFolder.h"
 #include "core/profiles/OptionRows.h"
 #include "core/profiles/ProfileIndex.h"
 #include "core/settings/AtomicFile.h"
@@ -19,13 +20,16 @@
 
 #include <QAction>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QMenu>
+#include <QSet>
 #include <QThreadPool>
 #include <QUrl>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -118,10 +122,20 @@ void disposeAwayFromWindow(const TStore& store, const QStringList& files, std::v
         profileFiles << row.Data.ProfFile;
     const QString recordsFile = store.PlayRecordsFile;
     const QDateTime removed = QDateTime::currentDateTimeUtc();
-    QThreadPool::globalInstance()->start([files, taken, profileFiles, recordsFile, removed] {
+    QThreadPool::globalInstance()->start([store, files, taken, profileFiles, recordsFile, removed] {
+        // A capture folder the game never filled goes with it: only an empty one, only in the store.
+        const QSet<QString> deleting(files.begin(), files.end());
+        QStringList captures;
+        for (const QString& file : profileFiles)
+            if (deleting.contains(file))
+                captures << CaptureFolderOf(store, TUseIni(file));
         for (const QString& file : files)
             if (QFileInfo(file).isFile())
                 QFile::remove(file);
+        const QString shared = QDir::cleanPath(store.CaptureFolder()); // every game's, when one names it
+        for (const QString& folder : captures)
+            if (QDir::cleanPath(folder) != shared && InStore(store, folder) && QDir(folder).isEmpty())
+                QDir().rmdir(folder);
         try {
             // Also without a records file yet: a play of theirs still under way must not count for
             // a game made later with the same file name.
@@ -174,7 +188,13 @@ void TProfileCommands::aRemoveProfileExecute() {
                 kept.append(file);
         }
     }
+    const int next = *std::min_element(rows.begin(), rows.end());
     disposeAwayFromWindow(m_store, deleted, m_games->Model()->TakeRows(rows));
+    // The game after the removed ones is the one to go on with.
+    const int left = m_games->Model()->rowCount();
+    m_games->SelectOnly(left == 0 ? -1 : std::min(next, left - 1));
+    ReportStatus(names.size() == 1 ? QStringLiteral("\"%1\" was removed from your library").arg(names.first())
+                                   : QStringLiteral("%1 games were removed from your library").arg(names.size()));
     if (!kept.isEmpty())
         ShowText(TMsgKind::Information, QStringLiteral("These files lie outside the profile folder and were kept:\n") +
                                             kept.join(QLatin1Char('\n')));
@@ -187,7 +207,7 @@ QString RemovalQuestion(const QStringList& names) {
                    names.mid(0, kNamesShown).join(QLatin1Char('\n'));
     if (names.size() > kNamesShown)
         text += QStringLiteral("\nand %1 more (%2 in all)").arg(names.size() - kNamesShown).arg(names.size());
-    return text;
+    return text + QStringLiteral("\n\nOnly the profiles go; the games' own folders and files stay on your disk.");
 }
 
 void TProfileCommands::aMarkAsFavExecute() {

@@ -172,12 +172,16 @@ void TfrmMain::connectLists() {
         m_tree->viewport()->update();
     };
     ConnectGuarded(m_filterTree, &TFilterTree::fillRequested, this, [this](TFilterKind kind, const QString& value) {
+        leaveSavedSearch();
         FillGameList(kind, value);
         if (kind == fkRecentlyPlayed)
             sortGamesBy(&PlayColumns().front()); // the last played first
     });
     connect(m_games, &TGameListView::sortRequested, this, &TfrmMain::sortGamesBy);
-    connect(m_filterTree, &TFilterTree::valueListRequested, this, &TfrmMain::showValueList);
+    connect(m_filterTree, &TFilterTree::valueListRequested, this, [this] {
+        leaveSavedSearch();
+        showValueList();
+    });
 
     connect(m_games, &TGameListView::selectionChanged, this, &TfrmMain::UpdateActions);
     ConnectGuarded(m_search, &QLineEdit::textChanged, this, [this](const QString& text) { m_games->SetSearch(text); });
@@ -267,7 +271,18 @@ void TfrmMain::connectLists() {
     ConnectGuarded(m_filterTree, &TFilterTree::searchRequested, this, [this](const QString& search) {
         FillGameList(fkAll, QString());
         m_search->setText(search);
+        m_searchFromTree = true;
     });
+    // A search typed into the box is the user's own, whatever node is chosen next.
+    connect(m_search, &QLineEdit::textEdited, this, [this] { m_searchFromTree = false; });
+}
+
+// Another node of the tree after a saved search: that search ends with it.
+void TfrmMain::leaveSavedSearch() {
+    if (!m_searchFromTree)
+        return;
+    m_searchFromTree = false;
+    m_search->clear();
 }
 
 // The strip shows the screenshots of the first selected game while it is shown; with no game
@@ -358,6 +373,8 @@ void TfrmMain::bindCommands() {
         }
         SaveSearch(m_store, m_search->text());
         m_filterTree->BuildFilterTree();
+        ReportStatus(QStringLiteral("The search \"%1\" was kept in the tree, under %2")
+                         .arg(m_search->text().trimmed(), NodeCaption(QStringLiteral("NodeSearches"))));
     });
     m_actions.Bind(QStringLiteral("aFind"), [this] {
         if (!m_search->isVisible())
@@ -793,9 +810,14 @@ void TfrmMain::aOpenManualExecute() {
     // Beside the program when it runs from its build folder; in the shared data when installed.
     const QString folder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
     const QString beside = folder + kManualFile;
-    OpenThroughDesktop(QUrl::fromLocalFile(
-        QFileInfo::exists(beside) ? beside
-                                  : QDir::cleanPath(folder + QStringLiteral("../share/vortan/") + kManualFile)));
+    const QString manual =
+        QFileInfo::exists(beside) ? beside : QDir::cleanPath(folder + QStringLiteral("../share/vortan/") + kManualFile);
+    if (!QFileInfo(manual).isFile()) {
+        ShowText(TMsgKind::Information,
+                 QStringLiteral("The manual is missing: there is no file %1.").arg(QDir::toNativeSeparators(manual)));
+        return;
+    }
+    OpenThroughDesktop(QUrl::fromLocalFile(manual));
 }
 
 void TfrmMain::aSendEmailExecute() {

@@ -87,6 +87,7 @@ private:
     void useDOSBoxFolder(const QString& folder);
     void writeLangDirValue();
     void showValueList();
+    void leaveSavedSearch();
     void buildSortMenu();
     void sortGamesBy(const TPlayColumn* column);
     void storeViewStyle(const QString& style);
@@ -135,4 +136,5 @@ private:
     QString m_filterValue;
     QList<QWidget*> m_languageForms;
     bool m_shownBefore = false;
+    bool m_searchFromTree = false; // the search box holds a saved search the tree chose
 };
