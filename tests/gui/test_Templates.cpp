@@ -27,7 +27,9 @@ protected:
     static std::function<void(TfrmTemplateEdit&)> editor(const QString& name, bool ok = true) {
         return [=](TfrmTemplateEdit& edit) {
             EXPECT_EQ(edit.windowTitle(), "Template Editor");
-            EXPECT_EQ(edit.pcOptions->currentWidget(), edit.tsTemplateInfo);
+            // A new template opens on its settings: its name is given already.
+            EXPECT_EQ(edit.pcOptions->currentIndex(), edit.pcOptions->indexOf(edit.tsTemplateInfo) + 1);
+            EXPECT_EQ(edit.pcOptions->tabText(edit.pcOptions->currentIndex()), "General");
             edit.EditTemplateName->setText(name);
             (ok ? edit.btOK : edit.btCancel)->click();
         };

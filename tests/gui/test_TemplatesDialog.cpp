@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QLabel>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -215,6 +216,23 @@ TEST_F(TemplatesDialog, SelectForEditorStartsTheEditorFromTheTemplate) {
     EXPECT_FALSE(QFile::exists(WorkProf()));
 }
 
+// A library without templates says how to make one, where the list would be.
+TEST_F(TemplatesDialog, WithoutTemplatesItSaysHowToMakeOne) {
+    QFile::remove(m_store.TemplatesIndexFile);
+    TfrmTemplates& dialog = Open();
+    EXPECT_EQ(dialog.lvTemp->topLevelItemCount(), 0);
+    EXPECT_TRUE(dialog.lblNoTemplates->isVisible());
+    EXPECT_EQ(dialog.lblNoTemplates->text(),
+              QString::fromUtf8("No templates yet. Add \u25B8 Base on Default Configuration makes one from the settings "
+                                "new games start with; edit its settings, and new games can start from it."));
+    EXPECT_EQ(dialog.btAdd->text() + " \u25B8 " + dialog.aBaseOnDefault->text(),
+              QString::fromUtf8("Add \u25B8 Base on Default Configuration"))
+        << "the way it names is the dialog's own";
+    m_ui.AnswerInput("Quick").AnswerExecute<TfrmTemplateEdit>([](TfrmTemplateEdit& edit) { edit.btOK->click(); });
+    dialog.aBaseOnDefault->trigger();
+    EXPECT_FALSE(dialog.lblNoTemplates->isVisible());
+}
+
 TEST_F(TemplatesDialog, AddAndEditGoThroughTheTemplateEditor) {
     TfrmTemplates& dialog = Open();
     Select("Slow");
@@ -231,6 +249,7 @@ TEST_F(TemplatesDialog, AddAndEditGoThroughTheTemplateEditor) {
     m_ui.AnswerInput(""); // cancelled
     dialog.aBaseOnDefault->trigger();
     m_ui.AnswerExecute<TfrmTemplateEdit>([](TfrmTemplateEdit& edit) {
+        EXPECT_EQ(edit.pcOptions->currentWidget(), edit.tsTemplateInfo) << "an existing one opens on its name";
         edit.EditTemplateName->setText("Slowest");
         edit.btOK->click();
     });

@@ -44,7 +44,7 @@ bool TTemplate::CreateTemplate(const QString& name) {
     WriteFileAtomically(target, source);
     Rebind(target);
     Ini().EraseSection(ProgramSets);
-    if (!EditTemplate(name)) {
+    if (!EditTemplate(name, true)) {
         QFile::remove(target);
         return false;
     }
@@ -52,7 +52,7 @@ bool TTemplate::CreateTemplate(const QString& name) {
     return true;
 }
 
-bool TTemplate::EditTemplate(const QString& name) {
+bool TTemplate::EditTemplate(const QString& name, bool made) {
     LoadForm(*m_editForm);
     m_editForm->EditTemplateName->setText(name);
     const QString originalName = name;
@@ -60,7 +60,9 @@ bool TTemplate::EditTemplate(const QString& name) {
     m_editForm->nameTaken = [originalName, index = Store().TemplatesIndexFile](const QString& candidate) {
         return candidate.compare(originalName, Qt::CaseInsensitive) != 0 && TUseIni(index).SectionExists(candidate);
     };
-    m_editForm->pcOptions->setCurrentWidget(m_editForm->tsTemplateInfo);
+    // Its name was just given: what is left to make of a new one is its settings.
+    m_editForm->pcOptions->setCurrentIndex(made ? m_editForm->pcOptions->indexOf(m_editForm->tsTemplateInfo) + 1
+                                                : m_editForm->pcOptions->indexOf(m_editForm->tsTemplateInfo));
     if (!m_editForm->Execute())
         return false;
     StoreForm(*m_editForm, true);

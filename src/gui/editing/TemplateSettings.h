@@ -14,8 +14,9 @@ public:
     // editor. False when the name is empty or taken, or the editor was cancelled: then nothing
     // is left behind.
     bool CreateTemplate(const QString& name);
-    // Edits the template in the editor; true when confirmed. A new name moves its index entry.
-    bool EditTemplate(const QString& name);
+    // Edits the template in the editor; true when confirmed. A new name moves its index entry. A
+    // template just made opens on its first page of settings, an existing one on its name.
+    bool EditTemplate(const QString& name, bool made = false);
 
     TfrmTemplateEdit& EditForm() { return *m_editForm; }
 

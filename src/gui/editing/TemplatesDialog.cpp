@@ -19,6 +19,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QLabel>
 #include <QMenu>
 #include <QScreen>
 #include <QToolBar>
@@ -82,7 +83,16 @@ TfrmTemplates::TfrmTemplates(const TStore& store, std::function<void(const QStri
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    lblNoTemplates = new QLabel(QStringLiteral("No templates yet. Add \u25B8 Base on Default Configuration makes "
+                                               "one from the settings new games start with; edit its settings, and "
+                                               "new games can start from it."),
+                                this);
+    lblNoTemplates->setObjectName(QStringLiteral("lblNoTemplates"));
+    lblNoTemplates->setWordWrap(true);
+    lblNoTemplates->setMargin(12);
+    lblNoTemplates->hide();
     layout->addWidget(tbTemplates);
+    layout->addWidget(lblNoTemplates);
     layout->addWidget(lvTemp, 1);
     resize(kDesignedSize);
 
@@ -159,6 +169,7 @@ void TfrmTemplates::RefreshList(const QString& selectName) {
     }
     if (QTreeWidgetItem* current = lvTemp->currentItem())
         lvTemp->scrollToItem(current);
+    lblNoTemplates->setVisible(lvTemp->topLevelItemCount() == 0);
     updateActions();
 }
 

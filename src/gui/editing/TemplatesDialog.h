@@ -6,6 +6,7 @@
 #include <functional>
 
 class QAction;
+class QLabel;
 class QMenu;
 class QToolBar;
 class QToolButton;
@@ -26,6 +27,7 @@ public:
     void RefreshList(const QString& selectName = QString());
 
     QTreeWidget* lvTemp;
+    QLabel* lblNoTemplates; // shown instead of an empty list: how to make a template
     QToolBar* tbTemplates;
     QToolButton* btSelect;
     QToolButton* btAdd;
