@@ -311,6 +311,26 @@ TEST_F(GameList, WithoutASelectionTheKeysSaySoAndNoRowIsCurrent) {
     }
 }
 
+// The list and the tree show which of them has the keys: the focused one's frame takes the colour
+// of the selection, the other's does not.
+TEST_F(GameList, TheFocusedViewShowsIt) {
+    AddSample();
+    TfrmMain& window = StartLibrary();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QWidget* list = window.GameList()->DetailsView();
+    QWidget* tree = window.FilterTreeWidget();
+    const auto frameColour = [](QWidget* view) { return view->grab().toImage().pixelColor(0, view->height() / 2); };
+    const QColor highlight = list->palette().color(QPalette::Active, QPalette::Highlight);
+    for (QWidget* focused : {list, tree}) {
+        focused->setFocus();
+        QWidget* other = focused == list ? tree : list;
+        ASSERT_TRUE(focused->hasFocus());
+        EXPECT_EQ(frameColour(focused), highlight) << focused->metaObject()->className();
+        EXPECT_NE(frameColour(other), highlight) << other->metaObject()->className();
+    }
+}
+
 TEST_F(GameList, DoubleClickRunsTheGameAndViewStylesKeepTheRows) {
     AddSample();
     TfrmMain& window = StartLibrary();

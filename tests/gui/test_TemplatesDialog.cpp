@@ -10,11 +10,11 @@
 #include <QAction>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
-#include <QLabel>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -222,9 +222,10 @@ TEST_F(TemplatesDialog, WithoutTemplatesItSaysHowToMakeOne) {
     TfrmTemplates& dialog = Open();
     EXPECT_EQ(dialog.lvTemp->topLevelItemCount(), 0);
     EXPECT_TRUE(dialog.lblNoTemplates->isVisible());
-    EXPECT_EQ(dialog.lblNoTemplates->text(),
-              QString::fromUtf8("No templates yet. Add \u25B8 Base on Default Configuration makes one from the settings "
-                                "new games start with; edit its settings, and new games can start from it."));
+    EXPECT_EQ(
+        dialog.lblNoTemplates->text(),
+        QString::fromUtf8("No templates yet. Add \u25B8 Base on Default Configuration makes one from the settings "
+                          "new games start with; edit its settings, and new games can start from it."));
     EXPECT_EQ(dialog.btAdd->text() + " \u25B8 " + dialog.aBaseOnDefault->text(),
               QString::fromUtf8("Add \u25B8 Base on Default Configuration"))
         << "the way it names is the dialog's own";

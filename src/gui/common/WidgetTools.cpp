@@ -59,6 +59,13 @@ void KeepSelectionVisible(QWidget* view) {
     view->setPalette(palette);
 }
 
+void ShowFocus(QWidget* view) {
+    // By its own class, so the rule stays off the view's parts (a tree's header is a view too).
+    view->setStyleSheet(QStringLiteral("%1 { border: 1px solid palette(mid); padding: 1px; }"
+                                       "%1:focus { border: 2px solid palette(highlight); padding: 0px; }")
+                            .arg(QLatin1String(view->metaObject()->className())));
+}
+
 QList<QKeySequence> KeysOf(const char* text) {
     const QString keys = QString::fromLatin1(text);
     if (keys.isEmpty())

@@ -26,6 +26,9 @@ void DecodeHints(QWidget* form);
 
 // The selection of a list or tree stays as plain to see when another control has the focus.
 void KeepSelectionVisible(QWidget* view);
+// A list or tree that has the keyboard's focus says so: its frame takes the selection's
+// colour, as the keys go to it.
+void ShowFocus(QWidget* view);
 
 // Suspends a widget's painting while many changes are made; painting comes back however the scope
 // ends, an error included.

@@ -33,6 +33,7 @@ QString nodeName(const QTreeWidgetItem* item) { return item ? item->data(0, kNam
 TFilterTreeWidget::TFilterTreeWidget(QWidget* parent) : QTreeWidget(parent) {
     setObjectName(QStringLiteral("tvFilter"));
     KeepSelectionVisible(this);
+    ShowFocus(this);
     setHeaderHidden(true);
     setIndentation(19);
     setRootIsDecorated(true);

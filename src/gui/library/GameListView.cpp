@@ -34,8 +34,10 @@ TGameListView::TGameListView(QWidget* parent)
     listFont.setPointSize(8);
 
     m_details->setModel(m_model);
-    KeepSelectionVisible(m_details);
-    KeepSelectionVisible(m_icons);
+    for (QWidget* view : {static_cast<QWidget*>(m_details), static_cast<QWidget*>(m_icons)}) {
+        KeepSelectionVisible(view);
+        ShowFocus(view);
+    }
     m_details->setRootIsDecorated(false);
     m_details->setUniformRowHeights(true);
     m_details->setSelectionMode(QAbstractItemView::ExtendedSelection);

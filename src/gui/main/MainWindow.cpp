@@ -129,6 +129,7 @@ void TfrmMain::buildLayout() {
     m_values = new QTreeWidget(m_mainPanel);
     m_values->setObjectName(QStringLiteral("lvFilters"));
     KeepSelectionVisible(m_values);
+    ShowFocus(m_values);
     m_values->setRootIsDecorated(false);
     m_values->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_values->setSelectionBehavior(QAbstractItemView::SelectRows);
