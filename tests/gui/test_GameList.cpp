@@ -218,7 +218,7 @@ TEST_F(GameList, KeysReachTheCommandsOfTheFocusedList) {
     SendKey(details, Qt::Key_F2);
     EXPECT_EQ(ui.Asked()[0].title, "Rename Profile") << "F2 in the list renames";
     SendKey(details, Qt::Key_Delete);
-    EXPECT_EQ(ui.Last().text, "Remove Profile(s)\n\nDoom");
+    EXPECT_TRUE(ui.Last().text.startsWith("Remove Profile(s)\n\nDoom\n\n")) << ui.Last().text.toStdString();
     SendKey(details, Qt::Key_M, Qt::ControlModifier);
     EXPECT_TRUE(window.GameList()->Model()->Row(window.GameList()->Model()->RowOf("Doom")).Data.Favorite);
 
