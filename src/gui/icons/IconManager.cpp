@@ -138,8 +138,8 @@ void TfrmIcons::setViewStyle(bool list) {
 }
 
 void TfrmIcons::btBrowseClick() {
-    const QString picked =
-        AskOpenFileName(QStringLiteral("Icons"), QStringLiteral("Icon files|*.ico"), QString(), QString());
+    const QString picked = AskFileOfKind(m_store, QStringLiteral("Icons"), QStringLiteral("Icons"),
+                                         QStringLiteral("Icon files|*.ico"), QString());
     if (picked.isEmpty())
         return;
     if (!QFileInfo(picked).isFile())
