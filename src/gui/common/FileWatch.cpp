@@ -36,11 +36,11 @@ void TFileWatch::rewatch() {
     QString wanted;
     if (!m_path.isEmpty())
         wanted = target.exists() ? m_path : target.absoluteDir().exists() ? target.absolutePath() : QString();
-    const QStringList watched = Watched();
-    if (watched == QStringList{wanted})
+    const QStringList now = watched();
+    if (now == QStringList{wanted})
         return; // still watched: the system drops a watch only when its file goes
-    if (!watched.isEmpty())
-        m_watcher.removePaths(watched);
+    if (!now.isEmpty())
+        m_watcher.removePaths(now);
     if (!wanted.isEmpty())
         m_watcher.addPath(wanted);
 }

@@ -16,14 +16,13 @@ public:
 
     // Watches `path` from now on, instead of what was watched before; an empty path watches nothing.
     void Watch(const QString& path);
-    const QString& Path() const { return m_path; }
-    // What the system is asked to watch now: the path, or the folder it is to appear in.
-    QStringList Watched() const { return m_watcher.files() + m_watcher.directories(); }
 
 signals:
     void changed();
 
 private:
+    // What the system is asked to watch now: the path, or the folder it is to appear in.
+    QStringList watched() const { return m_watcher.files() + m_watcher.directories(); }
     void rewatch();
 
     QFileSystemWatcher m_watcher;
