@@ -200,10 +200,8 @@ void TfrmMain::connectLists() {
     // A list left without a selection (also by a refill, or a game renamed out of the search) shows
     // no game's screenshots.
     connect(m_games, &TGameListView::selectionChanged, this, [this] {
-        if (m_games->SelectedRows().isEmpty()) {
-            m_captureWatch->Watch(QString());
-            m_preview->ClearThumbnails();
-        }
+        if (m_games->SelectedRows().isEmpty())
+            lvGamesSelectItem();
     });
     // A row that loses its selection empties the strip; one that gains it loads the strip.
     ConnectGuarded(m_games->Selection(), &QItemSelectionModel::selectionChanged, this,
