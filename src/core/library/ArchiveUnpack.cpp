@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <memory>
 
 #include <fcntl.h>
@@ -92,8 +91,6 @@ QString entryName(archive_entry* entry) {
     const char* raw = archive_entry_pathname(entry);
     return raw ? QString::fromUtf8(raw) : QString();
 }
-
-QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 // What libarchive says went wrong, or, when it says nothing (a cut 7z), what it looks like.
 QString readProblem(archive* reader) {
@@ -211,10 +208,10 @@ TUnpacked UnpackArchive(const QString& archive, const QString& gamesFolder, cons
         if (out < 0)
             refuse(archive, errno == EEXIST
                                 ? QStringLiteral("\"%1\" is there twice.").arg(name)
-                                : QStringLiteral("\"%1\" cannot be written: %2").arg(name, systemReason(errno)));
+                                : QStringLiteral("\"%1\" cannot be written: %2").arg(name, SystemErrorText(errno)));
         const auto writeFailed = [&](int error) {
             ::close(out);
-            refuse(archive, QStringLiteral("\"%1\" cannot be written: %2").arg(name, systemReason(error)));
+            refuse(archive, QStringLiteral("\"%1\" cannot be written: %2").arg(name, SystemErrorText(error)));
         };
         char buffer[64 * 1024];
         la_ssize_t read = 0;

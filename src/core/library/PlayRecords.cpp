@@ -9,7 +9,6 @@
 #include <QLocale>
 #include <QThread>
 
-#include <cstring>
 #include <optional>
 
 #include <fcntl.h>
@@ -34,8 +33,6 @@ constexpr qint64 kMostStillMs = 30000;
 [[noreturn]] void cannotWrite(const QString& file, const QString& why) {
     throw EFileError(QStringLiteral("Cannot write file \"%1\". %2").arg(file, why));
 }
-
-QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 // "2026-11-02T20:15:00Z", the form this file is written in, read digit by digit: a library's
 // thousands of records are read at every fill. Any other form is left to Qt's reader.
@@ -117,7 +114,8 @@ public:
         m_fd = ::open(QFile::encodeName(lockFile).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK,
                       0644);
         if (m_fd < 0)
-            cannotWrite(file, QStringLiteral("Its lock \"%1\" cannot be made: %2").arg(lockFile, systemReason(errno)));
+            cannotWrite(file,
+                        QStringLiteral("Its lock \"%1\" cannot be made: %2").arg(lockFile, SystemErrorText(errno)));
         struct stat info {};
         if (::fstat(m_fd, &info) != 0 || !S_ISREG(info.st_mode)) {
             ::close(m_fd);
@@ -130,8 +128,8 @@ public:
             if (errno != EWOULDBLOCK && errno != EINTR) {
                 const int error = errno;
                 ::close(m_fd);
-                cannotWrite(file,
-                            QStringLiteral("Its lock \"%1\" cannot be taken: %2").arg(lockFile, systemReason(error)));
+                cannotWrite(
+                    file, QStringLiteral("Its lock \"%1\" cannot be taken: %2").arg(lockFile, SystemErrorText(error)));
             }
             if (const std::optional<TFileStamp> now = FileStampOf(file); !(now == seen)) {
                 seen = now; // another play was written: the queue moves

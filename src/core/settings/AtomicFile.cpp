@@ -17,10 +17,8 @@
 
 namespace {
 
-QString systemErrorText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
-
 [[noreturn]] void throwFileError(const char* what, const QString& path, int error) {
-    throw EFileError(QStringLiteral("%1 \"%2\". %3").arg(QLatin1String(what), path, systemErrorText(error)));
+    throw EFileError(QStringLiteral("%1 \"%2\". %3").arg(QLatin1String(what), path, SystemErrorText(error)));
 }
 
 // Past a file-size limit (ulimit -f) the kernel would kill the process with SIGXFSZ; ignored,

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+
+#include <cstring>
 #include <stdexcept>
 
 // Errors that end the current user action. The application's event loop catches them and shows
@@ -25,3 +27,6 @@ class EFileError : public EVortanError {
 public:
     using EVortanError::EVortanError;
 };
+
+// The system's own words for an error number ("No space left on device").
+inline QString SystemErrorText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }

@@ -1,5 +1,6 @@
 #include "core/settings/Store.h"
 
+#include "core/settings/Errors.h"
 #include "core/settings/FileTools.h"
 #include "core/settings/TextTools.h"
 
@@ -55,8 +56,7 @@ bool InStore(const TStore& store, const QString& path) {
 
 QString StoreWriteProblem(const TStore& store) {
     const auto refused = [](const QString& path) {
-        return ::access(QFile::encodeName(path).constData(), W_OK) != 0 ? QString::fromLocal8Bit(std::strerror(errno))
-                                                                        : QString();
+        return ::access(QFile::encodeName(path).constData(), W_OK) != 0 ? SystemErrorText(errno) : QString();
     };
     if (const QString why = refused(store.ProgramDir); !why.isEmpty())
         return QStringLiteral("the folder cannot be written: %1").arg(why);

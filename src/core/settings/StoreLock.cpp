@@ -8,7 +8,6 @@
 #include <QHash>
 
 #include <cerrno>
-#include <cstring>
 #include <mutex>
 
 #include <fcntl.h>
@@ -35,8 +34,6 @@ QHash<QString, THeld>& held() {
     return stores;
 }
 
-QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
-
 // The store folder's identity; empty when it cannot be looked at (then nothing can be written there).
 QString identityOf(const QString& folder) {
     struct stat info {};
@@ -57,7 +54,7 @@ int openLockFile(const QString& folder) {
     if (fd < 0) {
         if (errno == ENOENT || errno == EROFS || errno == EACCES || errno == EPERM)
             return -1;
-        throw EFileError(QStringLiteral("Cannot lock your library with \"%1\": %2").arg(path, systemReason(errno)));
+        throw EFileError(QStringLiteral("Cannot lock your library with \"%1\": %2").arg(path, SystemErrorText(errno)));
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -89,7 +86,7 @@ TStoreLock::TStoreLock(const QString& storeFolder) : m_key(identityOf(storeFolde
             const int error = errno;
             ::close(fd);
             throw EFileError(QStringLiteral("Cannot lock your library in \"%1\": %2")
-                                 .arg(QDir::toNativeSeparators(storeFolder), systemReason(error)));
+                                 .arg(QDir::toNativeSeparators(storeFolder), SystemErrorText(error)));
         }
     }
     held().insert(m_key, {fd, 1});
