@@ -178,3 +178,43 @@ TEST(ReadGameList, KnownValuesHoldOnlyForAnUnchangedFileOldEnoughWhenRead) {
 }
 
 } // namespace
+
+namespace {
+
+// A records file tells a list news only when a listed game's play changed, or, for "Recently
+// Played", when a game played lately is not listed: the window fills again only then.
+TEST(PlaysChanged, OnlyWhatTheListShowsIsNews) {
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    TGameRecord doom;
+    doom.Data.ProfFile = "/store/Confs/Doom.prof";
+    doom.Data.Play = {2, now.addDays(-1), 600};
+    const std::vector<TGameRecord> rows{doom};
+    const TPlayRecord keenLately{1, now.addDays(-2), 60};
+    const TPlayRecord keenLongAgo{1, now.addDays(-40), 60};
+    const struct {
+        const char* name;
+        TFilterKind kind;
+        QHash<QString, TPlayRecord> records;
+        bool news;
+    } cases[] = {
+        {"the same plays", fkAll, {{doom.Data.ProfFile, doom.Data.Play}}, false},
+        {"a listed game played again", fkAll, {{doom.Data.ProfFile, {3, now, 700}}}, true},
+        {"a listed game's record gone", fkAll, {}, true},
+        {"another game played",
+         fkAll,
+         {{doom.Data.ProfFile, doom.Data.Play}, {"/store/Confs/Keen.prof", keenLately}},
+         false},
+        {"another game played lately, Recently Played",
+         fkRecentlyPlayed,
+         {{doom.Data.ProfFile, doom.Data.Play}, {"/store/Confs/Keen.prof", keenLately}},
+         true},
+        {"another game played long ago, Recently Played",
+         fkRecentlyPlayed,
+         {{doom.Data.ProfFile, doom.Data.Play}, {"/store/Confs/Keen.prof", keenLongAgo}},
+         false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PlaysChanged(rows, c.kind, c.records), c.news) << c.name;
+}
+
+} // namespace

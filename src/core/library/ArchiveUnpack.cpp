@@ -127,14 +127,13 @@ void liftSingleFolder(const QString& folder) {
     if (entries.size() != 1 || !entries.first().isDir() || entries.first().isSymLink())
         return;
     const QString aside = freeFolder(QFileInfo(folder).absolutePath(), QFileInfo(folder).fileName() + ".unpacking");
-    if (!QDir().rename(entries.first().absoluteFilePath(), aside))
+    const QString inner = entries.first().absoluteFilePath();
+    if (!QDir().rename(inner, aside))
         return;
-    if (!QDir().rmdir(folder)) {
-        QDir().rename(aside, entries.first().absoluteFilePath()); // back where it was
+    if (QDir().rmdir(folder) && QDir().rename(aside, folder))
         return;
-    }
-    if (!QDir().rename(aside, folder) && QDir().mkdir(folder))
-        QDir().rename(aside, entries.first().absoluteFilePath());
+    QDir().mkdir(folder);        // again, when it went
+    QDir().rename(aside, inner); // back where it was
 }
 
 } // namespace

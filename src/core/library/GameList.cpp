@@ -423,10 +423,14 @@ bool PlaysChanged(const std::vector<TGameRecord>& rows, TFilterKind kind, const 
     }
     if (kind != fkRecentlyPlayed)
         return false;
+    // A game the filter would let through now that the list lacks.
     const QDateTime recentSince = QDateTime::currentDateTimeUtc().addDays(-kRecentlyPlayedDays);
-    for (auto it = records.cbegin(); it != records.cend(); ++it)
-        if (it->Last >= recentSince && !shown.contains(it.key()))
+    TItemData played;
+    for (auto it = records.cbegin(); it != records.cend(); ++it) {
+        played.Play = *it;
+        if (passes(played, kind, QString(), recentSince) && !shown.contains(it.key()))
             return true;
+    }
     return false;
 }
 

@@ -120,9 +120,8 @@ void disposeAwayFromWindow(const TStore& store, const QStringList& files, std::v
     QStringList profileFiles;
     for (const TGameRow& row : *taken)
         profileFiles << row.Data.ProfFile;
-    const QString recordsFile = store.PlayRecordsFile;
     const QDateTime removed = QDateTime::currentDateTimeUtc();
-    QThreadPool::globalInstance()->start([store, files, taken, profileFiles, recordsFile, removed] {
+    QThreadPool::globalInstance()->start([store, files, taken, profileFiles, removed] {
         // A capture folder the game never filled goes with it: only an empty one, only in the store.
         const QSet<QString> deleting(files.begin(), files.end());
         QStringList captures;
@@ -139,7 +138,7 @@ void disposeAwayFromWindow(const TStore& store, const QStringList& files, std::v
         try {
             // Also without a records file yet: a play of theirs still under way must not count for
             // a game made later with the same file name.
-            ForgetPlays(recordsFile, profileFiles, removed);
+            ForgetPlays(store.PlayRecordsFile, profileFiles, removed);
         } catch (const EFileError&) {
             // the next play written drops the records of profile files that are gone
         }
