@@ -12,6 +12,7 @@
 #include "core/settings/Store.h"
 #include "gui/common/Interaction.h"
 #include "gui/library/FilterTree.h"
+#include "core/library/SharedThumbnails.h"
 #include "gui/library/GameListView.h"
 #include "gui/library/ProfileCommands.h"
 #include "gui/main/MainWindow.h"
@@ -152,7 +153,7 @@ struct TPlayedBenchStore : TBenchStore {
 
 template <typename TFixture> void fillAllOf(benchmark::State& state) {
     const TFixture& s = MadeOnce<TFixture>(static_cast<int>(state.range(0)));
-    TGameListView view;
+    TGameListView view(s.store, ThumbnailsFolder());
     FillGameList(&view, s.store, fkAll, QString()); // the list as it was before the click
     for (auto _ : state)
         FillGameList(&view, s.store, fkAll, QString());
@@ -170,10 +171,10 @@ BENCHMARK(FillAll)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisec
 // cache file. A new list each time, as at a start: the first fill has no rows before it to free.
 void FillAllAfresh(benchmark::State& state) {
     const TBenchStore& s = MadeOnce<TBenchStore>(static_cast<int>(state.range(0)));
-    auto view = std::make_unique<TGameListView>();
+    auto view = std::make_unique<TGameListView>(s.store, ThumbnailsFolder());
     for (auto _ : state) {
         state.PauseTiming();
-        view = std::make_unique<TGameListView>(); // the old one waits for its list cache file's write
+        view = std::make_unique<TGameListView>(s.store, ThumbnailsFolder()); // the old one waits for its list cache file's write
         QFile::remove(s.store.ListCacheFile);
         state.ResumeTiming();
         FillGameList(view.get(), s.store, fkAll, QString());
@@ -242,7 +243,7 @@ BENCHMARK(FillAllPlayed)->Arg(10000)->Unit(benchmark::kMillisecond);
 void FillAllPlayedAgainstNonePlayed(benchmark::State& state) {
     const TPlayedBenchStore& played = MadeOnce<TPlayedBenchStore>(static_cast<int>(state.range(0)));
     const TBenchStore& none = MadeOnce<TBenchStore>(static_cast<int>(state.range(0)));
-    TGameListView playedView, noneView;
+    TGameListView playedView(played.store, ThumbnailsFolder()), noneView(none.store, ThumbnailsFolder());
     FillGameList(&playedView, played.store, fkAll, QString()); // the lists as they were before the click
     FillGameList(&noneView, none.store, fkAll, QString());
     const auto timedFill = [](TGameListView& view, const TStore& store) {
@@ -257,7 +258,7 @@ BENCHMARK(FillAllPlayedAgainstNonePlayed)->Arg(10000)->UseManualTime()->Unit(ben
 
 void FillGenre(benchmark::State& state) {
     const TBenchStore& s = MadeOnce<TBenchStore>(static_cast<int>(state.range(0)));
-    TGameListView view;
+    TGameListView view(s.store, ThumbnailsFolder());
     for (auto _ : state)
         FillGameList(&view, s.store, fkGenre, QStringLiteral("Strategy"));
     state.counters["rows"] = view.Model()->rowCount();
@@ -268,7 +269,7 @@ BENCHMARK(FillGenre)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 // found and the view told, with the events that follow handled (the time the window is held).
 void searchKeystrokes(benchmark::State& state, const std::vector<QString>& searches) {
     const TBenchStore& s = MadeOnce<TBenchStore>(static_cast<int>(state.range(0)));
-    TGameListView view;
+    TGameListView view(s.store, ThumbnailsFolder());
     view.resize(800, 600);
     view.show();
     FillGameList(&view, s.store, fkAll, QString());
@@ -355,7 +356,7 @@ void FillAllAfreshAgainstTheRead(benchmark::State& state) {
     const TClock::duration reads = pairedRounds(
         state,
         [&s] {
-            auto view = std::make_unique<TGameListView>();
+            auto view = std::make_unique<TGameListView>(s.store, ThumbnailsFolder());
             QFile::remove(s.store.ListCacheFile);
             const TClock::time_point begin = TClock::now();
             FillGameList(view.get(), s.store, fkAll, QString());
@@ -403,7 +404,7 @@ void RemoveThousandOfTenThousand(benchmark::State& state) {
     ReadWholeFile(s.store.ProfilesIndexFile, index);
     TAnswerOk ok;
     SetInteraction(&ok);
-    TGameListView view;
+    TGameListView view(s.store, ThumbnailsFolder());
     TProfileCommands commands(
         s.store, &view, [] {}, nullptr);
     QHash<QString, QByteArray> original; // the removed profiles' files, put back for the next run
@@ -441,7 +442,7 @@ void DropThousandOnFavorites(benchmark::State& state) {
     const TBenchStore& s = MadeOnce<TBenchStore>(10000);
     QByteArray index;
     ReadWholeFile(s.store.ProfilesIndexFile, index);
-    TGameListView view;
+    TGameListView view(s.store, ThumbnailsFolder());
     int refills = 0;
     TProfileCommands commands(
         s.store, &view, [&refills] { ++refills; }, nullptr);

@@ -2,6 +2,7 @@
 
 #include "core/settings/AppInfo.h"
 #include "gui/common/ErrorBox.h"
+#include "gui/common/Icons.h"
 
 TVortanApplication::TVortanApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setOrganizationName(QStringLiteral("Vortan"));
@@ -10,6 +11,7 @@ TVortanApplication::TVortanApplication(int& argc, char** argv) : QApplication(ar
     setApplicationVersion(VersionNumber());
     // Wayland shells find the window's icon and launcher through this name (data/*.desktop).
     setDesktopFileName(QStringLiteral("org.vortan.Vortan"));
+    Icons::UseDesktopIconTheme();
 }
 
 bool TVortanApplication::notify(QObject* receiver, QEvent* event) {

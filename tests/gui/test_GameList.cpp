@@ -335,7 +335,7 @@ TEST_F(GameList, DoubleClickRunsTheGameAndViewStylesKeepTheRows) {
     AddSample();
     TfrmMain& window = StartLibrary();
     Trigger("aViewStyleIcons");
-    EXPECT_EQ(window.GameList()->IconView()->iconSize(), QSize(32, 32));
+    EXPECT_EQ(window.GameList()->ShownView(), window.GameList()->IconView());
     EXPECT_EQ(Captions().size(), 5);
     Select({"Prince"});
     emit window.GameList()->IconView()->doubleClicked(window.GameList()->Model()->index(3, 0));

@@ -28,6 +28,7 @@ const QString kMainTop = QStringLiteral("MainTop");
 const QString kMainWidth = QStringLiteral("MainWidth");
 const QString kMainHeight = QStringLiteral("MainHeight");
 const QString kTreeWidth = QStringLiteral("TreeWidth");
+const QString kTileSize = QStringLiteral("TileSize");
 const QString kDefaultTemplate = QStringLiteral("DefaultTemplate");
 const QString kDefaultTemplateName = QStringLiteral("DefaultTemplateName");
 const QString kTempLeft = QStringLiteral("tempLeft");
@@ -202,6 +203,13 @@ int TProgramSettings::ColumnWidth(const QString& key) const {
     return m_ini.ReadInteger(ProgramSets, key, defaultWidth);
 }
 void TProgramSettings::SetColumnWidth(const QString& key, int width) { m_ini.PutInteger(ProgramSets, key, width); }
+
+int TProgramSettings::TileSize() const {
+    return qBound(kTileSizes.Least, m_ini.ReadInteger(ProgramSets, kTileSize, kTileSizes.Default), kTileSizes.Most);
+}
+void TProgramSettings::SetTileSize(int size) {
+    m_ini.PutInteger(ProgramSets, kTileSize, qBound(kTileSizes.Least, size, kTileSizes.Most));
+}
 
 int TProgramSettings::TreeWidth() const { return m_ini.ReadInteger(ProgramSets, kTreeWidth, 170); }
 void TProgramSettings::SetTreeWidth(int width) { m_ini.PutInteger(ProgramSets, kTreeWidth, width); }

@@ -15,6 +15,14 @@ class TUseIni;
 // the default DOSBox configuration.
 inline const QString ProgramSets = QStringLiteral("ProgramSets");
 
+// The sizes of a cover in the grid of games, in pixels, and a step of the keys and the wheel.
+inline constexpr struct {
+    int Least = 64;
+    int Default = 160;
+    int Most = 320;
+    int Step = 16;
+} kTileSizes;
+
 // The program's own settings: every key of [ProgramSets] with its default. Reads see the file as
 // it was loaded; the setters change it in memory and Save() writes it.
 class TProgramSettings {
@@ -118,6 +126,9 @@ public:
     void SetColumnWidth(const QString& key, int width);
     int TreeWidth() const;
     void SetTreeWidth(int width);
+    // The size of a cover in the grid of games, in pixels, within kTileSizes.
+    int TileSize() const;
+    void SetTileSize(int size);
 
 private:
     std::unique_ptr<TUseIni> m_owned;

@@ -2,6 +2,7 @@
 
 #include "gui/common/IconXP.h"
 
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -71,7 +72,66 @@ QPixmap Icons::ProfilePicture(const QString& iconFile) {
     return iconFile.isEmpty() ? Application().pixmap(32, 32) : PixmapFromIconFile(iconFile);
 }
 
+QIcon Icons::FromTheme(const char* names) {
+    for (const QString& name : QString::fromLatin1(names).split(QLatin1Char('|'), Qt::SkipEmptyParts))
+        if (QIcon::hasThemeIcon(name))
+            return QIcon::fromTheme(name);
+    return QIcon();
+}
+
+void Icons::UseDesktopIconTheme() {
+    // GNOME's theme: on Debian every desktop has it, and it holds every name the program uses.
+    const QString installed = QStringLiteral("Adwaita");
+    const QString desktop = QIcon::themeName();
+    if (desktop.isEmpty() || desktop == QLatin1String("hicolor"))
+        QIcon::setThemeName(installed);
+    QIcon::setFallbackThemeName(installed);
+}
+
 QIcon Icons::Favorite() {
     static const QIcon icon = drawn(paintFavorite);
     return icon;
+}
+
+QColor Icons::GameTileColor(const QString& name) {
+    const uint hash = qHash(name.toLower(), 0x5f3759dfU);
+    return QColor::fromHsl(static_cast<int>(hash % 360U), 120 + static_cast<int>((hash >> 9) % 60U),
+                           78 + static_cast<int>((hash >> 17) % 24U));
+}
+
+QString Icons::GameInitials(const QString& name) {
+    QString initials;
+    bool wordStart = true;
+    for (const QChar c : name) {
+        if (!c.isLetterOrNumber()) {
+            wordStart = true;
+            continue;
+        }
+        if (wordStart)
+            initials += c.toUpper();
+        wordStart = false;
+        if (initials.size() == 2)
+            break;
+    }
+    return initials.isEmpty() ? QStringLiteral("?") : initials;
+}
+
+void Icons::PaintGameTile(QPainter& painter, const QRectF& tile, const QString& name) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    const QColor colour = GameTileColor(name);
+    QLinearGradient shade(tile.topLeft(), tile.bottomRight());
+    shade.setColorAt(0, colour.lighter(115));
+    shade.setColorAt(1, colour.darker(115));
+    painter.setBrush(shade);
+    const qreal radius = tile.width() * 0.06;
+    painter.drawRoundedRect(tile, radius, radius);
+    QFont font = painter.font();
+    font.setBold(true);
+    font.setPixelSize(qMax(6, static_cast<int>(tile.height() * 0.34)));
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(tile, Qt::AlignCenter, GameInitials(name));
+    painter.restore();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QColor>
 #include <QIcon>
+
+class QPainter;
 
 // The program's own pictures, drawn rather than shipped as image files.
 namespace Icons {
@@ -11,4 +14,15 @@ QPixmap ApplicationPicture(int size);
 // when the file cannot be read as a picture.
 QPixmap ProfilePicture(const QString& iconFile);
 QIcon Favorite();
+// The icon of the desktop's icon theme by the first of the freedesktop names ("a|b") it has; null
+// when it has none of them.
+QIcon FromTheme(const char* names);
+// Makes the desktop's icon theme the program's, with an installed theme behind it for the names the
+// desktop's lacks, or in its place when the desktop names none.
+void UseDesktopIconTheme();
+// The tile of a game that has no picture: its initials on a colour of its own, derived from its name
+// so it stays the same, dark enough for white letters on light and dark desktops alike.
+QColor GameTileColor(const QString& name);
+QString GameInitials(const QString& name);
+void PaintGameTile(QPainter& painter, const QRectF& tile, const QString& name);
 } // namespace Icons

@@ -1,34 +1,29 @@
 #include "gui/library/GameListView.h"
 
+#include "core/settings/ProgramSettings.h"
 #include "gui/common/WidgetTools.h"
+#include "gui/library/CoverDelegate.h"
+#include "gui/library/CoverLoader.h"
 
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QFont>
 #include <QHeaderView>
+#include <QImageReader>
 #include <QItemSelectionModel>
 #include <QListView>
 #include <QMimeData>
-#include <QStyledItemDelegate>
+#include <QScrollBar>
+#include <QShortcut>
 #include <QTreeView>
 #include <QUrl>
 
 #include <algorithm>
 
-namespace {
-
-// Every cell of the icon view has room for a 32-pixel icon and two lines of caption; one size for
-// all keeps a long list quick to lay out.
-class TIconCellDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return QSize(104, 76); }
-};
-
-} // namespace
-
-TGameListView::TGameListView(QWidget* parent)
+TGameListView::TGameListView(const TStore& store, const QString& thumbnailsFolder, QWidget* parent)
     : QStackedWidget(parent), m_model(new TGameListModel(this)), m_details(new QTreeView(this)),
-      m_icons(new QListView(this)) {
+      m_icons(new QListView(this)), m_covers(new TCoverLoader(store, thumbnailsFolder, this)),
+      m_coverTiles(new TCoverDelegate(m_covers, m_icons)) {
     setObjectName(QStringLiteral("lvGames"));
     QFont listFont(QStringLiteral("MS Sans Serif"));
     listFont.setPointSize(8);
@@ -61,9 +56,18 @@ TGameListView::TGameListView(QWidget* parent)
     m_icons->setResizeMode(QListView::Adjust);
     m_icons->setMovement(QListView::Static);
     m_icons->setUniformItemSizes(true);
-    m_icons->setWordWrap(true);
-    m_icons->setItemDelegate(new TIconCellDelegate(m_icons));
+    m_icons->setItemDelegate(m_coverTiles);
     m_icons->setSpacing(4);
+    m_icons->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    connect(m_covers, &TCoverLoader::coverReady, m_icons->viewport(), qOverload<>(&QWidget::update));
+    connect(m_icons->verticalScrollBar(), &QScrollBar::valueChanged, this, &TGameListView::prefetchCovers);
+    // Bigger and smaller covers, as in the desktop's image viewers.
+    const auto zoomKeys = {std::pair{QKeySequence(QKeySequence::ZoomIn), 1}, std::pair{QKeySequence(QKeySequence::ZoomOut), -1},
+                           std::pair{QKeySequence(Qt::CTRL | Qt::Key_Equal), 1}};
+    for (const auto& [keys, steps] : zoomKeys) {
+        auto* zoom = new QShortcut(keys, m_icons, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+        connect(zoom, &QShortcut::activated, this, [this, steps = steps] { GrowTiles(steps); });
+    }
     m_icons->setSelectionMode(QAbstractItemView::ExtendedSelection);
     // The views share one selection of whole rows: an icon stands for its game's row, and the
     // commands count selected rows.
@@ -108,6 +112,14 @@ QStringList localPaths(const QMimeData* data) {
 
 bool TGameListView::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
+    case QEvent::Wheel: {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        if (watched != m_icons->viewport() || !(wheel->modifiers() & Qt::ControlModifier))
+            break;
+        if (const int delta = wheel->angleDelta().y(); delta != 0)
+            GrowTiles(delta > 0 ? 1 : -1);
+        return true;
+    }
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto* drag = static_cast<QDragMoveEvent*>(event);
@@ -124,7 +136,12 @@ bool TGameListView::eventFilter(QObject* watched, QEvent* event) {
             break;
         drop->setDropAction(Qt::CopyAction);
         drop->accept();
-        if (PathsDropped) // after the drop has ended, so the source is not held by the editor
+        // After the drop has ended, so the source is not held by what follows.
+        if (const int row = watched == m_icons->viewport() ? coverDropRow(drop->position().toPoint(), paths) : -1;
+            row >= 0 && CoverDropped)
+            QMetaObject::invokeMethod(
+                this, [this, row, picture = paths.first()] { CoverDropped(row, picture); }, Qt::QueuedConnection);
+        else if (PathsDropped)
             QMetaObject::invokeMethod(
                 this, [this, paths] { PathsDropped(paths); }, Qt::QueuedConnection);
         return true;
@@ -135,6 +152,41 @@ bool TGameListView::eventFilter(QObject* watched, QEvent* event) {
     return QStackedWidget::eventFilter(watched, event);
 }
 
+int TGameListView::coverDropRow(const QPoint& at, const QStringList& paths) const {
+    if (paths.size() != 1 || !QFileInfo(paths.first()).isFile() ||
+        !QImageReader::supportedImageFormats().contains(QFileInfo(paths.first()).suffix().toLower().toLatin1()))
+        return -1;
+    const QModelIndex index = m_icons->indexAt(at);
+    return index.isValid() ? index.row() : -1;
+}
+
+int TGameListView::TileSize() const { return m_coverTiles->TileSize(); }
+
+void TGameListView::SetTileSize(int size) {
+    size = qBound(kTileSizes.Least, size, kTileSizes.Most);
+    if (size == m_coverTiles->TileSize())
+        return;
+    m_coverTiles->SetTileSize(size);
+    m_icons->doItemsLayout();
+    m_icons->viewport()->update();
+    emit tileSizeChanged(size);
+}
+
+void TGameListView::GrowTiles(int steps) { SetTileSize(TileSize() + steps * kTileSizes.Step); }
+
+void TGameListView::prefetchCovers() {
+    const int count = m_model->rowCount();
+    const QModelIndex first = m_icons->indexAt(QPoint(m_icons->spacing() + 1, m_icons->spacing() + 1));
+    if (count == 0 || !first.isValid() || ViewStyle() != TViewStyle::Icons)
+        return;
+    const QSize cell = m_coverTiles->sizeHint(QStyleOptionViewItem(), first) + QSize(2, 2) * m_icons->spacing();
+    const int columns = qMax(1, m_icons->viewport()->width() / qMax(1, cell.width()));
+    const int page = columns * (m_icons->viewport()->height() / qMax(1, cell.height()) + 2);
+    const int pixels = qRound(TileSize() * m_icons->devicePixelRatioF());
+    for (int row = first.row() + page; row < qMin(count, first.row() + 2 * page); ++row)
+        m_covers->Prefetch(m_model->Row(row).Data.ProfFile, m_model->Row(row).IconFile, pixels);
+}
+
 QItemSelectionModel* TGameListView::Selection() const { return m_details->selectionModel(); }
 
 TGameListView::TViewStyle TGameListView::ViewStyle() const {
@@ -142,9 +194,7 @@ TGameListView::TViewStyle TGameListView::ViewStyle() const {
 }
 
 void TGameListView::SetViewStyle(TViewStyle style) {
-    const int size = style == TViewStyle::Icons ? 32 : 16;
     m_details->setIconSize(QSize(16, 16));
-    m_icons->setIconSize(QSize(size, size));
     setCurrentWidget(style == TViewStyle::Icons ? static_cast<QWidget*>(m_icons) : m_details);
 }
 
@@ -235,6 +285,7 @@ void FillGameList(TGameListView* view, const TStore& store, TFilterKind kind, co
         !selectName.isEmpty() || selected.isEmpty() ? selectName : view->Model()->Row(selected.first()).Caption;
 
     view->Model()->SetRows(ReadGameList(store, kind, value, &view->ReadCache()));
+    view->Covers()->Renew(); // a game's pictures may have changed since
     view->SelectOnly(remembered.isEmpty() ? -1 : view->Model()->RowOf(remembered));
     view->UseRoom();
 }

@@ -9,22 +9,30 @@
 #include <QStackedWidget>
 
 class QAbstractItemView;
+class TCoverDelegate;
+class TCoverLoader;
 class QItemSelectionModel;
 class QListView;
 class QTreeView;
 
-// `lvGames`: the details view and the icon view of one model, one of them shown at a time, sharing
-// one selection. Columns of width 0 are hidden.
+// `lvGames`: the details view and the grid of covers of one model, one of them shown at a time,
+// sharing one selection. Columns of width 0 are hidden.
 class TGameListView : public QStackedWidget, public TColumnCaptions {
     Q_OBJECT
 public:
     enum class TViewStyle { Details, Icons };
 
-    explicit TGameListView(QWidget* parent = nullptr);
+    // The covers come from the games of `store`, their thumbnails kept in `thumbnailsFolder`.
+    TGameListView(const TStore& store, const QString& thumbnailsFolder, QWidget* parent = nullptr);
 
     TGameListModel* Model() const { return m_model; }
     QTreeView* DetailsView() const { return m_details; }
     QListView* IconView() const { return m_icons; }
+    TCoverLoader* Covers() const { return m_covers; }
+    // The size of the covers in the grid (kTileSizes), and a step bigger or smaller.
+    int TileSize() const;
+    void SetTileSize(int size);
+    void GrowTiles(int steps);
     QItemSelectionModel* Selection() const;
     // What the fills of this list read, for the next fill.
     TListReadCache& ReadCache() { return m_readCache; }
@@ -55,11 +63,14 @@ public:
 
     // Called with the files and folders of this computer dropped onto the list.
     std::function<void(const QStringList&)> PathsDropped;
+    // Called with a picture dropped onto a game's tile in the grid: the game's cover.
+    std::function<void(int row, const QString& picture)> CoverDropped;
 
 signals:
     void selectionChanged();
     // The user clicked the header of the name or a play column: the games are to be ordered by it.
     void sortRequested(const TPlayColumn* column);
+    void tileSizeChanged(int size);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -69,10 +80,16 @@ protected:
 private:
     // Does `change` to the rows, then selects the game selected before when it is shown, else the first.
     void keepingSelection(const std::function<void()>& change);
+    // The tile of the grid a drop at `at` would land on, when it carries one picture; -1 otherwise.
+    int coverDropRow(const QPoint& at, const QStringList& paths) const;
+    // Asks for the covers of the page below the one shown, so they are there when it is scrolled to.
+    void prefetchCovers();
 
     TGameListModel* m_model;
     QTreeView* m_details;
     QListView* m_icons;
+    TCoverLoader* m_covers;
+    TCoverDelegate* m_coverTiles;
     TListReadCache m_readCache;
 };
 

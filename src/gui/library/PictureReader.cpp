@@ -24,7 +24,7 @@ TPictureReader::~TPictureReader() {
     m_pool.waitForDone();
 }
 
-QImage TPictureReader::Read(const QString& file, const QSize& size, bool keepAspect) {
+QImage TPictureReader::Read(const QString& file, const QSize& size, bool keepAspect, bool enlarge) {
     if (!QFileInfo(file).isFile())
         return {}; // a pipe or a device named like a picture is never opened
     QImageReader reader(file);
@@ -33,7 +33,10 @@ QImage TPictureReader::Read(const QString& file, const QSize& size, bool keepAsp
     if (!full.isValid() || qint64(full.width()) * full.height() > kMostPixels || size.isEmpty())
         return {};
     // Scaled once, from the file's own pixels to the size shown.
-    reader.setScaledSize(keepAspect ? full.scaled(size, Qt::KeepAspectRatio) : size);
+    QSize scaled = keepAspect ? full.scaled(size, Qt::KeepAspectRatio) : size;
+    if (!enlarge && scaled.width() > full.width())
+        scaled = full;
+    reader.setScaledSize(scaled);
     QImage picture;
     if (!reader.read(&picture) || picture.isNull())
         return {};

@@ -29,8 +29,9 @@ public:
     // Drops the pictures of the current round.
     void Cancel();
 
-    // The picture of one file, read on the calling thread.
-    static QImage Read(const QString& file, const QSize& size, bool keepAspect);
+    // The picture of one file, read on the calling thread; a smaller one is enlarged to the size
+    // only when `enlarge`.
+    static QImage Read(const QString& file, const QSize& size, bool keepAspect, bool enlarge = true);
 
 signals:
     // The files StartFolder found, before any of their pictures.

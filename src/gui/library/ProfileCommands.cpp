@@ -1,6 +1,7 @@
 #include "gui/library/ProfileCommands.h"
 
 #include "core/library/Categories.h"
+#include "core/library/Covers.h"
 #include "core/library/GameListExport.h"
 #include "core/library/PlayRecords.h"
 #include "core/profiles/CaptureFolder.h"
@@ -24,6 +25,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QImageReader>
 #include <QMenu>
 #include <QSet>
 #include <QThreadPool>
@@ -47,6 +49,14 @@ QString sectionNameOf(const QString& text) {
 }
 
 QString folderOf(const QString& path) { return path.left(path.lastIndexOf(QLatin1Char('/')) + 1); }
+
+// "*.png *.jpg ..." for every picture type that can be read.
+QStringList PictureFilePatterns() {
+    QStringList patterns;
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        patterns << QStringLiteral("*.") + QString::fromLatin1(format);
+    return patterns;
+}
 
 } // namespace
 
@@ -245,12 +255,31 @@ void TProfileCommands::aExploreGameFolderExecute() {
     const TGameEntry game = SelectedGame();
     if (game.ProfFile.isEmpty())
         return;
-    const TUseIni profile(game.ProfFile);
-    QString folder = folderOf(RowText(profile, TOptionId::EditGameExe));
-    if (folder.isEmpty())
-        folder = folderOf(RowText(profile, TOptionId::EditSetupEXE));
-    if (!folder.isEmpty())
+    if (const QString folder = GameFolderOf(TUseIni(game.ProfFile)); !folder.isEmpty())
         OpenThroughDesktop(QUrl::fromLocalFile(folder));
+}
+
+void TProfileCommands::aSetCoverExecute() {
+    const QList<int> rows = m_games->SelectedRows();
+    if (rows.size() != 1)
+        return;
+    const QString profileFile = m_games->Model()->Row(rows.first()).Data.ProfFile;
+    const QString picture =
+        AskFileOfKind(m_store, QStringLiteral("Covers"), QStringLiteral("Set Cover"),
+                      QStringLiteral("Pictures (%1);;All files (*)").arg(PictureFilePatterns().join(QLatin1Char(' '))),
+                      GameFolderOf(TUseIni(profileFile)));
+    if (!picture.isEmpty())
+        UseAsCover(rows.first(), picture);
+}
+
+void TProfileCommands::UseAsCover(int row, const QString& picture) {
+    const TGameRow& game = m_games->Model()->Row(row);
+    if (!InStore(m_store, game.Data.ProfFile))
+        throw EFileError(QStringLiteral("The profile of \"%1\" lies outside the library and is not changed.")
+                             .arg(game.Caption));
+    SetChosenCover(m_store, game.Data.ProfFile, picture);
+    ReportStatus(QStringLiteral("\"%1\" has a new cover.").arg(game.Caption));
+    m_refresh();
 }
 
 void TProfileCommands::FillCategoryMenu(const QStringList& values, QMenu* menu, const QString& key) {

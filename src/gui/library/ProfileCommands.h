@@ -32,6 +32,10 @@ public:
     void aRemoveProfileExecute();
     void aMarkAsFavExecute();
     void aExploreGameFolderExecute();
+    // Lets the user choose the picture the grid shows for the selected game.
+    void aSetCoverExecute();
+    // Makes `picture` the cover of the game in `row` of the list.
+    void UseAsCover(int row, const QString& picture);
     // Writes the catalogue of every profile into a text file the user names.
     void aExportGameListExecute();
 

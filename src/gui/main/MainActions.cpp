@@ -1,6 +1,7 @@
 #include "gui/main/MainActions.h"
 
 #include "gui/common/ErrorBox.h"
+#include "gui/common/Icons.h"
 #include "gui/common/WidgetTools.h"
 
 #include <QAction>
@@ -15,69 +16,72 @@ struct TActionSpec {
     const char* keys; // "Enter" stands for both Return keys
     TEnableRule rule;
     bool checkable;
+    const char* icon; // the desktop icon theme's names for it, "|" between names tried in turn
 };
 
 const TActionSpec kActions[] = {
     {"aCreateProfileWiz", "Add with Wizard", "Add a profile using the Profile Wizard", "Ctrl+N", TEnableRule::Always,
-     false},
+     false, "document-new"},
     {"aAddProfileExpress", "Add with Editor", "Add a profile using the Profile Editor", "F3", TEnableRule::Always,
-     false},
+     false, "list-add"},
     {"aAddGameFolder", "Add Game Folder...", "Add a game from its folder: the editor opens filled in", "Ctrl+Shift+N",
-     TEnableRule::Always, false},
+     TEnableRule::Always, false, "folder-open"},
     {"aAddGameArchive", "Add Game from Archive or Image...",
      "Add a game from a ZIP or another archive, or from a CD or floppy image: the editor opens filled in",
-     "Ctrl+Shift+O", TEnableRule::Always, false},
+     "Ctrl+Shift+O", TEnableRule::Always, false, "package-x-generic"},
     {"aAddGamesFromFolder", "Add Games from Folder...",
-     "Add every game of a collection: a folder holding one folder per game", "", TEnableRule::Always, false},
+     "Add every game of a collection: a folder holding one folder per game", "", TEnableRule::Always, false, "folder-new"},
     {"aAddUseTemplate", "Add/Use Template", "Add a template or use one to create a new profile", "F4",
-     TEnableRule::Always, false},
+     TEnableRule::Always, false, "text-x-generic-template|document-properties"},
     {"aRunDBWithDefConfig", "Run DOSBox with Default Config", "Run DOSBox with Vortan's default configuration", "",
-     TEnableRule::Always, false},
-    {"aEditDBConf", "Edit dosbox.conf", "Edit DOSBox.conf", "", TEnableRule::Always, false},
-    {"aRunDOSBox", "Run DOSBox", "Run DOSBox using dosbox.conf", "", TEnableRule::Always, false},
-    {"aImportProfile", "Import Profile...", "Import a Profile", "", TEnableRule::Always, false},
-    {"aExportProfile", "Export Profile...", "Export a Profile", "", TEnableRule::Always, false},
-    {"aImportLangFile", "Import language file..", "Import a Language file", "", TEnableRule::Never, false},
-    {"aConfigOptions", "Change Dynamic Options...", "Configure Default Options", "", TEnableRule::Always, false},
-    {"aExit", "Exit", "Close Vortan", "", TEnableRule::Always, false},
-    {"aOpenManual", "Manual", "Open the manual", "", TEnableRule::Always, false},
-    {"aSendEmail", "Send me a mail", "Send me a mail", "", TEnableRule::Always, false},
-    {"aVisitForum", "Visit Forum", "Visit the Vortan forum", "", TEnableRule::Always, false},
-    {"aAbout", "About...", "About Vortan....", "", TEnableRule::Always, false},
-    {"aViewStyleList", "Details", "Switch to Detailed view", "", TEnableRule::Always, true},
-    {"aViewStyleIcons", "Icons", "Switch to Iconic view", "", TEnableRule::Always, true},
-    {"aShowExtraInfo", "Show Extra Info", "Show Extra info for profiles", "", TEnableRule::Always, true},
-    {"aShowFilterTree", "Show Filter Tree", "Show or hide the Filter Tree", "", TEnableRule::Always, true},
-    {"aShowThumbs", "Show Thumbnails", "Show or hide the Thumbnailbar", "", TEnableRule::Always, true},
-    {"aFind", "Find", "Search the games as you type", "Ctrl+F", TEnableRule::Always, false},
+     TEnableRule::Always, false, "utilities-terminal"},
+    {"aEditDBConf", "Edit dosbox.conf", "Edit DOSBox.conf", "", TEnableRule::Always, false, "accessories-text-editor"},
+    {"aRunDOSBox", "Run DOSBox", "Run DOSBox using dosbox.conf", "", TEnableRule::Always, false, "utilities-terminal"},
+    {"aImportProfile", "Import Profile...", "Import a Profile", "", TEnableRule::Always, false, "document-open"},
+    {"aExportProfile", "Export Profile...", "Export a Profile", "", TEnableRule::Always, false, "document-save-as"},
+    {"aImportLangFile", "Import language file..", "Import a Language file", "", TEnableRule::Never, false, ""},
+    {"aConfigOptions", "Change Dynamic Options...", "Configure Default Options", "", TEnableRule::Always, false, "preferences-other"},
+    {"aExit", "Exit", "Close Vortan", "", TEnableRule::Always, false, "application-exit"},
+    {"aOpenManual", "Manual", "Open the manual", "", TEnableRule::Always, false, "help-contents|help-browser"},
+    {"aSendEmail", "Send me a mail", "Send me a mail", "", TEnableRule::Always, false, "mail-send|mail-message-new"},
+    {"aVisitForum", "Visit Forum", "Visit the Vortan forum", "", TEnableRule::Always, false, "applications-internet|web-browser"},
+    {"aAbout", "About...", "About Vortan....", "", TEnableRule::Always, false, "help-about"},
+    {"aViewStyleList", "Details", "Switch to Detailed view", "", TEnableRule::Always, true, "view-list-details|view-list-symbolic"},
+    {"aViewStyleIcons", "Icons", "Switch to Iconic view", "", TEnableRule::Always, true, "view-list-icons|view-grid-symbolic"},
+    {"aShowExtraInfo", "Show Extra Info", "Show Extra info for profiles", "", TEnableRule::Always, true, ""},
+    {"aShowFilterTree", "Show Filter Tree", "Show or hide the Filter Tree", "", TEnableRule::Always, true, ""},
+    {"aShowThumbs", "Show Thumbnails", "Show or hide the Thumbnailbar", "", TEnableRule::Always, true, ""},
+    {"aFind", "Find", "Search the games as you type", "Ctrl+F", TEnableRule::Always, false, "system-search|edit-find"},
     {"aSaveSearch", "Save as Filter", "Keep the search as a filter of the tree, under Searches", "",
-     TEnableRule::Always, false},
-    {"aManageIcons", "Manage Icons", "Manage your Icons", "", TEnableRule::Always, false},
-    {"aManageFilters", "Manage Filters", "Manage your filters. ", "", TEnableRule::Always, false},
-    {"aRunLog", "View play log", "Show the run log", "", TEnableRule::Always, false},
-    {"aExportGameList", "Export Game List", "Create a text file with all your games", "", TEnableRule::Always, false},
-    {"aRunGame", "Run Game", "Run selected game", "Enter", TEnableRule::Single, false},
+     TEnableRule::Always, false, "bookmark-new"},
+    {"aManageIcons", "Manage Icons", "Manage your Icons", "", TEnableRule::Always, false, "image-x-generic"},
+    {"aManageFilters", "Manage Filters", "Manage your filters. ", "", TEnableRule::Always, false, ""},
+    {"aRunLog", "View play log", "Show the run log", "", TEnableRule::Always, false, "document-open-recent"},
+    {"aExportGameList", "Export Game List", "Create a text file with all your games", "", TEnableRule::Always, false, "x-office-document|document-save"},
+    {"aRunGame", "Run Game", "Run selected game", "Enter", TEnableRule::Single, false, "media-playback-start"},
     {"aRunSetup", "Run Setup", "Run the setup of a selected game (if available)", "Shift+Enter", TEnableRule::RunSetup,
-     false},
-    {"aEditProfile", "Edit Profile", "Edit a selected profile.", "Ctrl+Enter", TEnableRule::Single, false},
-    {"aRenameProfile", "Rename Profile", "Rename a selected profile", "F2", TEnableRule::Single, false},
-    {"aRemoveProfile", "Remove Profile", "Remove a selected profile", "Del", TEnableRule::Multi, false},
-    {"aCreateQuickShortCut", "Create quick shortcut", "Create shortcut on the desktop", "", TEnableRule::Multi, false},
-    {"aCreateShortCut", "Create Shortcut...", "Open the shortcut screen", "", TEnableRule::Single, false},
+     false, "system-run"},
+    {"aEditProfile", "Edit Profile", "Edit a selected profile.", "Ctrl+Enter", TEnableRule::Single, false, "document-edit|document-properties"},
+    {"aRenameProfile", "Rename Profile", "Rename a selected profile", "F2", TEnableRule::Single, false, ""},
+    {"aSetCover", "Set Cover...", "Choose the picture the grid of games shows for the selected game", "",
+     TEnableRule::Single, false, "insert-image|image-x-generic"},
+    {"aRemoveProfile", "Remove Profile", "Remove a selected profile", "Del", TEnableRule::Multi, false, "edit-delete"},
+    {"aCreateQuickShortCut", "Create quick shortcut", "Create shortcut on the desktop", "", TEnableRule::Multi, false, "user-desktop"},
+    {"aCreateShortCut", "Create Shortcut...", "Open the shortcut screen", "", TEnableRule::Single, false, "insert-link|emblem-symbolic-link"},
     {"aExploreGameFolder", "Goto game folder", "Opens the game's folder in the file manager", "Ctrl+E",
-     TEnableRule::Single, false},
+     TEnableRule::Single, false, "folder-open"},
     {"aMarkAsFav", "Mark as Favorite", "Mark or unmark the selected profile as a favorite", "Ctrl+M",
-     TEnableRule::Multi, false},
-    {"aSelectFilterInList", "Open", "", "Enter", TEnableRule::ValueSelected, false},
-    {"aNewFilter", "New Filter", "Create a new filter", "Ins", TEnableRule::ValueListShown, false},
-    {"aRemoveFilter", "Remove Filter", "Remove selected filter", "Del", TEnableRule::ValueSelected, false},
-    {"aViewStyle", "View Style", "Change view style", "", TEnableRule::GameListShown, false},
-    {"aSendTo", "Send To", "", "", TEnableRule::Multi, false},
-    {"aShortCutAllowed", "Shortcuts", "", "", TEnableRule::Multi, false},
+     TEnableRule::Multi, false, "emblem-favorite|starred"},
+    {"aSelectFilterInList", "Open", "", "Enter", TEnableRule::ValueSelected, false, ""},
+    {"aNewFilter", "New Filter", "Create a new filter", "Ins", TEnableRule::ValueListShown, false, "list-add"},
+    {"aRemoveFilter", "Remove Filter", "Remove selected filter", "Del", TEnableRule::ValueSelected, false, "list-remove"},
+    {"aViewStyle", "View Style", "Change view style", "", TEnableRule::GameListShown, false, "view-list-icons|view-grid-symbolic"},
+    {"aSendTo", "Send To", "", "", TEnableRule::Multi, false, ""},
+    {"aShortCutAllowed", "Shortcuts", "", "", TEnableRule::Multi, false, ""},
     // Menu entries of the main window that are not in the action list of their own.
-    {"miConfigureDefaults", "Configure Defaults...", "Configure Defaults", "F5", TEnableRule::Always, false},
-    {"miCreateLangFile", "CreateLangFile", "", "", TEnableRule::Always, false},
-    {"miVisitForum", "Visit Vortan Forum", "Visit the Vortan forum", "", TEnableRule::Always, false},
+    {"miConfigureDefaults", "Configure Defaults...", "Configure Defaults", "F5", TEnableRule::Always, false, "preferences-system"},
+    {"miCreateLangFile", "CreateLangFile", "", "", TEnableRule::Always, false, ""},
+    {"miVisitForum", "Visit Vortan Forum", "Visit the Vortan forum", "", TEnableRule::Always, false, "applications-internet|web-browser"},
 };
 
 } // namespace
@@ -114,6 +118,7 @@ TMainActions::TMainActions(QWidget* window) : QObject(window) {
         action->setStatusTip(hint);
         action->setShortcuts(KeysOf(spec.keys));
         action->setCheckable(spec.checkable);
+        action->setIcon(Icons::FromTheme(spec.icon));
         action->setEnabled(false);
         window->addAction(action);
         m_actions.insert(name, action);

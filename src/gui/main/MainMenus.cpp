@@ -9,7 +9,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
-#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -48,31 +47,6 @@ void addSubMenu(QMenu* parent, QMenu* sub, QAction* follow) {
     };
     QObject::connect(follow, &QAction::changed, sub, sync);
     sync();
-}
-
-void setToolbarIcons(QMainWindow* window, const TMainActions& actions) {
-    const QStyle* style = window->style();
-    const struct {
-        const char* action;
-        QStyle::StandardPixmap pixmap;
-    } icons[] = {
-        {"aCreateProfileWiz", QStyle::SP_FileDialogNewFolder},
-        {"aAddProfileExpress", QStyle::SP_FileIcon},
-        {"aAddGameFolder", QStyle::SP_DirOpenIcon},
-        {"aAddGameArchive", QStyle::SP_DriveCDIcon},
-        {"aAddUseTemplate", QStyle::SP_FileDialogDetailedView},
-        {"miConfigureDefaults", QStyle::SP_ComputerIcon},
-        {"aRunGame", QStyle::SP_MediaPlay},
-        {"aRunSetup", QStyle::SP_MediaSeekForward},
-        {"aEditProfile", QStyle::SP_FileDialogContentsView},
-        {"aRemoveProfile", QStyle::SP_TrashIcon},
-        {"aViewStyle", QStyle::SP_FileDialogListView},
-        {"aExit", QStyle::SP_DialogCloseButton},
-        {"aOpenManual", QStyle::SP_DialogHelpButton},
-        {"aAbout", QStyle::SP_MessageBoxInformation},
-    };
-    for (const auto& icon : icons)
-        actions.Action(QString::fromLatin1(icon.action))->setIcon(style->standardIcon(icon.pixmap));
 }
 
 void buildToolbar(QMainWindow* window, const TMainActions& actions, QMenu* viewStyle) {
@@ -203,7 +177,6 @@ TMainMenus BuildMainMenus(QMainWindow* window, TMainActions& actions) {
     fill(menus.viewStyle, actions,
          {"aViewStyleIcons", "aViewStyleList", "-", "aShowExtraInfo", "aShowFilterTree", "aShowThumbs"});
 
-    setToolbarIcons(window, actions);
     buildToolbar(window, actions, menus.viewStyle);
     makeKeyboardReachable(window, bar);
     return menus;
@@ -213,7 +186,7 @@ TContextMenus BuildContextMenus(QMainWindow* window, TMainActions& actions, QMen
     TContextMenus menus{};
     menus.popGames = addMenu(window, nullptr, "popGames", "");
     fill(menus.popGames, actions,
-         {"aRunGame", "aRunSetup", "-", "aEditProfile", "aRenameProfile", "-", "aRemoveProfile", "-"});
+         {"aRunGame", "aRunSetup", "-", "aEditProfile", "aRenameProfile", "aSetCover", "-", "aRemoveProfile", "-"});
     menus.popGames->setDefaultAction(actions.Action(QStringLiteral("aRunGame")));
     menus.sendTo = addMenu(window, nullptr, "miSendTo", "Send To");
     for (const TCategory& category : Categories()) {

@@ -43,6 +43,7 @@
 #include "gui/library/ThumbnailStrip.h"
 #include "gui/main/AboutDialog.h"
 #include "gui/main/WindowGeometry.h"
+#include "core/library/SharedThumbnails.h"
 #include "gui/options/DefaultConfiguration.h"
 #include "gui/options/DynamicOptionsDialog.h"
 
@@ -124,7 +125,7 @@ void TfrmMain::buildLayout() {
     mainLayout->setSpacing(0);
     m_search = new TGameSearchBox(m_mainPanel);
     mainLayout->addWidget(m_search);
-    m_games = new TGameListView(m_mainPanel);
+    m_games = new TGameListView(m_store, ThumbnailsFolder(), m_mainPanel);
     mainLayout->addWidget(m_games, 1);
     m_values = new QTreeWidget(m_mainPanel);
     m_values->setObjectName(QStringLiteral("lvFilters"));

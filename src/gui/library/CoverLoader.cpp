@@ -1,0 +1,169 @@
+#include "gui/library/CoverLoader.h"
+
+#include "core/library/Covers.h"
+#include "core/settings/IniFile.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPointer>
+#include <QThread>
+
+#include <deque>
+#include <mutex>
+
+namespace {
+
+// Asks beyond this many wait no longer: the user has scrolled past them, and the tiles shown ask again.
+constexpr size_t kMostQueued = 512;
+
+QStringList readableSuffixes() {
+    QStringList suffixes;
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        suffixes << QString::fromLatin1(format).toLower();
+    return suffixes;
+}
+
+} // namespace
+
+struct TCoverQueue {
+    struct TItem {
+        QString Key;
+        QString ProfileFile;
+        QString IconFile;
+        int Pixels;
+    };
+    std::mutex Lock;
+    std::deque<TItem> Items; // the newest at the back, taken first
+    int Workers = 0;
+    bool Stopped = false;
+};
+
+TCoverLoader::TCoverLoader(const TStore& store, QString thumbnailsFolder, QObject* parent)
+    : QObject(parent), m_store(store), m_thumbnails(std::move(thumbnailsFolder)), m_suffixes(readableSuffixes()),
+      m_pictures(static_cast<int>(kMostCachedBytes / 1024)), m_queue(std::make_shared<TCoverQueue>()) {
+    m_pool.setMaxThreadCount(2);
+    // The window's thread comes first when they want the same processor.
+    m_pool.setThreadPriority(QThread::IdlePriority);
+}
+
+TCoverLoader::~TCoverLoader() {
+    {
+        std::lock_guard<std::mutex> lock(m_queue->Lock);
+        m_queue->Stopped = true;
+        m_queue->Items.clear();
+    }
+    m_pool.waitForDone();
+}
+
+QString TCoverLoader::keyOf(const QString& profileFile, int pixels) {
+    return QString::number(pixels) + QLatin1Char(':') + profileFile;
+}
+
+TCoverLoader::TState TCoverLoader::Cover(const QString& profileFile, const QString& iconFile, int pixels,
+                                         TCover* cover) {
+    const QString key = keyOf(profileFile, pixels);
+    if (const TCover* known = m_pictures.object(key)) {
+        *cover = *known;
+        return TState::Picture;
+    }
+    if (m_none.contains(key))
+        return TState::NoPicture;
+    *cover = m_outgoing.value(key);
+    ask({profileFile, iconFile, pixels}, true);
+    return TState::Waiting;
+}
+
+void TCoverLoader::Prefetch(const QString& profileFile, const QString& iconFile, int pixels) {
+    const QString key = keyOf(profileFile, pixels);
+    if (!m_pictures.contains(key) && !m_none.contains(key))
+        ask({profileFile, iconFile, pixels}, false);
+}
+
+void TCoverLoader::ask(const TRequest& request, bool first) {
+    const QString key = keyOf(request.ProfileFile, request.Pixels);
+    if (m_asked.contains(key))
+        return;
+    m_asked.insert(key);
+    {
+        std::lock_guard<std::mutex> lock(m_queue->Lock);
+        TCoverQueue::TItem item{key, request.ProfileFile, request.IconFile, request.Pixels};
+        if (first)
+            m_queue->Items.push_back(std::move(item));
+        else
+            m_queue->Items.push_front(std::move(item));
+        while (m_queue->Items.size() > kMostQueued) {
+            m_asked.remove(m_queue->Items.front().Key);
+            m_queue->Items.pop_front();
+        }
+    }
+    startWorkers();
+}
+
+void TCoverLoader::startWorkers() {
+    const std::shared_ptr<TCoverQueue> queue = m_queue;
+    std::lock_guard<std::mutex> lock(queue->Lock);
+    while (queue->Workers < m_pool.maxThreadCount() && queue->Workers < static_cast<int>(queue->Items.size())) {
+        ++queue->Workers;
+        QPointer<TCoverLoader> loader(this);
+        const TStore store = m_store;
+        const TCoverThumbnails thumbnails = m_thumbnails;
+        const QStringList suffixes = m_suffixes;
+        m_pool.start([loader, queue, store, thumbnails, suffixes] {
+            for (;;) {
+                TCoverQueue::TItem item;
+                {
+                    std::lock_guard<std::mutex> hold(queue->Lock);
+                    if (queue->Stopped || queue->Items.empty()) {
+                        --queue->Workers;
+                        return;
+                    }
+                    item = std::move(queue->Items.back());
+                    queue->Items.pop_back();
+                }
+                TCover cover;
+                if (QFileInfo(item.ProfileFile).isFile()) {
+                    const TUseIni profile(item.ProfileFile);
+                    // The first picture that can be read; a damaged one is passed over without a word.
+                    for (const TCoverCandidate& candidate :
+                         CoverCandidates(store, profile, item.IconFile, suffixes)) {
+                        cover.Picture = thumbnails.Picture(candidate.File, item.Pixels);
+                        cover.IsIcon = candidate.Source == TCoverSource::Icon;
+                        if (!cover.Picture.isNull())
+                            break;
+                    }
+                }
+                QMetaObject::invokeMethod(
+                    loader,
+                    [loader, item, cover] {
+                        if (loader)
+                            loader->received(item.Key, item.ProfileFile, cover);
+                    },
+                    Qt::QueuedConnection);
+            }
+        });
+    }
+}
+
+void TCoverLoader::received(const QString& key, const QString& profileFile, const TCover& cover) {
+    if (!m_asked.remove(key))
+        return; // asked before a Renew: its answer may be old
+    m_outgoing.remove(key);
+    if (cover.Picture.isNull())
+        m_none.insert(key);
+    else
+        m_pictures.insert(key, new TCover(cover), qMax<qsizetype>(1, cover.Picture.sizeInBytes() / 1024));
+    emit coverReady(profileFile);
+}
+
+void TCoverLoader::Renew() {
+    m_outgoing.clear();
+    for (const QString& key : m_pictures.keys())
+        m_outgoing.insert(key, *m_pictures.object(key));
+    m_pictures.clear();
+    m_none.clear();
+    m_asked.clear();
+    std::lock_guard<std::mutex> lock(m_queue->Lock);
+    m_queue->Items.clear();
+}
+
+bool TCoverLoader::Busy() const { return !m_asked.isEmpty(); }
