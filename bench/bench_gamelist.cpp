@@ -7,12 +7,12 @@
 // does.
 #include "BenchSupport.h"
 #include "core/library/KnownProfiles.h"
+#include "core/library/SharedThumbnails.h"
 #include "core/settings/AtomicFile.h"
 #include "core/settings/IniFile.h"
 #include "core/settings/Store.h"
 #include "gui/common/Interaction.h"
 #include "gui/library/FilterTree.h"
-#include "core/library/SharedThumbnails.h"
 #include "gui/library/GameListView.h"
 #include "gui/library/ProfileCommands.h"
 #include "gui/main/MainWindow.h"
@@ -174,7 +174,8 @@ void FillAllAfresh(benchmark::State& state) {
     auto view = std::make_unique<TGameListView>(s.store, ThumbnailsFolder());
     for (auto _ : state) {
         state.PauseTiming();
-        view = std::make_unique<TGameListView>(s.store, ThumbnailsFolder()); // the old one waits for its list cache file's write
+        view = std::make_unique<TGameListView>(s.store,
+                                               ThumbnailsFolder()); // the old one waits for its list cache file's write
         QFile::remove(s.store.ListCacheFile);
         state.ResumeTiming();
         FillGameList(view.get(), s.store, fkAll, QString());

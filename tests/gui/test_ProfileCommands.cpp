@@ -276,9 +276,9 @@ TEST_F(ProfileCommands, ContextMenuOfTheGameList) {
     QStringList entries;
     for (QAction* action : window.ContextMenus().popGames->actions())
         entries << (action->isSeparator() ? QStringLiteral("-") : QString(action->text()).remove('&'));
-    EXPECT_EQ(entries,
-              (QStringList{"Run Game", "Run Setup", "-", "Edit Profile", "Rename Profile", "Set Cover...", "-", "Remove Profile", "-",
-                           "Send To", "-", "Shortcuts", "-", "Goto game folder", "-", "Mark as Favorite"}));
+    EXPECT_EQ(entries, (QStringList{"Run Game", "Run Setup", "-", "Edit Profile", "Rename Profile", "Set Cover...", "-",
+                                    "Remove Profile", "-", "Send To", "-", "Shortcuts", "-", "Goto game folder", "-",
+                                    "Mark as Favorite"}));
     EXPECT_EQ(window.ContextMenus().popGames->defaultAction(), window.Action("aRunGame"));
     Select({"Doom"});
     EXPECT_TRUE(window.ContextMenus().sendTo->menuAction()->isEnabled());

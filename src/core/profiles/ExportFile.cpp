@@ -1,6 +1,7 @@
 #include "core/profiles/ExportFile.h"
 
 #include "core/profiles/ConfImport.h"
+#include "core/profiles/Covers.h"
 #include "core/profiles/DOSProgram.h"
 #include "core/profiles/MountEntry.h"
 #include "core/profiles/OptionRows.h"
@@ -41,6 +42,8 @@ void WriteExportFile(const QString& profileFile, const QString& target, const QS
         deleteEvery(exported, OptionRow(id).Section(), OptionRow(id).Key());
     RemoveMountKeys(exported, kMountKeys);
     ForgetInstallation(exported);
+    if (!CoverTravels(exported))
+        ForgetChosenCover(exported);
     exported.UpdateFile();
 }
 
@@ -67,6 +70,8 @@ TImportFile ReadImportFile(const QString& file, const QString& pathsFrom) {
     import.LeftOut = std::move(configuration.LeftOut);
     TUseIni ini(file, configuration.Profile);
     ForgetInstallation(ini);
+    if (!CoverTravels(ini))
+        ForgetChosenCover(ini);
     import.Bytes = ini.ToBytes();
     import.Notes = DecodeLineBreaks(ini.ReadString(kExport, QStringLiteral("Notes"), QString()));
     // A file made on Windows names "D:\Games\DOOM\DOOM.EXE": the name follows the last separator

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QtMath>
 
 namespace {
@@ -100,19 +101,19 @@ QColor Icons::GameTileColor(const QString& name) {
 }
 
 QString Icons::GameInitials(const QString& name) {
+    // The first letters of its first two words, the small ones ("of", "the") passed over when
+    // there are enough others: "Prince of Persia" is "PP".
+    QStringList words;
+    for (const QString& word : name.split(QRegularExpression(QStringLiteral("[^\\w]+")), Qt::SkipEmptyParts))
+        words << word;
+    QStringList capitalised;
+    for (const QString& word : std::as_const(words))
+        if (word.front().isUpper() || word.front().isDigit())
+            capitalised << word;
+    const QStringList& chosen = capitalised.size() >= qMin<qsizetype>(2, words.size()) ? capitalised : words;
     QString initials;
-    bool wordStart = true;
-    for (const QChar c : name) {
-        if (!c.isLetterOrNumber()) {
-            wordStart = true;
-            continue;
-        }
-        if (wordStart)
-            initials += c.toUpper();
-        wordStart = false;
-        if (initials.size() == 2)
-            break;
-    }
+    for (qsizetype i = 0; i < chosen.size() && i < 2; ++i)
+        initials += chosen[i].front().toUpper();
     return initials.isEmpty() ? QStringLiteral("?") : initials;
 }
 

@@ -35,8 +35,7 @@ QStringList wrapped(const QString& text, const QFont& font, int width, int lines
 
 } // namespace
 
-TCoverDelegate::TCoverDelegate(TCoverLoader* loader, QObject* parent)
-    : QStyledItemDelegate(parent), m_loader(loader) {}
+TCoverDelegate::TCoverDelegate(TCoverLoader* loader, QObject* parent) : QStyledItemDelegate(parent), m_loader(loader) {}
 
 QRect TCoverDelegate::PictureRect(const QRect& cell) const {
     return QRect(cell.left() + (cell.width() - m_size) / 2, cell.top() + kPadding, m_size, m_size);

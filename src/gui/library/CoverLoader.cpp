@@ -1,6 +1,6 @@
 #include "gui/library/CoverLoader.h"
 
-#include "core/library/Covers.h"
+#include "core/profiles/Covers.h"
 #include "core/settings/IniFile.h"
 
 #include <QFileInfo>
@@ -124,8 +124,7 @@ void TCoverLoader::startWorkers() {
                 if (QFileInfo(item.ProfileFile).isFile()) {
                     const TUseIni profile(item.ProfileFile);
                     // The first picture that can be read; a damaged one is passed over without a word.
-                    for (const TCoverCandidate& candidate :
-                         CoverCandidates(store, profile, item.IconFile, suffixes)) {
+                    for (const TCoverCandidate& candidate : CoverCandidates(store, profile, item.IconFile, suffixes)) {
                         cover.Picture = thumbnails.Picture(candidate.File, item.Pixels);
                         cover.IsIcon = candidate.Source == TCoverSource::Icon;
                         if (!cover.Picture.isNull())

@@ -41,11 +41,12 @@ QImage TCoverThumbnails::StoredThumbnail(const QString& file, int pixels) const 
         if (!thumbnailInfo.isFile() || thumbnailInfo.size() > kMostThumbnailBytes)
             continue;
         QImageReader reader(thumbnail, "png");
-        if (reader.text(kUriKey) != uri || reader.text(kMTimeKey) != modified)
-            continue; // another file's, or made before the file last changed
         QImage picture;
-        if (reader.read(&picture) && !picture.isNull())
-            return picture;
+        // The reader's own text lookup cuts keys at "::": the picture's marks are asked instead.
+        if (!reader.read(&picture) || picture.isNull())
+            continue;
+        if (picture.text(kUriKey) == uri && picture.text(kMTimeKey) == modified)
+            return picture; // else another file's, or made before the file last changed
     }
     return {};
 }

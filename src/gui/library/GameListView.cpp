@@ -62,7 +62,8 @@ TGameListView::TGameListView(const TStore& store, const QString& thumbnailsFolde
     connect(m_covers, &TCoverLoader::coverReady, m_icons->viewport(), qOverload<>(&QWidget::update));
     connect(m_icons->verticalScrollBar(), &QScrollBar::valueChanged, this, &TGameListView::prefetchCovers);
     // Bigger and smaller covers, as in the desktop's image viewers.
-    const auto zoomKeys = {std::pair{QKeySequence(QKeySequence::ZoomIn), 1}, std::pair{QKeySequence(QKeySequence::ZoomOut), -1},
+    const auto zoomKeys = {std::pair{QKeySequence(QKeySequence::ZoomIn), 1},
+                           std::pair{QKeySequence(QKeySequence::ZoomOut), -1},
                            std::pair{QKeySequence(Qt::CTRL | Qt::Key_Equal), 1}};
     for (const auto& [keys, steps] : zoomKeys) {
         auto* zoom = new QShortcut(keys, m_icons, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);

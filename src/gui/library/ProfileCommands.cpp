@@ -1,10 +1,10 @@
 #include "gui/library/ProfileCommands.h"
 
 #include "core/library/Categories.h"
-#include "core/library/Covers.h"
 #include "core/library/GameListExport.h"
 #include "core/library/PlayRecords.h"
 #include "core/profiles/CaptureFolder.h"
+#include "core/profiles/Covers.h"
 #include "core/profiles/OptionRows.h"
 #include "core/profiles/ProfileIndex.h"
 #include "core/settings/AtomicFile.h"
@@ -275,8 +275,8 @@ void TProfileCommands::aSetCoverExecute() {
 void TProfileCommands::UseAsCover(int row, const QString& picture) {
     const TGameRow& game = m_games->Model()->Row(row);
     if (!InStore(m_store, game.Data.ProfFile))
-        throw EFileError(QStringLiteral("The profile of \"%1\" lies outside the library and is not changed.")
-                             .arg(game.Caption));
+        throw EFileError(
+            QStringLiteral("The profile of \"%1\" lies outside the library and is not changed.").arg(game.Caption));
     SetChosenCover(m_store, game.Data.ProfFile, picture);
     ReportStatus(QStringLiteral("\"%1\" has a new cover.").arg(game.Caption));
     m_refresh();

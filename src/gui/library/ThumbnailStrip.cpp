@@ -68,6 +68,13 @@ TThumbnailStrip::TThumbnailStrip(QWidget* parent)
     popDeleteImage->setObjectName(QStringLiteral("popDeleteImage"));
     QAction* open = popDeleteImage->addAction(QStringLiteral("Open"), this, &TThumbnailStrip::OpenPreviewClick);
     popDeleteImage->setDefaultAction(open);
+    popDeleteImage
+        ->addAction(QStringLiteral("Use as Cover"), this,
+                    [this] {
+                        if (const TThumbnail* shown = current())
+                            emit coverChosen(shown->File());
+                    })
+        ->setObjectName(QStringLiteral("miUseAsCover"));
     popDeleteImage->addSeparator();
     popDeleteImage->addAction(QStringLiteral("Refresh"), this, &TThumbnailStrip::refreshRequested);
     popDeleteImage->addSeparator();

@@ -67,6 +67,8 @@ signals:
     void refreshRequested();
     // The preview of a screenshot file.
     void previewRequested(const QString& file);
+    // The screenshot is to be the game's cover.
+    void coverChosen(const QString& file);
 
 private:
     TThumbnail* current() const;

@@ -5,6 +5,7 @@
 #include "core/library/Categories.h"
 #include "core/library/GameFolder.h"
 #include "core/library/SavedSearches.h"
+#include "core/library/SharedThumbnails.h"
 #include "core/profiles/CaptureFolder.h"
 #include "core/profiles/ProfileMaker.h"
 #include "core/settings/AppInfo.h"
@@ -43,7 +44,6 @@
 #include "gui/library/ThumbnailStrip.h"
 #include "gui/main/AboutDialog.h"
 #include "gui/main/WindowGeometry.h"
-#include "core/library/SharedThumbnails.h"
 #include "gui/options/DefaultConfiguration.h"
 #include "gui/options/DynamicOptionsDialog.h"
 
@@ -59,6 +59,8 @@
 #include <QScrollArea>
 #include <QSettings>
 #include <QShowEvent>
+#include <QSignalBlocker>
+#include <QSlider>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -152,6 +154,26 @@ void TfrmMain::buildLayout() {
     m_report->setObjectName(QStringLiteral("lblReport"));
     m_report->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     statusBar()->addWidget(m_report, 1);
+    // The size of the covers, beside the grid it changes.
+    m_tileSize = new QSlider(Qt::Horizontal, this);
+    m_tileSize->setObjectName(QStringLiteral("sldTileSize"));
+    m_tileSize->setRange(kTileSizes.Least, kTileSizes.Most);
+    m_tileSize->setSingleStep(kTileSizes.Step);
+    m_tileSize->setPageStep(kTileSizes.Step * 4);
+    m_tileSize->setValue(m_games->TileSize());
+    m_tileSize->setFixedWidth(fontMetrics().averageCharWidth() * 20);
+    m_tileSize->setToolTip(QStringLiteral("Size of the covers (Ctrl+wheel, Ctrl++ and Ctrl+-)"));
+    statusBar()->addPermanentWidget(m_tileSize);
+    connect(m_tileSize, &QSlider::valueChanged, m_games, &TGameListView::SetTileSize);
+    connect(m_games, &QStackedWidget::currentChanged, m_tileSize,
+            [this] { m_tileSize->setVisible(m_games->ViewStyle() == TGameListView::TViewStyle::Icons); });
+    ConnectGuarded(m_games, &TGameListView::tileSizeChanged, this, [this](int size) {
+        const QSignalBlocker quiet(m_tileSize);
+        m_tileSize->setValue(size);
+        TProgramSettings settings(m_store.SettingsFile);
+        settings.SetTileSize(size);
+        saveSettings(settings);
+    });
     connect(&TStatusReport::Instance(), &TStatusReport::Reported, m_report, [this](const QString& text) {
         m_report->setText(text);
         m_report->setToolTip(text);
@@ -169,6 +191,13 @@ void TfrmMain::connectLists() {
         return source && (source == m_games->DetailsView() || source == m_games->IconView());
     };
     m_games->PathsDropped = [this](const QStringList& paths) { addGameFolders(paths); };
+    m_games->CoverDropped = [this](int row, const QString& picture) {
+        RunGuarded([this, row, picture] { m_commands->UseAsCover(row, picture); });
+    };
+    ConnectGuarded(m_preview, &TThumbnailStrip::coverChosen, this, [this](const QString& picture) {
+        if (const QList<int> rows = m_games->SelectedRows(); !rows.isEmpty())
+            m_commands->UseAsCover(rows.first(), picture);
+    });
     m_tree->dropped = [this](QTreeWidgetItem* target) {
         RunGuarded([this, target] { m_commands->DropOn(target); });
         m_tree->viewport()->update();
@@ -408,6 +437,7 @@ void TfrmMain::bindCommands() {
     m_actions.Bind(QStringLiteral("aRemoveProfile"), [this] { m_commands->aRemoveProfileExecute(); });
     m_actions.Bind(QStringLiteral("aMarkAsFav"), [this] { m_commands->aMarkAsFavExecute(); });
     m_actions.Bind(QStringLiteral("aExploreGameFolder"), [this] { m_commands->aExploreGameFolderExecute(); });
+    m_actions.Bind(QStringLiteral("aSetCover"), [this] { m_commands->aSetCoverExecute(); });
     m_actions.Bind(QStringLiteral("aExportGameList"), [this] { m_commands->aExportGameListExecute(); });
     m_actions.Bind(QStringLiteral("aSelectFilterInList"), [this] { m_filterTree->aSelectFilterInListExecute(); });
     m_actions.Bind(QStringLiteral("aNewFilter"),
@@ -668,8 +698,10 @@ void TfrmMain::applyStoredViews(TProgramSettings& settings) {
     showFilterTree(settings, filterTree);
     Action(QStringLiteral("aShowThumbs"))->setChecked(thumbs);
     m_preview->setVisible(thumbs);
+    m_games->SetTileSize(settings.TileSize());
     const bool details = settings.ViewStyle() == QLatin1String("List");
     m_games->SetViewStyle(details ? TGameListView::TViewStyle::Details : TGameListView::TViewStyle::Icons);
+    m_tileSize->setVisible(!details);
     Action(details ? QStringLiteral("aViewStyleList") : QStringLiteral("aViewStyleIcons"))->setChecked(true);
 }
 

@@ -14,6 +14,7 @@
 class QAction;
 class QLabel;
 class QScrollArea;
+class QSlider;
 class QSplitter;
 class QTreeWidget;
 class TFilterTree;
@@ -127,6 +128,7 @@ private:
     QTreeWidget* m_values = nullptr;
     TThumbnailStrip* m_preview = nullptr;
     QLabel* m_report = nullptr; // what the last command made
+    QSlider* m_tileSize = nullptr;
     TfrmPreview* m_previewWindow = nullptr;
     TFileWatch* m_playsWatch = nullptr;   // the play records file
     TFileWatch* m_captureWatch = nullptr; // the selected game's capture folder, for the strip

@@ -43,8 +43,9 @@ std::vector<TCoverCandidate> CoverCandidates(const TStore& store, const TUseIni&
 // written.
 void SetChosenCover(const TStore& store, const QString& profileFile, const QString& picture);
 
-// Whether the profile's chosen cover means something on another computer: it lies in the game's
-// folder, or in the store. An export keeps the choice only then, and an import only takes such a one.
-bool CoverTravels(const TStore& store, const TUseIni& profile);
+// Whether the profile's chosen cover means something in another library: it lies in the game's folder,
+// or in the store (kept relative to it). An export keeps the choice only then, and an import only
+// takes such a one.
+bool CoverTravels(const TUseIni& profile);
 // Takes the chosen cover out of a profile (an export or import where it does not travel).
 void ForgetChosenCover(TUseIni& profile);

@@ -1,4 +1,4 @@
-#include "core/library/Covers.h"
+#include "core/profiles/Covers.h"
 
 #include "core/profiles/CaptureFolder.h"
 #include "core/profiles/OptionRows.h"
@@ -104,13 +104,13 @@ void SetChosenCover(const TStore& store, const QString& profileFile, const QStri
     profile.UpdateFile();
 }
 
-bool CoverTravels(const TStore& store, const TUseIni& profile) {
+bool CoverTravels(const TUseIni& profile) {
     const QString stored = profile.ReadString(kCoverSection, kCoverKey, QString()).trimmed();
     if (stored.isEmpty())
         return false;
     if (QFileInfo(stored).isRelative()) // kept relative to the store it is in
         return !QDir::cleanPath(stored).startsWith(QLatin1String(".."));
-    return liesInside(stored, GameFolderOf(profile)) || liesInside(stored, store.ProgramDir);
+    return liesInside(stored, GameFolderOf(profile));
 }
 
 void ForgetChosenCover(TUseIni& profile) {
