@@ -185,7 +185,7 @@ TEST(PaintPause, PaintingComesBackWhenTheScopeEndsByAnError) {
 namespace {
 
 TEST(Boxes, RoomForTheTitleAndForTyping) {
-    const QString title = "Rename Profile — Vortan v2";
+    const QString title = "Rename Profile — Vortan";
     const std::unique_ptr<QInputDialog> input = MakeInputBox(title, "Enter profile description", "Doom");
     input->show(); // as exec() shows it
     EXPECT_GE(input->width(), QFontMetrics(QApplication::font()).horizontalAdvance(title) + 100);

@@ -254,10 +254,10 @@ TEST_F(LauncherTest, WithoutADOSBoxFolderTheUserIsTold) {
     TScriptedInteraction ui;
     ui.AnswerMessage(QMessageBox::Ok).AnswerMessage(QMessageBox::Ok);
     Launcher::RunDOSBox(m_store);
-    EXPECT_EQ(ui.Last().text, "You must first configure DOSBOX's location");
+    EXPECT_EQ(ui.Last().text, "You must first configure DOSBox's location");
     EXPECT_EQ(ui.Last().messageKind, TMsgKind::Information);
     Launcher::EditDBConf(m_store);
-    EXPECT_EQ(ui.Last().text, "You must first configure DOSBOX's location");
+    EXPECT_EQ(ui.Last().text, "You must first configure DOSBox's location");
 }
 
 TEST_F(LauncherTest, EditDOSBoxConfOpensTheFileDOSBoxReads) {

@@ -30,11 +30,15 @@ TEST_F(MainWindow, KeysOfTheWindowRunTheirCommands) {
     ConfigureDOSBox();
     TfrmMain& window = Start();
     window.activateWindow();
-    TScriptedInteraction ui;
-    ui.AnswerExecute<TfrmConfig>([](TfrmConfig& config) { config.btCancel->click(); });
-    QTest::keyClick(&window, Qt::Key_F5);
-    EXPECT_TRUE(ui.AllAnswered()) << "F5 opens the default configuration";
-    EXPECT_EQ(window.Action("miConfigureDefaults")->toolTip(), "Configure Defaults");
+    for (const QKeyCombination keys : {QKeyCombination(Qt::Key_F5), QKeyCombination(Qt::CTRL, Qt::Key_Comma)}) {
+        TScriptedInteraction ui;
+        ui.AnswerExecute<TfrmConfig>([](TfrmConfig& config) {
+            EXPECT_EQ(config.pcOptions->currentWidget(), config.tsProgramOptions);
+            config.btCancel->click();
+        });
+        QTest::keyClick(&window, keys.key(), keys.keyboardModifiers());
+        EXPECT_TRUE(ui.AllAnswered()) << "the keys open the preferences: " << keys.toCombined();
+    }
 }
 
 // A menu's entries as they read, without the marks of their keys.
@@ -66,7 +70,7 @@ TEST_F(MainWindow, MenusAndToolbarHoldTheirEntriesInOrder) {
     EXPECT_EQ(entriesOf(menus.shortcuts), (QStringList{"Create quick shortcut", "Create Shortcut..."}));
     EXPECT_EQ(entriesOf(menus.extra),
               (QStringList{"Find", "Save as Filter", "-", "Manage Icons", "Manage Filters", "-", "View play log", "-",
-                           "Configure Defaults...", "Change Dynamic Options..."}));
+                           "Preferences...", "Change Dynamic Options..."}));
     EXPECT_EQ(entriesOf(menus.help),
               (QStringList{"Manual", "-", "Send me a mail", "Visit Vortan Forum", "-", "Language", "-", "About..."}));
     EXPECT_EQ(entriesOf(menus.viewStyle), (QStringList{"Icons", "Details", "-", "Show Extra Info", "Show Filter Tree",
@@ -81,7 +85,7 @@ TEST_F(MainWindow, MenusAndToolbarHoldTheirEntriesInOrder) {
         buttons.append(action->isSeparator() ? QStringLiteral("-") : QString(action->text()).remove('&'));
     EXPECT_EQ(buttons, (QStringList{"Add with Wizard", "Add with Editor", "Add Game Folder...",
                                     "Add Game from Archive or Image...", "-", "Add/Use Template", "-",
-                                    "Configure Defaults...", "-", "Run Game", "Run Setup", "-", "Edit Profile", "-",
+                                    "Preferences...", "-", "Run Game", "Run Setup", "-", "Edit Profile", "-",
                                     "Remove Profile", "-", "View Style"}));
     auto* viewButton = window.findChild<QToolButton*>("tbViewStyle");
     ASSERT_TRUE(viewButton);
@@ -278,7 +282,7 @@ TEST_F(MainWindow, AFailingCommandShowsTheErrorBoxAndTheWindowGoesOn) {
     TScriptedInteraction ui;
     ui.AnswerMessage(QMessageBox::Ok);
     Trigger("aViewStyleIcons");
-    EXPECT_EQ(ui.Last().title, "Vortan v2");
+    EXPECT_EQ(ui.Last().title, "Vortan");
     EXPECT_EQ(ui.Last().messageKind, TMsgKind::Error);
     EXPECT_TRUE(ui.Last().text.contains("vortan.ini"));
     EXPECT_TRUE(window.isVisible());

@@ -233,11 +233,11 @@ TEST_F(ProfileWizard, AGameOnADriveWithoutAMountIsNamedAtTheEnd) {
 TEST_F(ProfileWizard, ANameTakenIsRefusedByEveryWayOut) {
     AddProfile("Doom");
     const QByteArray before = ReadBytes(Prof("Doom"));
-    for (const char* way : {">>", "Accept all defaults"}) {
+    for (const char* way : {"Next", "Accept all defaults"}) {
         const std::optional<QString> added = AddWithWizard([&](TfrmWiz& wizard) {
             answerFirstPage(wizard, "DOOM", GameExe());
             m_ui.AnswerMessage(QMessageBox::Ok);
-            (QByteArray(way) == ">>" ? wizard.btTwo : wizard.btAccept)->click();
+            (QByteArray(way) == "Next" ? wizard.btTwo : wizard.btAccept)->click();
             EXPECT_EQ(m_ui.Last().text, "A profile with this name already exists") << way;
             EXPECT_EQ(wizard.pcWiz->currentIndex(), 0) << way;
             EXPECT_FALSE(wizard.Accepted()) << way;
@@ -301,7 +301,7 @@ TEST_F(ProfileWizard, EachPageHasItsTitleAsAHeading) {
     });
 }
 
-// The wizard walked with the keyboard: Enter goes on where ">>" may, and where it may not, Enter
+// The wizard walked with the keyboard: Enter goes on where "Next" may, and where it may not, Enter
 // does nothing and a line says why; it never cancels.
 TEST_F(ProfileWizard, EnterGoesOnOrSaysWhyNotAndNeverCancels) {
     const std::optional<QString> added = AddWithWizard([&](TfrmWiz& wizard) {

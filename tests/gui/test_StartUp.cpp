@@ -52,7 +52,7 @@ TEST_F(StartUp, FirstStartOnAnEmptyFolder) {
     EXPECT_TRUE(ui.Asked().empty());
     EXPECT_EQ(window.Report()->text(), "Vortan uses the DOSBox in " + DOSBoxFolder() +
                                            " (unknown version). Another one can be chosen in Extra \u25B8 "
-                                           "Configure Defaults..., page Options.");
+                                           "Preferences..., page Options.");
 
     const TUseIni settings(m_store.SettingsFile);
     EXPECT_EQ(settings.ReadString("ProgramSets", "Location", ""), DOSBoxFolder());
@@ -307,7 +307,7 @@ TEST_F(StartUp, AnUnwritableStoreShowsTheFileErrorAndStopsTheSequence) {
     ui.AnswerMessage(QMessageBox::Ok);
     TfrmMain& window = Start();
     EXPECT_EQ(ui.Last().messageKind, TMsgKind::Error);
-    EXPECT_EQ(ui.Last().title, "Vortan v2");
+    EXPECT_EQ(ui.Last().title, "Vortan");
     EXPECT_TRUE(ui.Last().text.contains("Confs"));
     EXPECT_FALSE(QFileInfo::exists(Path("ConfOpt.dat"))) << "the steps after the failure do not run";
     EXPECT_TRUE(window.isVisible()) << "the program goes on";
@@ -345,7 +345,7 @@ TEST_F(StartUp, AStoredLocationThatIsGoneIsAFileError) {
     TScriptedInteraction ui;
     ui.AnswerMessage(QMessageBox::Ok);
     Start();
-    EXPECT_EQ(ui.Last().title, "Vortan v2");
+    EXPECT_EQ(ui.Last().title, "Vortan");
     EXPECT_TRUE(ui.Last().text.contains("/no/such/folder/"));
 }
 

@@ -302,7 +302,7 @@ enum class TRowGroup {
                     .Stores("ExtraInfo", "Year", TWay::Text, ""))                                                    \
     ROW(mNotes, Memo("Notes", "").Stores("ExtraInfo", "Notes", TWay::Memo, ""))                                     \
     GROUP(WizardStart)                                                                                               \
-    ROW(wizCloseAfterExit, Check("Close Dosbox after game exit", "Close DOSbox after you quit game")                 \
+    ROW(wizCloseAfterExit, Check("Close DOSBox after game exit", "Close DOSBox after you quit the game")                 \
                                .Called("cbCloseAfterExit")                                                           \
                                .Stores("Extra", "CloseOnExit", TWay::Flag, "0"))                                     \
     ROW(wizLoadHigh, Check("Game needs \"loadfix\"", "Use loadfix to start game (required for some older "           \

@@ -3,7 +3,7 @@
 #include <QString>
 
 // The application's title: window caption and title of the error box.
-inline const QString AppTitle = QStringLiteral("Vortan v2");
+inline const QString AppTitle = QStringLiteral("Vortan");
 
 // Where the program's own pages and mail would be. It has none yet: an empty address is never
 // offered as a link or a command.

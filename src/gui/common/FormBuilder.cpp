@@ -35,12 +35,25 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption, cons
     return button;
 }
 
+QString ControlCaption(const char* caption) {
+    const QString text = QString::fromUtf8(caption);
+    return text.isEmpty() || text.endsWith(QLatin1Char(':')) ? text : text + QLatin1Char(':');
+}
+
 QLabel* Row(QFormLayout* layout, const char* caption, QWidget* control) {
-    auto* label = new QLabel(QString::fromUtf8(caption), control->parentWidget());
+    auto* label = new QLabel(ControlCaption(caption), control->parentWidget());
     label->setObjectName(QStringLiteral("lbl") + control->objectName());
     label->setBuddy(control);
     layout->addRow(label, control);
     return label;
+}
+
+QDialogButtonBox* Buttons(QWidget* parent, std::initializer_list<TButtonRole> buttons) {
+    auto* box = new QDialogButtonBox(parent);
+    box->setObjectName(QStringLiteral("bxButtons"));
+    for (const auto& [button, role] : buttons)
+        box->addButton(button, role);
+    return box;
 }
 
 } // namespace FormBuilder

@@ -21,7 +21,7 @@ class QLabel;
     X(Title_DOSBoxInstallFolder, "Select DOSBox's folder")                                                    \
     X(con_ClearAllMounts, "Clear All Mounts?")                                                                \
     X(inf_MountSelect, "You must select a folder or CDROM or Floppy to mount")                                \
-    X(inf_DosboxLocationNotConfigured, "You must first configure DOSBOX's location")                          \
+    X(inf_DosboxLocationNotConfigured, "You must first configure DOSBox's location")                          \
     X(err_HelpFileNotFoundError, "Could not find HELP file")                                                  \
     X(txt_ExportfileCreationSucces, "succesfully created")                                                    \
     X(inf_NoProfileSelectedForExport, "No profile selected for export")                                       \

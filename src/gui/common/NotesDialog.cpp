@@ -21,13 +21,10 @@ TfrmNotes::TfrmNotes(QWidget* parent) : QDialog(parent) {
         mNotes->clear();
         reject();
     });
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btOK);
-    buttons->addWidget(btCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(mNotes, 1);
-    layout->addLayout(buttons);
+    layout->addWidget(FormBuilder::Buttons(
+        this, {{btOK, QDialogButtonBox::AcceptRole}, {btCancel, QDialogButtonBox::RejectRole}}));
 }
 
 bool TfrmNotes::Execute() {

@@ -67,14 +67,17 @@ void ShowFocus(QWidget* view) {
 }
 
 QList<QKeySequence> KeysOf(const char* text) {
-    const QString keys = QString::fromLatin1(text);
-    if (keys.isEmpty())
-        return {};
-    if (keys.endsWith(QLatin1String("Enter"))) {
-        const QString modifiers = keys.left(keys.size() - 5);
-        return {QKeySequence(modifiers + QStringLiteral("Return")), QKeySequence(modifiers + QStringLiteral("Enter"))};
+    QList<QKeySequence> sequences;
+    for (const QString& keys : QString::fromLatin1(text).split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+        if (keys.endsWith(QLatin1String("Enter"))) {
+            const QString modifiers = keys.left(keys.size() - 5);
+            sequences << QKeySequence(modifiers + QStringLiteral("Return"))
+                      << QKeySequence(modifiers + QStringLiteral("Enter"));
+        } else {
+            sequences << QKeySequence(keys);
+        }
     }
-    return {QKeySequence(keys)};
+    return sequences;
 }
 
 bool TNameSortedItem::operator<(const QTreeWidgetItem& other) const {

@@ -11,7 +11,8 @@ class QComboBox;
 class QGroupBox;
 
 // The key sequences a command's keys stand for: "Del", "F2", ...; "Enter" (also after modifiers,
-// "Ctrl+Enter") stands for both Return keys, the main one and the keypad's.
+// "Ctrl+Enter") stands for both Return keys, the main one and the keypad's; "|" between keys that
+// do the same.
 QList<QKeySequence> KeysOf(const char* text);
 
 // Enables or disables every control placed directly in the group box.

@@ -49,7 +49,7 @@ const TWizardPage kPages[] = {
     {"tsProfileInfo", "lblTitleProfileInfo", "Enter Profile Information",
      "Please enter a\nname for your\ngame profile\n\nAnd select the\ngame exe."},
     {"tsCycles", "lblTitleCycles", "Enter the amount of Cycles and select a video card",
-     "Enter the amount of\nCycles you want\nDosBox to run with\nwhen this game starts\n\nSelect a video card \nif the "
+     "Enter the amount of\nCycles you want\nDOSBox to run with\nwhen this game starts\n\nSelect a video card \nif the "
      "game doesn't \nwork with Auto"},
     {"tsMounts", "lblTitleMounts", "Configure the mounts",
      "Configure the\nmounts you\nwant to use in\nthis game profile.\n\nIf you want Vortan\nto create a mount\npress "
@@ -101,13 +101,13 @@ TfrmWiz::TfrmWiz(const TStore& store, QWidget* parent) : QDialog(parent), m_stor
     buildDonePage();
 
     btAccept = Button(this, "btAccept", "Accept all defaults");
-    btOne = Button(this, "btOne", "<<");
-    btTwo = Button(this, "btTwo", ">>");
+    btOne = Button(this, "btOne", "Back");
+    btTwo = Button(this, "btTwo", "Next");
     btClose = Button(this, "btClose", "Cancel");
     btAccept->setEnabled(false);
     btOne->setEnabled(false);
-    // Enter presses ">>" (or "Finish") and nothing else: a button that had the focus, or the one
-    // the focus falls to when ">>" is disabled, never becomes the default.
+    // Enter presses "Next" (or "Finish") and nothing else: a button that had the focus, or the one
+    // the focus falls to when "Next" is disabled, never becomes the default.
     for (QPushButton* button : findChildren<QPushButton*>())
         button->setAutoDefault(false);
     btTwo->setDefault(true);
@@ -122,12 +122,16 @@ TfrmWiz::TfrmWiz(const TStore& store, QWidget* parent) : QDialog(parent), m_stor
     heading.setBold(true);
     heading.setPointSizeF(heading.pointSizeF() * 1.2);
     lblPageHeading->setFont(heading);
+    // Back and Next side by side, as in every wizard; Finish ends where Next was.
+    auto* pages = new QHBoxLayout;
+    pages->setSpacing(0);
+    pages->addWidget(btOne);
+    pages->addWidget(btTwo);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(btAccept);
     buttons->addStretch();
-    buttons->addWidget(btOne);
-    buttons->addWidget(btTwo);
-    buttons->addWidget(btClose);
+    buttons->addLayout(pages);
+    buttons->addWidget(FormBuilder::Buttons(this, {{btClose, QDialogButtonBox::RejectRole}}));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblPageHeading);
     layout->addWidget(pcWiz, 1);
@@ -185,12 +189,12 @@ void TfrmWiz::buildProfilePage() {
     cbCloseAfterExit = m_options.Check(TOptionId::wizCloseAfterExit, box);
     cbLoadHigh = m_options.Check(TOptionId::wizLoadHigh, box);
     auto* grid = new QGridLayout(box);
-    grid->addWidget(Label(box, "lblProfileName", "Profile Name"), 0, 0, 1, 2);
+    grid->addWidget(Label(box, "lblProfileName", "Profile name:"), 0, 0, 1, 2);
     grid->addWidget(EditProfileName, 1, 0, 1, 2);
-    grid->addWidget(Label(box, "lblEXE", "Game EXE"), 2, 0, 1, 2);
+    grid->addWidget(Label(box, "lblEXE", "Game program:"), 2, 0, 1, 2);
     grid->addWidget(EditEXE, 3, 0);
     grid->addWidget(btBrowseExe, 3, 1);
-    grid->addWidget(Label(box, "lblSetup", "Setup EXE"), 4, 0, 1, 2);
+    grid->addWidget(Label(box, "lblSetup", "Setup program:"), 4, 0, 1, 2);
     grid->addWidget(EditSetup, 5, 0);
     grid->addWidget(btBrowseSetup, 5, 1);
     grid->addWidget(cbCloseAfterExit, 6, 0, 1, 2);
@@ -341,7 +345,7 @@ void TfrmWiz::mountsRule() {
             true);
 }
 
-// ">>" (and, where it may finish, "Accept all defaults") is enabled, or says why it is not.
+// "Next" (and, where it may finish, "Accept all defaults") is enabled, or says why it is not.
 void TfrmWiz::setNext(const QString& whyNot, bool alsoAccept) {
     btTwo->setEnabled(whyNot.isEmpty());
     if (alsoAccept)
@@ -352,7 +356,7 @@ void TfrmWiz::setNext(const QString& whyNot, bool alsoAccept) {
 
 void TfrmWiz::setTitle() {
     const bool last = pcWiz->currentIndex() == kPageCount - 1;
-    btTwo->setText(last ? QStringLiteral("Finish") : QStringLiteral(">>"));
+    btTwo->setText(last ? QStringLiteral("Finish") : QStringLiteral("Next"));
     const QString prefix = TemplateName.isEmpty() ? QString()
                                                   : QStringLiteral(" [") + lblTemplate->text() + QStringLiteral(" : ") +
                                                         TemplateName + QStringLiteral("] : ");
@@ -404,7 +408,7 @@ void TfrmWiz::btOneClick() {
 }
 
 // Finishes at once: the template answers every question not yet asked. The name is checked as
-// ">>" checks it, so that no other profile is overwritten.
+// "Next" checks it, so that no other profile is overwritten.
 void TfrmWiz::btAcceptClick() {
     if (!nameFree())
         return;

@@ -75,7 +75,7 @@ public:
     QPushButton* btOne;
     QPushButton* btTwo;
     QPushButton* btClose;
-    QLabel* lblNextHint;    // why ">>" is disabled
+    QLabel* lblNextHint;    // why "Next" is disabled
     QLabel* lblPageHeading; // the page's title
 
 private:

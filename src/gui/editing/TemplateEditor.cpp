@@ -16,7 +16,7 @@ TfrmTemplateEdit::TfrmTemplateEdit(const TStore& store, QWidget* parent) : TfrmB
     tsTemplateInfo = InsertPage(0, "tsTemplateInfo", "Template information");
     EditTemplateName = new QLineEdit(tsTemplateInfo);
     EditTemplateName->setObjectName(QStringLiteral("EditTemplateName"));
-    QLabel* label = FormBuilder::Label(tsTemplateInfo, "lblTemplateName", "Template name");
+    QLabel* label = FormBuilder::Label(tsTemplateInfo, "lblTemplateName", "Template name:");
     auto* layout = new QFormLayout(tsTemplateInfo);
     layout->addRow(label, EditTemplateName);
 }

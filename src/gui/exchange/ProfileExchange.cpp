@@ -76,14 +76,11 @@ TfrmExport::TfrmExport(const TStore& store, const QString& selectedGame, QWidget
     ConnectGuarded(btExport, &QPushButton::clicked, this, [this] { btExportClick(); });
     connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btExport);
-    buttons->addWidget(btCancel);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(FormBuilder::Label(this, "lblSelectProfile", "Select a Profile"));
+    layout->addWidget(FormBuilder::Label(this, "lblSelectProfile", "Select a profile:"));
     layout->addWidget(lvGamesExport, 1);
-    layout->addLayout(buttons);
+    layout->addWidget(FormBuilder::Buttons(
+        this, {{btExport, QDialogButtonBox::AcceptRole}, {btCancel, QDialogButtonBox::RejectRole}}));
     resize(320, 400);
 
     for (const TIndexEntry& entry : TProfileIndex(m_store).Entries()) {

@@ -115,11 +115,11 @@ TfrmShortcut::TfrmShortcut(const TStore& store, const TGameEntry& game, QWidget*
     rbDesktop->setObjectName(QStringLiteral("rbDesktop"));
     rbDesktop->setToolTip(QStringLiteral("Shortcut on desktop"));
     rbDesktop->setChecked(true);
-    rbStartmenu = new QRadioButton(QStringLiteral("Start menu"), gbLocation);
+    rbStartmenu = new QRadioButton(QStringLiteral("Applications menu"), gbLocation);
     rbStartmenu->setObjectName(QStringLiteral("rbStartmenu"));
     rbStartmenu->setToolTip(QStringLiteral("Shortcut in startmenu"));
-    lblFolder = Label(gbLocation, "lblFolder", "Start menu Folder:");
-    EditStartMenuLocation = Edit(gbLocation, "EditStartMenuLocation", "The path in the Start menu");
+    lblFolder = Label(gbLocation, "lblFolder", "Applications menu folder:");
+    EditStartMenuLocation = Edit(gbLocation, "EditStartMenuLocation", "The folder in the applications menu");
     EditStartMenuLocation->setText(TProgramSettings(store.SettingsFile).MainStartMenuFolder());
     btAddSub = Button(gbLocation, "btAddSub", "Add Sub.", "Add a subfolder");
     cbHideConsole = Check(this, "cbHideConsole", "Hide DOSBox console", "Hide the dosbox console using the shortcut");
@@ -143,15 +143,13 @@ TfrmShortcut::TfrmShortcut(const TStore& store, const TGameEntry& game, QWidget*
     layout->addWidget(imgIcon, 0, 0, 2, 1);
     layout->addWidget(btChangeIcon, 0, 1);
     layout->addWidget(btClearIcon, 1, 1);
-    layout->addWidget(Label(this, "lblShortcutName", "Shortcut name"), 2, 0, 1, 3);
+    layout->addWidget(Label(this, "lblShortcutName", "Shortcut name:"), 2, 0, 1, 3);
     layout->addWidget(EditName, 3, 0, 1, 3);
     layout->addWidget(gbLocation, 4, 0, 1, 3);
     layout->addWidget(cbHideConsole, 5, 0, 1, 3);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btCreate);
-    buttons->addWidget(btCancel);
-    layout->addLayout(buttons, 6, 0, 1, 3);
+    layout->addWidget(
+        Buttons(this, {{btCreate, QDialogButtonBox::AcceptRole}, {btCancel, QDialogButtonBox::RejectRole}}), 6, 0,
+        1, 3);
     layout->setColumnStretch(2, 1);
     setFixedSize(sizeHint().expandedTo(QSize(360, 0)));
 

@@ -76,15 +76,12 @@ TfrmIcons::TfrmIcons(const TStore& store, QWidget* parent) : QDialog(parent), m_
     Icon1 = popIcon->addAction(QStringLiteral("Icon"));
     Icon1->setObjectName(QStringLiteral("Icon1"));
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(btBrowse);
-    buttons->addWidget(btRemoveIcon);
-    buttons->addStretch();
-    buttons->addWidget(btOK);
-    buttons->addWidget(btCANCEL);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lvIcons, 1);
-    layout->addLayout(buttons);
+    layout->addWidget(Buttons(this, {{btBrowse, QDialogButtonBox::ActionRole},
+                                     {btRemoveIcon, QDialogButtonBox::ActionRole},
+                                     {btOK, QDialogButtonBox::AcceptRole},
+                                     {btCANCEL, QDialogButtonBox::RejectRole}}));
     setFixedSize(330, 264);
 
     ConnectGuarded(btBrowse, &QPushButton::clicked, this, &TfrmIcons::btBrowseClick);

@@ -35,13 +35,10 @@ TfrmRunLog::TfrmRunLog(const QString& historyFile, QWidget* parent) : QDialog(pa
     btOK = FormBuilder::Button(this, "btOK", "Close");
     btOK->setDefault(true);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(btClear);
-    buttons->addStretch();
-    buttons->addWidget(btOK);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lvLog);
-    layout->addLayout(buttons);
+    layout->addWidget(FormBuilder::Buttons(
+        this, {{btClear, QDialogButtonBox::ResetRole}, {btOK, QDialogButtonBox::RejectRole}}));
     setFixedSize(520, 360);
 
     ConnectGuarded(btClear, &QPushButton::clicked, this, &TfrmRunLog::btClearClick);

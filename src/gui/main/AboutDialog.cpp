@@ -119,7 +119,7 @@ TfrmAbout::TfrmAbout(const TStore& store, QWidget* parent) : QDialog(parent) {
             .arg(store.DOSBox.Text(), QDir::toNativeSeparators(store.ProgramDir)));
 
     lblDosBoxHomepage =
-        new TLinkLabel("lblDosBoxHomepage", QStringLiteral("Visit the Dosbox homepage"), DOSBoxHomePageAddress, this);
+        new TLinkLabel("lblDosBoxHomepage", QStringLiteral("Visit the DOSBox homepage"), DOSBoxHomePageAddress, this);
     lblVortanhomepage =
         new TLinkLabel("lblVortanhomepage", QStringLiteral("Visit Vortan homepage"), HomePageAddress, this);
     lblForum = new TLinkLabel("lblForum", QStringLiteral("Visit the Vortan forum"), ForumAddress, this);
@@ -128,9 +128,9 @@ TfrmAbout::TfrmAbout(const TStore& store, QWidget* parent) : QDialog(parent) {
     gbLangInfo = new QGroupBox(QStringLiteral("Language Info"), this);
     gbLangInfo->setObjectName(QStringLiteral("gbLangInfo"));
     auto* langLayout = new QGridLayout(gbLangInfo);
-    langLayout->addWidget(FormBuilder::Label(gbLangInfo, "lblLanguageCaption", "Language"), 0, 0);
+    langLayout->addWidget(FormBuilder::Label(gbLangInfo, "lblLanguageCaption", "Language:"), 0, 0);
     langLayout->addWidget(FormBuilder::Label(gbLangInfo, "lblLanguage", "Lang"), 0, 1);
-    langLayout->addWidget(FormBuilder::Label(gbLangInfo, "lblAuthorCaption", "Author"), 1, 0);
+    langLayout->addWidget(FormBuilder::Label(gbLangInfo, "lblAuthorCaption", "Author:"), 1, 0);
     langLayout->addWidget(FormBuilder::Label(gbLangInfo, "lblAuthor", "Author"), 1, 1);
     gbLangInfo->hide();
 
@@ -148,7 +148,7 @@ TfrmAbout::TfrmAbout(const TStore& store, QWidget* parent) : QDialog(parent) {
     layout->addWidget(mText, 0, 1, 2, 1);
     layout->addLayout(links, 1, 0);
     layout->addWidget(gbLangInfo, 2, 0);
-    layout->addWidget(Button1, 2, 1, Qt::AlignRight);
+    layout->addWidget(FormBuilder::Buttons(this, {{Button1, QDialogButtonBox::AcceptRole}}), 2, 1);
     layout->setColumnStretch(1, 1);
 }
 

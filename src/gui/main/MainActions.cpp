@@ -13,7 +13,7 @@ struct TActionSpec {
     const char* name;
     const char* caption;
     const char* hint;
-    const char* keys; // "Enter" stands for both Return keys
+    const char* keys; // "Enter" stands for both Return keys, "|" between keys that do the same
     TEnableRule rule;
     bool checkable;
     const char* icon; // the desktop icon theme's names for it, "|" between names tried in turn
@@ -90,7 +90,8 @@ const TActionSpec kActions[] = {
     {"aSendTo", "Send To", "", "", TEnableRule::Multi, false, ""},
     {"aShortCutAllowed", "Shortcuts", "", "", TEnableRule::Multi, false, ""},
     // Menu entries of the main window that are not in the action list of their own.
-    {"miConfigureDefaults", "Configure Defaults...", "Configure Defaults", "F5", TEnableRule::Always, false,
+    {"miConfigureDefaults", "Preferences...",
+     "The program's preferences and the DOSBox settings new profiles start with", "Ctrl+,|F5", TEnableRule::Always, false,
      "preferences-system"},
     {"miCreateLangFile", "CreateLangFile", "", "", TEnableRule::Always, false, ""},
     {"miVisitForum", "Visit Vortan Forum", "Visit the Vortan forum", "", TEnableRule::Always, false,

@@ -61,7 +61,11 @@ TfrmConfig::TfrmConfig(const TStore& store, QWidget* parent) : TfrmBaseOptions(s
                              "When this option is enabled Vortan minimizes when DOSBox is launched.");
 
     auto* grid = new QGridLayout(settings);
-    const auto label = [settings](const char* name, const char* caption) { return Label(settings, name, caption); };
+    const auto label = [settings](const char* name, const char* caption) {
+        QLabel* made = Label(settings, name, "");
+        made->setText(ControlCaption(caption));
+        return made;
+    };
     grid->addWidget(label("lblDosBoxLocation", "DOSBox location"), 0, 0, 1, 2);
     grid->addWidget(EditDosBoxLocation, 1, 0);
     grid->addWidget(btBrowseForDBLocation, 1, 1);
@@ -109,7 +113,7 @@ TfrmConfig::TfrmConfig(const TStore& store, QWidget* parent) : TfrmBaseOptions(s
     othersLayout->addWidget(btAddDOSBoxCommand, 1, 1);
     othersLayout->addWidget(btRemoveDOSBox, 2, 1);
     auto* defaultRow = new QHBoxLayout;
-    defaultRow->addWidget(Label(others, "lblDefaultDOSBox", "Games run in"));
+    defaultRow->addWidget(Label(others, "lblDefaultDOSBox", "Games run in:"));
     defaultRow->addWidget(cbDefaultDOSBox, 1);
     othersLayout->addLayout(defaultRow, 3, 0, 1, 2);
     ConnectGuarded(btAddDOSBox, &QPushButton::clicked, this, [this] { addDOSBox(); });

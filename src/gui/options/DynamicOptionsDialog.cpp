@@ -42,7 +42,7 @@ TfrmConfOpt::TfrmConfOpt(const QString& optionListFile, QWidget* parent)
     : QDialog(parent), m_optionListFile(optionListFile) {
     setObjectName(QStringLiteral("frmConfOpt"));
     setWindowTitle(QStringLiteral("Change Dynamic Options"));
-    QLabel* label = FormBuilder::Label(this, "lblOptions", "Options");
+    QLabel* label = FormBuilder::Label(this, "lblOptions", "Options:");
     lbOptions = new QListWidget(this);
     lbOptions->setObjectName(QStringLiteral("lbOptions"));
     KeepSelectionVisible(lbOptions);
@@ -60,14 +60,11 @@ TfrmConfOpt::TfrmConfOpt(const QString& optionListFile, QWidget* parent)
     auto* lists = new QHBoxLayout;
     lists->addLayout(left);
     lists->addWidget(mValues, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(btSave);
-    buttons->addWidget(btResDef);
-    buttons->addStretch();
-    buttons->addWidget(btCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(lists, 1);
-    layout->addLayout(buttons);
+    layout->addWidget(FormBuilder::Buttons(this, {{btSave, QDialogButtonBox::AcceptRole},
+                                                  {btResDef, QDialogButtonBox::ResetRole},
+                                                  {btCancel, QDialogButtonBox::RejectRole}}));
     resize(460, 340);
 
     ConnectGuarded(lbOptions, &QListWidget::currentRowChanged, this, &TfrmConfOpt::lbOptionsClick);

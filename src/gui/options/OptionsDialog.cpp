@@ -82,13 +82,10 @@ TfrmBaseOptions::TfrmBaseOptions(const TStore& store, QWidget* parent) : QDialog
     btOK = Button(this, "btOK", "OK");
     btOK->setDefault(true);
     btCancel = Button(this, "btCancel", "Cancel");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btOK);
-    buttons->addWidget(btCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pcOptions, 1);
-    layout->addLayout(buttons);
+    layout->addWidget(FormBuilder::Buttons(
+        this, {{btOK, QDialogButtonBox::AcceptRole}, {btCancel, QDialogButtonBox::RejectRole}}));
     resize(QSize(348, 459).expandedTo(sizeHint()));
     fitTabs();
 

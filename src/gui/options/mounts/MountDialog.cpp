@@ -23,7 +23,8 @@
 namespace {
 
 QLabel* labelFor(const char* name, const char* caption, QWidget* buddy, QWidget* parent) {
-    QLabel* label = FormBuilder::Label(parent, name, caption);
+    QLabel* label = FormBuilder::Label(parent, name, "");
+    label->setText(FormBuilder::ControlCaption(caption));
     label->setBuddy(buddy);
     return label;
 }
@@ -70,14 +71,14 @@ TfrmMount::TfrmMount(QWidget* parent) : QDialog(parent) {
 
     btOK = FormBuilder::Button(this, "btOK", "OK");
     btOK->setDefault(true);
-    btCANCEL = FormBuilder::Button(this, "btCANCEL", "CANCEL");
+    btCANCEL = FormBuilder::Button(this, "btCANCEL", "Cancel");
 
     auto* folderRow = new QHBoxLayout;
     folderRow->addWidget(EditFolder, 1);
     folderRow->addWidget(btBrowse);
     auto* form = new QFormLayout;
-    form->addRow(labelFor("lblMountType", "Mount Type", cbMountType, this), cbMountType);
-    form->addRow(labelFor("lblFolder", "Select Drive/CDROM/Image or floppy to mount", EditFolder, this), folderRow);
+    form->addRow(labelFor("lblMountType", "Mount type", cbMountType, this), cbMountType);
+    form->addRow(labelFor("lblFolder", "Folder, drive or image", EditFolder, this), folderRow);
     auto* moreRow = new QHBoxLayout;
     moreRow->addWidget(mMoreImages, 1);
     moreRow->addWidget(btAddImage, 0, Qt::AlignTop);
@@ -85,13 +86,10 @@ TfrmMount::TfrmMount(QWidget* parent) : QDialog(parent) {
     form->addRow(labelFor("lblDriveLabel", "Drive label", EditDriveLabel, this), EditDriveLabel);
     form->addRow(cbIoCtrl);
     form->addRow(labelFor("lblDriveLetter", "Mounted drive letter", cbDriveLetter, this), cbDriveLetter);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btOK);
-    buttons->addWidget(btCANCEL);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addLayout(buttons);
+    layout->addWidget(FormBuilder::Buttons(
+        this, {{btOK, QDialogButtonBox::AcceptRole}, {btCANCEL, QDialogButtonBox::RejectRole}}));
 
     ConnectGuarded(btBrowse, &QPushButton::clicked, this, &TfrmMount::btBrowseClick);
     ConnectGuarded(btAddImage, &QPushButton::clicked, this, [this] {
