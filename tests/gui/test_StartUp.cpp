@@ -11,6 +11,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -216,17 +218,13 @@ TEST_F(StartUp, CancelledFolderDialogEndsTheProgram) {
 TEST_F(StartUp, FreshSettingsGiveTheDefaultGeometryAndViews) {
     ConfigureDOSBox();
     TfrmMain& window = Start();
-    const int screenWidth = QGuiApplication::primaryScreen()->geometry().width();
-    // Top 0 would put a title bar above the screen: the window comes down by one.
-    EXPECT_EQ(window.geometry().topLeft(),
-              QPoint(screenWidth / 2 - 391, window.style()->pixelMetric(QStyle::PM_TitleBarHeight)));
-    EXPECT_EQ(window.size(), QSize(780, 530));
+    EXPECT_EQ(window.geometry(), FirstStartGeometry(QGuiApplication::primaryScreen()->availableGeometry()));
     TGameListView* games = window.GameList();
     EXPECT_EQ(games->ViewStyle(), TGameListView::TViewStyle::Details);
     EXPECT_TRUE(window.Action("aViewStyleList")->isChecked());
-    const int expectedWidths[] = {290, 50, 70, 70, 70, 70};
-    for (int column = 0; column < 6; ++column)
-        EXPECT_EQ(games->ColumnWidth(column), expectedWidths[column]) << column;
+    const int expectedWidths[] = {50, 70, 70, 70, 70};
+    for (int column = 1; column < 6; ++column)
+        EXPECT_EQ(games->ColumnWidth(column), expectedWidths[column - 1]) << column;
     EXPECT_EQ(window.findChild<QWidget*>("TreePanel")->width(), 170);
     // Running the view actions stored their states.
     const TUseIni settings(m_store.SettingsFile);
@@ -256,7 +254,6 @@ TEST_F(StartUp, GeometryRoundTrip) {
     TfrmMain& window = Start();
     EXPECT_EQ(window.geometry().topLeft(), QPoint(40, 30));
     EXPECT_EQ(window.size(), QSize(900, 600));
-    EXPECT_EQ(window.GameList()->ColumnWidth(0), 333);
     EXPECT_EQ(window.GameList()->ColumnWidth(5), 84);
     EXPECT_EQ(window.findChild<QWidget*>("TreePanel")->width(), 210);
     window.setGeometry(50, 60, 800, 500); // where the user left it: the inside of the window
@@ -268,7 +265,7 @@ TEST_F(StartUp, GeometryRoundTrip) {
         const char* key;
         int value;
     } expected[] = {{"MainLeft", 50},  {"MainTop", 60},  {"MainWidth", 800}, {"MainHeight", 500},
-                    {"ColGames", 333}, {"ColSetup", 44}, {"ColGenre", 81},   {"ColDev", 120},
+                    {"ColSetup", 44},  {"ColGenre", 81}, {"ColDev", 120},
                     {"ColPub", 83},    {"ColYear", 84},  {"TreeWidth", 210}};
     for (const auto& e : expected)
         EXPECT_EQ(settings.ReadInteger("ProgramSets", e.key, -1), e.value) << e.key;
@@ -276,6 +273,41 @@ TEST_F(StartUp, GeometryRoundTrip) {
     TfrmMain& again = Start();
     EXPECT_EQ(again.geometry().topLeft(), QPoint(50, 60));
     EXPECT_EQ(again.GameList()->ColumnWidth(3), 120);
+}
+
+TEST(WindowPlace, TheFirstStartTakesTwoThirdsOfTheScreenCentred) {
+    const struct {
+        QRect available;
+        QRect expected;
+    } cases[] = {
+        {QRect(0, 0, 1600, 1000), QRect(267, 167, 1066, 666)},
+        {QRect(0, 32, 2560, 1408), QRect(427, 267, 1706, 938)}, // below a top panel
+        {QRect(1920, 0, 1280, 1024), QRect(2133, 171, 853, 682)}, // the second of two screens
+        {QRect(0, 0, 800, 560), QRect(10, 15, 780, 530)},         // small: the least the window needs
+        {QRect(0, 0, 640, 480), QRect(0, 0, 640, 480)},           // smaller still: all of it
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FirstStartGeometry(c.available), c.expected) << c.available;
+}
+
+// The name column takes what the others leave, so the rows and their selection span the list.
+TEST_F(StartUp, TheNameColumnFillsTheListsWidth) {
+    ConfigureDOSBox();
+    TfrmMain& window = Start();
+    TGameListView* games = window.GameList();
+    const auto viewWidth = [games] { return games->DetailsView()->viewport()->width(); };
+    const auto columnsWidth = [games] { return games->DetailsView()->header()->length(); };
+    for (const QSize size : {QSize(1600, 1000), QSize(1100, 700), QSize(2400, 1300)}) {
+        window.resize(size);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(columnsWidth(), viewWidth()) << size;
+    }
+    games->SetColumnWidth(2, 300); // a column dragged wider: the name gives way
+    EXPECT_EQ(columnsWidth(), viewWidth());
+    window.resize(700, 500); // too narrow for all: the name keeps room to be read, the list scrolls
+    QCoreApplication::processEvents();
+    EXPECT_EQ(games->ColumnWidth(0), 200);
+    EXPECT_GT(columnsWidth(), viewWidth());
 }
 
 TEST(WindowPlace, AWindowComesBackOntoAScreen) {

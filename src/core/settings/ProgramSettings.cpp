@@ -37,7 +37,6 @@ const QString kTempWidth = QStringLiteral("tempWidth");
 const QString kTempHeight = QStringLiteral("tempHeight");
 
 // The width the main window was designed at; a window without a stored place is centred for it.
-constexpr int kDesignWidth = 782;
 
 } // namespace
 
@@ -185,10 +184,11 @@ void TProgramSettings::SetMainStartMenuFolder(const QString& folder) {
 bool TProgramSettings::OptionListsUpgraded() const { return m_ini.ReadBool(ProgramSets, kUpgraded, false); }
 void TProgramSettings::SetOptionListsUpgraded() { m_ini.PutBool(ProgramSets, kUpgraded, true); }
 
-QRect TProgramSettings::MainGeometry(int screenWidth) const {
-    return QRect(m_ini.ReadInteger(ProgramSets, kMainLeft, screenWidth / 2 - kDesignWidth / 2),
-                 m_ini.ReadInteger(ProgramSets, kMainTop, 0), m_ini.ReadInteger(ProgramSets, kMainWidth, 780),
-                 m_ini.ReadInteger(ProgramSets, kMainHeight, 530));
+QRect TProgramSettings::MainGeometry(const QRect& firstStart) const {
+    return QRect(m_ini.ReadInteger(ProgramSets, kMainLeft, firstStart.left()),
+                 m_ini.ReadInteger(ProgramSets, kMainTop, firstStart.top()),
+                 m_ini.ReadInteger(ProgramSets, kMainWidth, firstStart.width()),
+                 m_ini.ReadInteger(ProgramSets, kMainHeight, firstStart.height()));
 }
 
 void TProgramSettings::SetMainGeometry(const QRect& geometry) {

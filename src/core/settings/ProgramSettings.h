@@ -119,7 +119,8 @@ public:
 
     // The main window's place and size; left of a window centred on a screen this wide when none
     // is stored.
-    QRect MainGeometry(int screenWidth) const;
+    // The stored place of the main window's inside; `firstStart` before one was stored.
+    QRect MainGeometry(const QRect& firstStart) const;
     void SetMainGeometry(const QRect& geometry);
     // A game-list column's width under its key ("ColGames", "ColGenre", ...).
     int ColumnWidth(const QString& key) const;

@@ -25,8 +25,6 @@ TGameListView::TGameListView(const TStore& store, const QString& thumbnailsFolde
       m_icons(new QListView(this)), m_covers(new TCoverLoader(store, thumbnailsFolder, this)),
       m_coverTiles(new TCoverDelegate(m_covers, m_icons)) {
     setObjectName(QStringLiteral("lvGames"));
-    QFont listFont(QStringLiteral("MS Sans Serif"));
-    listFont.setPointSize(8);
 
     m_details->setModel(m_model);
     for (QWidget* view : {static_cast<QWidget*>(m_details), static_cast<QWidget*>(m_icons)}) {
@@ -39,7 +37,6 @@ TGameListView::TGameListView(const TStore& store, const QString& thumbnailsFolde
     m_details->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_details->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_details->setDragEnabled(true);
-    m_details->setFont(listFont);
     // The name and the play columns order the games when clicked; the others do nothing.
     m_details->header()->setSectionsClickable(true);
     connect(m_details->header(), &QHeaderView::sectionClicked, this, [this](int column) {
@@ -49,6 +46,11 @@ TGameListView::TGameListView(const TStore& store, const QString& thumbnailsFolde
     m_details->header()->setStretchLastSection(false);
     for (int column = 0; column < TGameListModel::ColumnCount(); ++column)
         m_details->header()->resizeSection(column, TGameListModel::DesignWidth(column));
+    // The name takes what the other columns leave, also after one of them is dragged wider.
+    connect(m_details->header(), &QHeaderView::sectionResized, this, [this](int column) {
+        if (column != TGameListModel::colGames)
+            fitNameColumn();
+    });
 
     m_icons->setModel(m_model);
     m_icons->setSelectionModel(m_details->selectionModel());
@@ -75,7 +77,6 @@ TGameListView::TGameListView(const TStore& store, const QString& thumbnailsFolde
     m_icons->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_icons->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_icons->setDragEnabled(true);
-    m_icons->setFont(listFont);
 
     addWidget(m_details);
     addWidget(m_icons);
@@ -211,12 +212,28 @@ void TGameListView::SetColumnWidth(int column, int width) {
         header->resizeSection(column, width);
 }
 
+int TGameListView::othersWidth() const {
+    const QHeaderView* header = m_details->header();
+    int width = 0;
+    for (int column = 0; column < TGameListModel::ColumnCount(); ++column)
+        if (column != TGameListModel::colGames && !header->isSectionHidden(column))
+            width += header->sectionSize(column);
+    return width;
+}
+
+void TGameListView::fitNameColumn() {
+    QHeaderView* header = m_details->header();
+    const int name = qMax(kLeastNameWidth, m_details->viewport()->width() - othersWidth());
+    if (header->sectionSize(TGameListModel::colGames) != name)
+        header->resizeSection(TGameListModel::colGames, name);
+}
+
 void TGameListView::UseRoom() {
     QHeaderView* header = m_details->header();
     const QAbstractItemView* view = m_details; // the widest value's width is public from here
-    int spare = m_details->viewport()->width() - header->length();
+    int spare = m_details->viewport()->width() - othersWidth() - kLeastNameWidth;
     for (int column = 0; column < TGameListModel::ColumnCount() && spare > 0; ++column) {
-        if (header->isSectionHidden(column))
+        if (header->isSectionHidden(column) || column == TGameListModel::colGames)
             continue;
         const int grow = qMin(spare, view->sizeHintForColumn(column) - header->sectionSize(column));
         if (grow > 0) {
@@ -224,6 +241,7 @@ void TGameListView::UseRoom() {
             spare -= grow;
         }
     }
+    fitNameColumn();
     m_details->setHorizontalScrollBarPolicy(m_model->rowCount() == 0 ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
 }
 

@@ -43,7 +43,8 @@ public:
     int ColumnWidth(int column) const;
     void SetColumnWidth(int column, int width);
     // Widens the columns whose values are cut, each up to its widest value, while the list has
-    // room to spare; an empty list gets no sideways scroll bar, having nothing to scroll to.
+    // room to spare beside the name, which then fills the rest of the width; an empty list gets no
+    // sideways scroll bar, having nothing to scroll to.
     void UseRoom();
 
     int SelectedCount() const;
@@ -84,6 +85,11 @@ private:
     int coverDropRow(const QPoint& at, const QStringList& paths) const;
     // Asks for the covers of the page below the one shown, so they are there when it is scrolled to.
     void prefetchCovers();
+    // The width of the shown columns other than the name.
+    int othersWidth() const;
+    // Gives the name column the width the others leave of the view, at least kLeastNameWidth.
+    void fitNameColumn();
+    static constexpr int kLeastNameWidth = 200;
 
     TGameListModel* m_model;
     QTreeView* m_details;

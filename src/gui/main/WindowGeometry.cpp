@@ -42,9 +42,18 @@ void ApplyTreeWidth(const TProgramSettings& settings, QSplitter* split) {
     split->widget(0)->resize(treeWidth, split->widget(0)->height());
 }
 
+QRect FirstStartGeometry(const QRect& available) {
+    // Two thirds of the screen, centred: room for the covers and every column, the desktop still seen.
+    const QSize size =
+        QSize(available.width() * 2 / 3, available.height() * 2 / 3).expandedTo(QSize(780, 530)).boundedTo(available.size());
+    return QRect(available.left() + (available.width() - size.width()) / 2,
+                 available.top() + (available.height() - size.height()) / 2, size.width(), size.height());
+}
+
 void RestoreMainGeometry(const TProgramSettings& settings, const TMainWindowParts& parts) {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    PlaceWindowInside(parts.window, settings.MainGeometry(screen ? screen->geometry().width() : 0));
+    PlaceWindowInside(parts.window,
+                      settings.MainGeometry(FirstStartGeometry(screen ? screen->availableGeometry() : QRect())));
     parts.games->SetColumnWidth(TGameListModel::colGames, settings.ColumnWidth(kColGames));
     parts.games->SetColumnWidth(TGameListModel::colSetup, settings.ColumnWidth(kColSetup));
     ApplyTreeWidth(settings, parts.split);

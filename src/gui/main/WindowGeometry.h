@@ -15,6 +15,8 @@ struct TMainWindowParts {
     QSplitter* split; // its first widget is the filter tree panel
 };
 
+// Where the main window opens the first time, on a screen of this available area.
+QRect FirstStartGeometry(const QRect& available);
 // Position and size of the window, the first two game-list columns and the tree panel's width.
 // The stored place is the window's inside, which every window manager keeps as asked; its frame's
 // position would move by the frame's height at each start wherever the frame is not yet known.
