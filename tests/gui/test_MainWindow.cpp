@@ -183,7 +183,9 @@ TEST_F(MainWindow, FilterTreeAndThumbnailsShowAndHide) {
     EXPECT_EQ(TUseIni(m_store.SettingsFile).ReadString("ProgramSets", "ShowThumbNails", ""), "0");
     Trigger("aShowThumbs");
     EXPECT_TRUE(strip->isVisible());
-    EXPECT_EQ(strip->height(), 148);
+    // No game, no screenshots: a line that says how to take them.
+    EXPECT_TRUE(strip->findChild<QLabel*>("lblNoScreenshots")->isVisible());
+    EXPECT_LT(strip->height(), 2 * strip->fontMetrics().height() + 12);
 }
 
 TEST_F(MainWindow, AHiddenTreeComesBackWithItsLastWidth) {

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
@@ -191,6 +192,24 @@ TEST_F(Thumbnails, ThePreviewKeepsThePicturesProportions) {
     MoveOver(thumbnail);
     MenuItem("Open")->trigger();
     EXPECT_TRUE(preview->isVisible()) << "the window lives on; closing only hid it";
+}
+
+TEST_F(Thumbnails, TheStripIsALineWhileTheGameHasNoScreenshots) {
+    AddGameWithScreenshots("Doom", 2);
+    AddGame(Game("Heretic"));
+    StartLibrary();
+    QLabel* hint = Strip()->findChild<QLabel*>("lblNoScreenshots");
+    const struct {
+        int row;
+        bool screenshots;
+    } steps[] = {{0, true}, {1, false}, {0, true}};
+    for (const auto& step : steps) {
+        SelectRow(step.row);
+        EXPECT_EQ(hint->isVisible(), !step.screenshots) << step.row;
+        EXPECT_EQ(Strip()->height() >= 120 + 10, step.screenshots) << Strip()->height();
+        if (step.screenshots)
+            EXPECT_GE(Strip()->viewport()->height(), 130) << "the row of thumbnails, whole";
+    }
 }
 
 TEST_F(Thumbnails, FilesThatAreNoPicturesStayBlank) {

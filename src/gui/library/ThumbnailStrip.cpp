@@ -5,6 +5,8 @@
 #include "gui/library/PictureReader.h"
 
 #include <QDir>
+#include <QLabel>
+#include <QScrollBar>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -58,8 +60,12 @@ TThumbnailStrip::TThumbnailStrip(QWidget* parent)
       m_reader(new TPictureReader(qMax(1, QThread::idealThreadCount() - 1), this)), m_maker(new QTimer(this)),
       m_discarder(new QTimer(this)) {
     setObjectName(QStringLiteral("sbPreview"));
-    setFixedHeight(148);
     setBackgroundRole(QPalette::Window);
+    m_hint = new QLabel(QStringLiteral("Screenshots of the selected game show here: press Ctrl+F5 while it runs in DOSBox."),
+                        this);
+    m_hint->setObjectName(QStringLiteral("lblNoScreenshots"));
+    m_hint->setForegroundRole(QPalette::PlaceholderText);
+    m_hint->setContentsMargins(kFirstLeft, 0, kFirstLeft, 0);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWidgetResizable(false);
     newRow();
@@ -89,9 +95,30 @@ TThumbnailStrip::TThumbnailStrip(QWidget* parent)
     connect(m_discarder, &QTimer::timeout, this, &TThumbnailStrip::discardOldRows);
     connect(m_reader, &TPictureReader::listed, this, &TThumbnailStrip::showThumbnails);
     connect(m_reader, &TPictureReader::pictureRead, this, &TThumbnailStrip::showPicture);
+    showEmpty(true);
+}
+
+void TThumbnailStrip::showEmpty(bool empty) {
+    m_hint->setVisible(empty);
+    // A line that says how to take screenshots, instead of a strip of nothing.
+    const int height = empty ? m_hint->sizeHint().height() + 2 * kTop : kThumbnailSize.height() + 2 * kTop;
+    setFixedHeight(height + 2 * frameWidth() + (empty ? 0 : horizontalScrollBar()->sizeHint().height()));
+    if (empty)
+        m_hint->setGeometry(frameWidth(), frameWidth() + kTop, width() - 2 * frameWidth(), m_hint->sizeHint().height());
+}
+
+void TThumbnailStrip::resizeEvent(QResizeEvent* event) {
+    QScrollArea::resizeEvent(event);
+    if (m_hint->isVisible())
+        m_hint->resize(width() - 2 * frameWidth(), m_hint->height());
 }
 
 void TThumbnailStrip::ClearThumbnails() {
+    clear();
+    showEmpty(true);
+}
+
+void TThumbnailStrip::clear() {
     m_reader->Cancel();
     m_maker->stop();
     m_listing = false;
@@ -130,7 +157,7 @@ void TThumbnailStrip::discardOldRows() {
 }
 
 void TThumbnailStrip::LoadThumbnails(const QString& folder) {
-    ClearThumbnails();
+    clear(); // the strip keeps its height until the folder is listed
     m_listing = true;
     // By name: the order DOSBox numbered them in.
     m_reader->StartFolder(folder, QStringLiteral("*.png"), kThumbnailSize, false);
@@ -139,6 +166,7 @@ void TThumbnailStrip::LoadThumbnails(const QString& folder) {
 void TThumbnailStrip::showThumbnails(const QStringList& files) {
     m_listing = false;
     m_files = files;
+    showEmpty(files.isEmpty());
     m_early.assign(static_cast<size_t>(files.size()), QImage());
     m_waiting = static_cast<int>(files.size());
     const int step = kThumbnailSize.width() + kGap;

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+class QLabel;
 class QMenu;
 class QTimer;
 class TPictureReader;
@@ -47,6 +48,7 @@ public:
 
     // Every "*.png" of the folder, by name.
     void LoadThumbnails(const QString& folder);
+    // Empties the strip: it shrinks to a line that says how to take screenshots.
     void ClearThumbnails();
     // The thumbnails made so far, in the strip's order.
     const QList<TThumbnail*>& Thumbnails() const { return m_thumbnails; }
@@ -70,7 +72,13 @@ signals:
     // The screenshot is to be the game's cover.
     void coverChosen(const QString& file);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void clear();
+    // The strip's height: a line of hint while it has no screenshots, a row of them otherwise.
+    void showEmpty(bool empty);
     TThumbnail* current() const;
     void newRow();
     void discardOldRows();
@@ -79,6 +87,7 @@ private:
     void showPicture(int index, const QImage& picture);
 
     QWidget* m_row;
+    QLabel* m_hint;
     TPictureReader* m_reader;
     QTimer* m_maker;
     QTimer* m_discarder;
