@@ -3,8 +3,9 @@
 # Sourced by scripts/run and scripts/test.
 
 VORTAN_BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libgl-dev libarchive-dev libicu-dev)
-# What the program starts: without DOSBox it has nothing to do.
-VORTAN_RUN_PACKAGES=(dosbox)
+# What the program starts: without DOSBox it has nothing to do. The icon theme stands in where the
+# desktop names none (and for names the desktop's lacks); the SVG plugin draws themes made of SVG.
+VORTAN_RUN_PACKAGES=(dosbox adwaita-icon-theme libqt6svg6)
 VORTAN_TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
     genisoimage desktop-file-utils libglib2.0-bin appstream file xvfb xdotool
     python3-xdg gvfs dbus-daemon mtools)

@@ -1,6 +1,7 @@
 #include "app/VortanApplication.h"
 
 #include "core/settings/AppInfo.h"
+#include "gui/common/DesktopColours.h"
 #include "gui/common/ErrorBox.h"
 #include "gui/common/Icons.h"
 
@@ -12,6 +13,7 @@ TVortanApplication::TVortanApplication(int& argc, char** argv) : QApplication(ar
     // Wayland shells find the window's icon and launcher through this name (data/*.desktop).
     setDesktopFileName(QStringLiteral("org.vortan.Vortan"));
     Icons::UseDesktopIconTheme();
+    (new TDesktopColours(QDBusConnection::sessionBus(), this))->Follow();
 }
 
 bool TVortanApplication::notify(QObject* receiver, QEvent* event) {

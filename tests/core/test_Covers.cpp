@@ -36,9 +36,9 @@ protected:
 TEST_F(Covers, EverySourceInItsOrderAndOnlyFilesThatAreThere) {
     WriteBytes(Path("chosen.png"), "x");
     WriteBytes(Path("doom.ico"), "x");
-    const QString profile = MakeProfile({"DOOM.EXE", "front.gif", "Box.JPG", "cover.png", "cover.txt", "covers.png",
-                                         "folder.bmp"},
-                                        {"b.png", "a.png", "0.txt"}, "chosen.png");
+    const QString profile =
+        MakeProfile({"DOOM.EXE", "front.gif", "Box.JPG", "cover.png", "cover.txt", "covers.png", "folder.bmp"},
+                    {"b.png", "a.png", "0.txt"}, "chosen.png");
     const std::vector<TCoverCandidate> expected = {
         {Path("chosen.png"), TCoverSource::Chosen},
         {Path("games/Doom/cover.png"), TCoverSource::GameFolder},
@@ -75,17 +75,17 @@ TEST_F(Covers, AnExportKeepsACoverOnlyWhereAnotherLibraryFindsIt) {
         QString stored;
         bool kept;
     } cases[] = {
-        {"Capture/Doom/shot.png", true},   // in the store
-        {"../elsewhere/shot.png", false},  // relative, but out of it
+        {"Capture/Doom/shot.png", true},    // in the store
+        {"../elsewhere/shot.png", false},   // relative, but out of it
         {Path("games/Doom/box.jpg"), true}, // in the game's folder
-        {Path("games/DoomII/box.jpg"), false},
-        {"/home/player/Pictures/doom.jpg", false},
+        {Path("games/DoomII/box.jpg"), false}, {"/home/player/Pictures/doom.jpg", false},
     };
     for (const auto& c : cases) {
         const QString profile = MakeProfile({"DOOM.EXE"}, {}, c.stored);
         const QString exported = Path("Doom.vtx");
         WriteExportFile(profile, exported, "Doom", QString());
-        EXPECT_EQ(TUseIni(exported).ReadString("Extra", "Cover", ""), c.kept ? c.stored : QString()) << qPrintable(c.stored);
+        EXPECT_EQ(TUseIni(exported).ReadString("Extra", "Cover", ""), c.kept ? c.stored : QString())
+            << qPrintable(c.stored);
         const TImportFile imported = ReadImportFile(profile);
         EXPECT_EQ(TUseIni("x", imported.Bytes).ReadString("Extra", "Cover", ""), c.kept ? c.stored : QString())
             << qPrintable(c.stored);
@@ -116,8 +116,8 @@ TEST(SharedThumbnails, TheSmallestSizeThatHoldsThePicture) {
     const struct {
         int pixels;
         const char* folder;
-    } cases[] = {{64, "normal"}, {128, "normal"}, {129, "large"}, {320, "x-large"}, {640, "xx-large"},
-                 {4000, "xx-large"}};
+    } cases[] = {{64, "normal"},   {128, "normal"},   {129, "large"},
+                 {320, "x-large"}, {640, "xx-large"}, {4000, "xx-large"}};
     for (const auto& c : cases)
         EXPECT_STREQ(ThumbnailSizeFor(c.pixels).Folder, c.folder) << c.pixels;
     EXPECT_EQ(LargerThumbnailSize(ThumbnailSizeFor(2000)), nullptr);

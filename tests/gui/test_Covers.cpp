@@ -7,8 +7,8 @@
 #include "gui/library/ThumbnailStrip.h"
 #include "gui/main/MainWindow.h"
 #include "support/LibraryFixture.h"
-#include "support/ScriptedInteraction.h"
 #include "support/Screenshots.h"
+#include "support/ScriptedInteraction.h"
 
 #include <QCryptographicHash>
 #include <QLabel>
@@ -92,10 +92,9 @@ TEST_F(Covers, EachSourceInTurnAndADamagedPicturePassedOver) {
         {"the chosen picture is damaged: the folder's", [] {}, TCoverLoader::TState::Picture, Qt::blue, false},
         {"the folder's is gone: the screenshot", [this] { QFile::remove(GameFolder() + "cover.png"); },
          TCoverLoader::TState::Picture, Qt::green, false},
-        {"no screenshot: the icon", [this] { QFile::remove(Shots() + "shot_0001.png"); },
-         TCoverLoader::TState::Picture, Qt::red, true},
-        {"nothing left: no picture", [icon] { QFile::remove(icon); }, TCoverLoader::TState::NoPicture, QColor(),
-         false},
+        {"no screenshot: the icon", [this] { QFile::remove(Shots() + "shot_0001.png"); }, TCoverLoader::TState::Picture,
+         Qt::red, true},
+        {"nothing left: no picture", [icon] { QFile::remove(icon); }, TCoverLoader::TState::NoPicture, QColor(), false},
         {"a chosen picture that can be read wins",
          [this] { SavePicture(m_store.ProgramDir + "chosen.png", Qt::yellow); }, TCoverLoader::TState::Picture,
          Qt::yellow, false},
@@ -117,8 +116,8 @@ TEST_F(Covers, ThumbnailsAreKeptAndReadByTheFreedesktopRules) {
     SetModified(picture, 1700000000);
     SetChosenCover(m_store, Profile(), picture);
     const QString uri = "file://" + GameFolder() + "Box%20Art.png";
-    const QString thumbnail = Thumbnails() + "/large/" +
-                              QCryptographicHash::hash(uri.toUtf8(), QCryptographicHash::Md5).toHex() + ".png";
+    const QString thumbnail =
+        Thumbnails() + "/large/" + QCryptographicHash::hash(uri.toUtf8(), QCryptographicHash::Md5).toHex() + ".png";
 
     TCoverLoader::TCover cover;
     ASSERT_EQ(LoadCover(&cover), TCoverLoader::TState::Picture);
@@ -201,8 +200,8 @@ TEST_F(Covers, TheTileSizeFollowsWheelKeysAndSliderWithinItsBoundsAndIsKept) {
     ASSERT_TRUE(slider && slider->isVisible());
     EXPECT_EQ(window.GameList()->TileSize(), 160);
     const auto wheel = [grid](int delta, Qt::KeyboardModifiers modifiers) {
-        QWheelEvent event(QPointF(20, 20), grid->viewport()->mapToGlobal(QPointF(20, 20)), QPoint(),
-                          QPoint(0, delta), Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+        QWheelEvent event(QPointF(20, 20), grid->viewport()->mapToGlobal(QPointF(20, 20)), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(grid->viewport(), &event);
     };
     wheel(120, Qt::ControlModifier);
@@ -235,8 +234,13 @@ TEST(GameTiles, InitialsOfTheNamesWords) {
     const struct {
         const char* name;
         const char* initials;
-    } cases[] = {{"Doom", "D"},       {"doom", "D"},       {"Prince of Persia", "PP"}, {"The Secret of Monkey Island", "TS"},
-                 {"X-COM: UFO Defense", "XC"}, {"1942: Pacific", "1P"}, {"...", "?"}};
+    } cases[] = {{"Doom", "D"},
+                 {"doom", "D"},
+                 {"Prince of Persia", "PP"},
+                 {"The Secret of Monkey Island", "TS"},
+                 {"X-COM: UFO Defense", "XC"},
+                 {"1942: Pacific", "1P"},
+                 {"...", "?"}};
     for (const auto& c : cases)
         EXPECT_EQ(Icons::GameInitials(c.name), c.initials) << c.name;
     EXPECT_EQ(Icons::GameTileColor("Doom"), Icons::GameTileColor("doom"));

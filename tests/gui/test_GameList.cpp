@@ -120,13 +120,13 @@ TEST_F(GameList, IconsFromTheIconFiles) {
     AddGame(Game("D").Genre("x"));
     TfrmMain& window = StartLibrary();
     const TGameListModel* model = window.GameList()->Model();
-    const qint64 program = Icons::Application().cacheKey();
+    const auto tileOf = [](const QString& name) { return Icons::GameTile(name).pixmap(16).toImage(); };
     const QIcon a = model->Icon(0);
-    EXPECT_NE(a.cacheKey(), program);
     EXPECT_EQ(a.pixmap(16).toImage().pixelColor(8, 8), QColor(Qt::red));
-    EXPECT_EQ(model->Icon(1).cacheKey(), program) << "a file that is no picture";
+    EXPECT_EQ(model->Icon(1).pixmap(16).toImage(), tileOf("B")) << "a file that is no picture: the game's tile";
     EXPECT_EQ(model->Icon(2).cacheKey(), a.cacheKey()) << "the same file twice is read once and shown twice";
-    EXPECT_EQ(model->Icon(3).cacheKey(), program);
+    EXPECT_EQ(model->Icon(3).pixmap(16).toImage(), tileOf("D"));
+    EXPECT_NE(tileOf("B"), tileOf("D"));
     EXPECT_EQ(model->data(model->index(0, TGameListModel::colGames), Qt::DecorationRole).value<QIcon>().cacheKey(),
               a.cacheKey())
         << "what the views show";
@@ -410,15 +410,15 @@ TEST_F(GameListRoom, ACellShowsABoundedFirstLine) {
 
 namespace {
 
-TEST_F(GameListRoom, AMissingIconFileGivesTheDefaultPictureNotAFileOfAnotherName) {
+TEST_F(GameListRoom, AMissingIconFileGivesTheGamesTileNotAFileOfAnotherName) {
     QImage picture(16, 16, QImage::Format_ARGB32);
     picture.fill(Qt::red);
     ASSERT_TRUE(picture.save(m_store.ProgramDir + "doom.bmp.png"));
     AddGame(Game("Doom").Icon(m_store.ProgramDir + "doom.bmp"));
     TfrmMain& window = StartLibrary();
     const TGameListModel* model = window.GameList()->Model();
-    EXPECT_EQ(model->Icon(model->RowOf("Doom")).cacheKey(), Icons::Application().cacheKey())
-        << "the program's own picture";
+    EXPECT_EQ(model->Icon(model->RowOf("Doom")).pixmap(16).toImage(), Icons::GameTile("Doom").pixmap(16).toImage())
+        << "the game's tile";
 }
 
 } // namespace

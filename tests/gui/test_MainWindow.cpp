@@ -83,10 +83,16 @@ TEST_F(MainWindow, MenusAndToolbarHoldTheirEntriesInOrder) {
     QStringList buttons;
     for (QAction* action : toolbar->actions())
         buttons.append(action->isSeparator() ? QStringLiteral("-") : QString(action->text()).remove('&'));
-    EXPECT_EQ(buttons, (QStringList{"Add with Wizard", "Add with Editor", "Add Game Folder...",
-                                    "Add Game from Archive or Image...", "-", "Add/Use Template", "-",
-                                    "Preferences...", "-", "Run Game", "Run Setup", "-", "Edit Profile", "-",
-                                    "Remove Profile", "-", "View Style"}));
+    EXPECT_EQ(buttons,
+              (QStringList{"Add with Wizard", "Add with Editor", "Add Game Folder...",
+                           "Add Game from Archive or Image...", "-", "Add/Use Template", "-", "Preferences...", "-",
+                           "Run Game", "Run Setup", "-", "Edit Profile", "-", "Remove Profile", "-", "View Style"}));
+    // Every button shows an icon of the desktop's theme, by its freedesktop name.
+    for (QAction* action : toolbar->actions())
+        if (!action->isSeparator())
+            EXPECT_FALSE(action->icon().name().isEmpty()) << action->objectName().toStdString();
+    EXPECT_EQ(window.Action("aRunGame")->icon().name(), "media-playback-start");
+    EXPECT_EQ(window.Action("aRemoveProfile")->icon().name(), "edit-delete");
     auto* viewButton = window.findChild<QToolButton*>("tbViewStyle");
     ASSERT_TRUE(viewButton);
     EXPECT_EQ(viewButton->menu(), menus.viewStyle);

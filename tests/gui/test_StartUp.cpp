@@ -11,14 +11,14 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QHeaderView>
-#include <QTreeView>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTreeView>
 
 namespace {
 
@@ -264,9 +264,8 @@ TEST_F(StartUp, GeometryRoundTrip) {
     const struct {
         const char* key;
         int value;
-    } expected[] = {{"MainLeft", 50},  {"MainTop", 60},  {"MainWidth", 800}, {"MainHeight", 500},
-                    {"ColSetup", 44},  {"ColGenre", 81}, {"ColDev", 120},
-                    {"ColPub", 83},    {"ColYear", 84},  {"TreeWidth", 210}};
+    } expected[] = {{"MainLeft", 50}, {"MainTop", 60}, {"MainWidth", 800}, {"MainHeight", 500}, {"ColSetup", 44},
+                    {"ColGenre", 81}, {"ColDev", 120}, {"ColPub", 83},     {"ColYear", 84},     {"TreeWidth", 210}};
     for (const auto& e : expected)
         EXPECT_EQ(settings.ReadInteger("ProgramSets", e.key, -1), e.value) << e.key;
 
@@ -281,7 +280,7 @@ TEST(WindowPlace, TheFirstStartTakesTwoThirdsOfTheScreenCentred) {
         QRect expected;
     } cases[] = {
         {QRect(0, 0, 1600, 1000), QRect(267, 167, 1066, 666)},
-        {QRect(0, 32, 2560, 1408), QRect(427, 267, 1706, 938)}, // below a top panel
+        {QRect(0, 32, 2560, 1408), QRect(427, 267, 1706, 938)},   // below a top panel
         {QRect(1920, 0, 1280, 1024), QRect(2133, 171, 853, 682)}, // the second of two screens
         {QRect(0, 0, 800, 560), QRect(10, 15, 780, 530)},         // small: the least the window needs
         {QRect(0, 0, 640, 480), QRect(0, 0, 640, 480)},           // smaller still: all of it

@@ -1,3 +1,4 @@
+#include "gui/common/Icons.h"
 #include "support/IsolatedHome.h"
 #include "support/ScriptedInteraction.h"
 
@@ -11,6 +12,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setOrganizationName(QStringLiteral("Vortan"));
     app.setApplicationName(QStringLiteral("Vortan"));
+    Icons::UseDesktopIconTheme(); // as the program does
+
     ::testing::InitGoogleTest(&argc, argv);
     // A question no test expected fails that test; it never waits for a real dialog to be answered.
     TScriptedInteraction unexpected;

@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QtMath>
 
 namespace {
@@ -81,6 +82,14 @@ QIcon Icons::FromTheme(const char* names) {
 }
 
 void Icons::UseDesktopIconTheme() {
+    // Where themes are installed, by the freedesktop rules; some platforms (offscreen) look only
+    // at Qt's own resources.
+    QStringList paths = QIcon::themeSearchPaths();
+    for (const QString& folder : QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
+                                                           QStandardPaths::LocateDirectory))
+        if (!paths.contains(folder))
+            paths << folder;
+    QIcon::setThemeSearchPaths(paths);
     // GNOME's theme: on Debian every desktop has it, and it holds every name the program uses.
     const QString installed = QStringLiteral("Adwaita");
     const QString desktop = QIcon::themeName();
@@ -115,6 +124,19 @@ QString Icons::GameInitials(const QString& name) {
     for (qsizetype i = 0; i < chosen.size() && i < 2; ++i)
         initials += chosen[i].front().toUpper();
     return initials.isEmpty() ? QStringLiteral("?") : initials;
+}
+
+QIcon Icons::GameTile(const QString& name) {
+    QIcon icon;
+    for (const int size : {16, 32, 64}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        PaintGameTile(painter, QRectF(0, 0, size, size), name);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
 }
 
 void Icons::PaintGameTile(QPainter& painter, const QRectF& tile, const QString& name) {

@@ -25,4 +25,6 @@ void UseDesktopIconTheme();
 QColor GameTileColor(const QString& name);
 QString GameInitials(const QString& name);
 void PaintGameTile(QPainter& painter, const QRectF& tile, const QString& name);
+// The game's tile as an icon for lists, sharp on screens of any pixel ratio.
+QIcon GameTile(const QString& name);
 } // namespace Icons

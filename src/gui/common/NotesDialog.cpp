@@ -23,8 +23,8 @@ TfrmNotes::TfrmNotes(QWidget* parent) : QDialog(parent) {
     });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(mNotes, 1);
-    layout->addWidget(FormBuilder::Buttons(
-        this, {{btOK, QDialogButtonBox::AcceptRole}, {btCancel, QDialogButtonBox::RejectRole}}));
+    layout->addWidget(
+        FormBuilder::Buttons(this, {{btOK, QDialogButtonBox::AcceptRole}, {btCancel, QDialogButtonBox::RejectRole}}));
 }
 
 bool TfrmNotes::Execute() {

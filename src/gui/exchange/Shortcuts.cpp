@@ -148,8 +148,8 @@ TfrmShortcut::TfrmShortcut(const TStore& store, const TGameEntry& game, QWidget*
     layout->addWidget(gbLocation, 4, 0, 1, 3);
     layout->addWidget(cbHideConsole, 5, 0, 1, 3);
     layout->addWidget(
-        Buttons(this, {{btCreate, QDialogButtonBox::AcceptRole}, {btCancel, QDialogButtonBox::RejectRole}}), 6, 0,
-        1, 3);
+        Buttons(this, {{btCreate, QDialogButtonBox::AcceptRole}, {btCancel, QDialogButtonBox::RejectRole}}), 6, 0, 1,
+        3);
     layout->setColumnStretch(2, 1);
     setFixedSize(sizeHint().expandedTo(QSize(360, 0)));
 

@@ -37,8 +37,8 @@ TfrmRunLog::TfrmRunLog(const QString& historyFile, QWidget* parent) : QDialog(pa
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lvLog);
-    layout->addWidget(FormBuilder::Buttons(
-        this, {{btClear, QDialogButtonBox::ResetRole}, {btOK, QDialogButtonBox::RejectRole}}));
+    layout->addWidget(
+        FormBuilder::Buttons(this, {{btClear, QDialogButtonBox::ResetRole}, {btOK, QDialogButtonBox::RejectRole}}));
     setFixedSize(520, 360);
 
     ConnectGuarded(btClear, &QPushButton::clicked, this, &TfrmRunLog::btClearClick);

@@ -63,8 +63,8 @@ TfrmAddGames::TfrmAddGames(const TStore& store, std::vector<TFolderGame> games, 
     twGames->resizeColumnToContents(colDrives);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(lblSummary, 1);
-    buttons->addWidget(FormBuilder::Buttons(
-        this, {{btAdd, QDialogButtonBox::AcceptRole}, {btCancel, QDialogButtonBox::RejectRole}}));
+    buttons->addWidget(
+        FormBuilder::Buttons(this, {{btAdd, QDialogButtonBox::AcceptRole}, {btCancel, QDialogButtonBox::RejectRole}}));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(twGames, 1);
     layout->addLayout(buttons);

@@ -118,13 +118,13 @@ Qt::ItemFlags TGameListModel::flags(const QModelIndex& index) const {
 }
 
 QIcon TGameListModel::Icon(int row) const {
-    const QString& file = Row(row).IconFile;
-    if (file.isEmpty())
-        return Icons::Application();
-    auto known = m_iconOf.constFind(file);
+    const TGameRow& game = Row(row);
+    // A game without an icon file of its own has its tile, kept by its name.
+    const QString key = game.IconFile.isEmpty() ? QStringLiteral("\n") + game.Caption : game.IconFile;
+    auto known = m_iconOf.constFind(key);
     if (known == m_iconOf.constEnd()) {
-        const QIcon own = iconFrom(file);
-        known = m_iconOf.insert(file, own.isNull() ? Icons::Application() : own);
+        const QIcon own = game.IconFile.isEmpty() ? QIcon() : iconFrom(game.IconFile);
+        known = m_iconOf.insert(key, own.isNull() ? Icons::GameTile(game.Caption) : own);
     }
     return *known;
 }

@@ -55,7 +55,7 @@ public:
     // Takes the rows (indexes as they are now) out of the list at once and hands them over.
     std::vector<TGameRow> TakeRows(const QList<int>& rows);
     void SetFavorite(int row, bool favorite);
-    // The row's icon: its own when its file can be read as a picture, else the program's. Each
+    // The row's icon: its own when its file can be read as a picture, else the game's tile. Each
     // file is read once per fill, when a row naming it is first shown.
     QIcon Icon(int row) const;
     QStringList ColumnCaptions() const;
@@ -72,5 +72,5 @@ private:
     const TPlayColumn* m_sortBy = nullptr;
     std::vector<size_t> m_shown; // the rows of m_all the search lets through, in order
     TGameSearch m_search;
-    mutable QHash<QString, QIcon> m_iconOf; // by icon file, as read so far
+    mutable QHash<QString, QIcon> m_iconOf; // by icon file (or "\n" and the name for a tile), as read so far
 };

@@ -21,7 +21,10 @@ TfrmPreview::TfrmPreview(QWidget* parent)
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     connect(m_reader, &TPictureReader::pictureRead, this, [this](int, const QImage& picture) {
-        imPreview->setPixmap(QPixmap::fromImage(picture));
+        // Read at the screen's pixels, shown at its size in the window's units.
+        QPixmap shown = QPixmap::fromImage(picture);
+        shown.setDevicePixelRatio(devicePixelRatioF());
+        imPreview->setPixmap(shown);
         m_loading = false;
     });
 }
@@ -43,5 +46,5 @@ void TfrmPreview::resizeEvent(QResizeEvent* event) {
 
 void TfrmPreview::read() {
     m_loading = true;
-    m_reader->Start({m_file}, imPreview->size(), true);
+    m_reader->Start({m_file}, imPreview->size() * devicePixelRatioF(), true);
 }

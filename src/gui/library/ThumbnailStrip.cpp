@@ -6,11 +6,11 @@
 
 #include <QDir>
 #include <QLabel>
-#include <QScrollBar>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QThread>
 #include <QTimer>
 
@@ -61,8 +61,8 @@ TThumbnailStrip::TThumbnailStrip(QWidget* parent)
       m_discarder(new QTimer(this)) {
     setObjectName(QStringLiteral("sbPreview"));
     setBackgroundRole(QPalette::Window);
-    m_hint = new QLabel(QStringLiteral("Screenshots of the selected game show here: press Ctrl+F5 while it runs in DOSBox."),
-                        this);
+    m_hint = new QLabel(
+        QStringLiteral("Screenshots of the selected game show here: press Ctrl+F5 while it runs in DOSBox."), this);
     m_hint->setObjectName(QStringLiteral("lblNoScreenshots"));
     m_hint->setForegroundRole(QPalette::PlaceholderText);
     m_hint->setContentsMargins(kFirstLeft, 0, kFirstLeft, 0);
@@ -160,7 +160,8 @@ void TThumbnailStrip::LoadThumbnails(const QString& folder) {
     clear(); // the strip keeps its height until the folder is listed
     m_listing = true;
     // By name: the order DOSBox numbered them in.
-    m_reader->StartFolder(folder, QStringLiteral("*.png"), kThumbnailSize, false);
+    // At the screen's pixels: drawn into the thumbnail's size, sharp on a screen of any pixel ratio.
+    m_reader->StartFolder(folder, QStringLiteral("*.png"), kThumbnailSize * devicePixelRatioF(), false);
 }
 
 void TThumbnailStrip::showThumbnails(const QStringList& files) {

@@ -91,8 +91,8 @@ const TActionSpec kActions[] = {
     {"aShortCutAllowed", "Shortcuts", "", "", TEnableRule::Multi, false, ""},
     // Menu entries of the main window that are not in the action list of their own.
     {"miConfigureDefaults", "Preferences...",
-     "The program's preferences and the DOSBox settings new profiles start with", "Ctrl+,|F5", TEnableRule::Always, false,
-     "preferences-system"},
+     "The program's preferences and the DOSBox settings new profiles start with", "Ctrl+,|F5", TEnableRule::Always,
+     false, "preferences-system"},
     {"miCreateLangFile", "CreateLangFile", "", "", TEnableRule::Always, false, ""},
     {"miVisitForum", "Visit Vortan Forum", "Visit the Vortan forum", "", TEnableRule::Always, false,
      "applications-internet|web-browser"},

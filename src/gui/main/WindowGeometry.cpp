@@ -44,8 +44,9 @@ void ApplyTreeWidth(const TProgramSettings& settings, QSplitter* split) {
 
 QRect FirstStartGeometry(const QRect& available) {
     // Two thirds of the screen, centred: room for the covers and every column, the desktop still seen.
-    const QSize size =
-        QSize(available.width() * 2 / 3, available.height() * 2 / 3).expandedTo(QSize(780, 530)).boundedTo(available.size());
+    const QSize size = QSize(available.width() * 2 / 3, available.height() * 2 / 3)
+                           .expandedTo(QSize(780, 530))
+                           .boundedTo(available.size());
     return QRect(available.left() + (available.width() - size.width()) / 2,
                  available.top() + (available.height() - size.height()) / 2, size.width(), size.height());
 }

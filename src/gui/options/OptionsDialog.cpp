@@ -84,8 +84,8 @@ TfrmBaseOptions::TfrmBaseOptions(const TStore& store, QWidget* parent) : QDialog
     btCancel = Button(this, "btCancel", "Cancel");
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pcOptions, 1);
-    layout->addWidget(FormBuilder::Buttons(
-        this, {{btOK, QDialogButtonBox::AcceptRole}, {btCancel, QDialogButtonBox::RejectRole}}));
+    layout->addWidget(
+        FormBuilder::Buttons(this, {{btOK, QDialogButtonBox::AcceptRole}, {btCancel, QDialogButtonBox::RejectRole}}));
     resize(QSize(348, 459).expandedTo(sizeHint()));
     fitTabs();
 

@@ -88,8 +88,8 @@ TfrmMount::TfrmMount(QWidget* parent) : QDialog(parent) {
     form->addRow(labelFor("lblDriveLetter", "Mounted drive letter", cbDriveLetter, this), cbDriveLetter);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addWidget(FormBuilder::Buttons(
-        this, {{btOK, QDialogButtonBox::AcceptRole}, {btCANCEL, QDialogButtonBox::RejectRole}}));
+    layout->addWidget(
+        FormBuilder::Buttons(this, {{btOK, QDialogButtonBox::AcceptRole}, {btCANCEL, QDialogButtonBox::RejectRole}}));
 
     ConnectGuarded(btBrowse, &QPushButton::clicked, this, &TfrmMount::btBrowseClick);
     ConnectGuarded(btAddImage, &QPushButton::clicked, this, [this] {
