@@ -1,4 +1,5 @@
 #include "gui/common/DesktopColours.h"
+#include "support/FakePortal.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -14,10 +15,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-const QString kPortal = "org.freedesktop.portal.Desktop";
-const QString kPath = "/org/freedesktop/portal/desktop";
-const QString kSettings = "org.freedesktop.portal.Settings";
 
 // A D-Bus session of the test's own, with nothing on it and nothing it could start.
 class TPrivateBus {
@@ -58,42 +55,16 @@ private:
     QStringList m_connections;
 };
 
-} // namespace
-
-// The desktop portal's settings, as xdg-desktop-portal answers them.
-class TFakePortal : public QObject {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
-public:
-    uint Scheme = 1;
-
-public slots:
-    QDBusVariant Read(const QString& group, const QString& key) {
-        // Read gives the value in a variant inside the variant of its answer.
-        if (group == "org.freedesktop.appearance" && key == "color-scheme")
-            return QDBusVariant(QVariant::fromValue(QDBusVariant(Scheme)));
-        return QDBusVariant(QVariant::fromValue(QDBusVariant(QString())));
-    }
-};
-
-namespace {
-
 QColor WindowColour() { return QApplication::palette().color(QPalette::Window); }
 
-void Announce(QDBusConnection& bus, const QString& group, const QString& key, uint value) {
-    QDBusMessage changed = QDBusMessage::createSignal(kPath, kSettings, "SettingChanged");
-    changed << group << key << QVariant::fromValue(QDBusVariant(value));
-    ASSERT_TRUE(bus.send(changed));
-}
 
 TEST(DesktopColours, ThePortalsColourSchemeSwitchesThePalette) {
     ASSERT_EQ(QApplication::style()->name(), "fusion");
     TPrivateBus session;
     ASSERT_TRUE(session.Running()) << "dbus-daemon did not start";
     QDBusConnection portalBus = session.Connect("portal");
-    TFakePortal portal;
-    ASSERT_TRUE(portalBus.registerService(kPortal));
-    ASSERT_TRUE(portalBus.registerObject(kPath, &portal, QDBusConnection::ExportAllSlots));
+    TFakePortal portal(1);
+    ASSERT_TRUE(portal.Serve(portalBus));
     const QColor light = QApplication::style()->standardPalette().color(QPalette::Window);
     const QColor dark = TDesktopColours::DarkPalette().color(QPalette::Window);
     ASSERT_NE(light, dark);
@@ -120,7 +91,8 @@ TEST(DesktopColours, ThePortalsColourSchemeSwitchesThePalette) {
         {"org.freedesktop.appearance", "color-scheme", 0, TDesktopColours::TScheme::NoPreference, light},
     };
     for (const auto& change : changes) {
-        Announce(change.fromStranger ? strangerBus : portalBus, change.group, change.key, change.value);
+        ASSERT_TRUE(
+            TFakePortal::Announce(change.fromStranger ? strangerBus : portalBus, change.group, change.key, change.value));
         // The bus keeps their order: a change not taken is there before the next one that is.
         QTest::qWaitFor([&] { return colours.Scheme() == change.scheme; }, 5000);
         QTest::qWait(20);
@@ -142,4 +114,3 @@ TEST(DesktopColours, WithoutAPortalNothingChanges) {
 
 } // namespace
 
-#include "test_DesktopColours.moc"
