@@ -244,6 +244,8 @@ TEST(GameTiles, InitialsOfTheNamesWords) {
     for (const auto& c : cases)
         EXPECT_EQ(Icons::GameInitials(c.name), c.initials) << c.name;
     EXPECT_EQ(Icons::GameTileColor("Doom"), Icons::GameTileColor("doom"));
+    // The same in every run of the program, not only within one.
+    EXPECT_EQ(Icons::GameTileColor("Doom").name(), "#9a7b26");
     EXPECT_NE(Icons::GameTileColor("Doom"), Icons::GameTileColor("Heretic"));
 }
 

@@ -1,4 +1,5 @@
 #include "gui/common/DesktopColours.h"
+#include "gui/common/WidgetTools.h"
 #include "support/FakePortal.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -57,7 +59,6 @@ private:
 
 QColor WindowColour() { return QApplication::palette().color(QPalette::Window); }
 
-
 TEST(DesktopColours, ThePortalsColourSchemeSwitchesThePalette) {
     ASSERT_EQ(QApplication::style()->name(), "fusion");
     TPrivateBus session;
@@ -69,10 +70,17 @@ TEST(DesktopColours, ThePortalsColourSchemeSwitchesThePalette) {
     const QColor dark = TDesktopColours::DarkPalette().color(QPalette::Window);
     ASSERT_NE(light, dark);
 
+    // A list whose focus frame is a style sheet: its colours follow too.
+    QTreeView framed;
+    ShowFocus(&framed);
+    framed.show();
+    const auto listBase = [&framed] { return framed.viewport()->palette().color(QPalette::Base); };
+
     TDesktopColours colours(session.Connect("program"));
     colours.Follow();
     ASSERT_TRUE(QTest::qWaitFor([&colours] { return colours.Scheme() == TDesktopColours::TScheme::Dark; }, 10000));
     EXPECT_EQ(WindowColour(), dark);
+    EXPECT_EQ(listBase(), TDesktopColours::DarkPalette().color(QPalette::Base));
 
     QDBusConnection strangerBus = session.Connect("stranger");
     const struct {
@@ -86,18 +94,20 @@ TEST(DesktopColours, ThePortalsColourSchemeSwitchesThePalette) {
         {"org.freedesktop.appearance", "color-scheme", 2, TDesktopColours::TScheme::Light, light},
         {"org.freedesktop.appearance", "accent-color", 1, TDesktopColours::TScheme::Light, light}, // not ours
         {"org.gnome.desktop.interface", "color-scheme", 1, TDesktopColours::TScheme::Light, light},
-        {"org.freedesktop.appearance", "color-scheme", 1, TDesktopColours::TScheme::Light, light, true}, // not the portal
+        {"org.freedesktop.appearance", "color-scheme", 1, TDesktopColours::TScheme::Light, light,
+         true}, // not the portal
         {"org.freedesktop.appearance", "color-scheme", 1, TDesktopColours::TScheme::Dark, dark},
         {"org.freedesktop.appearance", "color-scheme", 0, TDesktopColours::TScheme::NoPreference, light},
     };
     for (const auto& change : changes) {
-        ASSERT_TRUE(
-            TFakePortal::Announce(change.fromStranger ? strangerBus : portalBus, change.group, change.key, change.value));
+        ASSERT_TRUE(TFakePortal::Announce(change.fromStranger ? strangerBus : portalBus, change.group, change.key,
+                                          change.value));
         // The bus keeps their order: a change not taken is there before the next one that is.
         QTest::qWaitFor([&] { return colours.Scheme() == change.scheme; }, 5000);
         QTest::qWait(20);
         EXPECT_EQ(colours.Scheme(), change.scheme) << change.group << " " << change.key << " " << change.value;
         EXPECT_EQ(WindowColour(), change.window) << change.group << " " << change.key;
+        EXPECT_EQ(listBase(), QApplication::palette().color(QPalette::Base));
     }
 }
 
@@ -113,4 +123,3 @@ TEST(DesktopColours, WithoutAPortalNothingChanges) {
 }
 
 } // namespace
-

@@ -14,8 +14,8 @@ bool TFakePortal::Serve(QDBusConnection& bus) {
 }
 
 bool TFakePortal::Announce(QDBusConnection& bus, const QString& group, const QString& key, uint value) {
-    QDBusMessage changed =
-        QDBusMessage::createSignal(kPath, QStringLiteral("org.freedesktop.portal.Settings"), QStringLiteral("SettingChanged"));
+    QDBusMessage changed = QDBusMessage::createSignal(kPath, QStringLiteral("org.freedesktop.portal.Settings"),
+                                                      QStringLiteral("SettingChanged"));
     changed << group << key << QVariant::fromValue(QDBusVariant(value));
     return bus.send(changed);
 }

@@ -7,6 +7,7 @@
 #include <QDBusVariant>
 #include <QPalette>
 #include <QStyle>
+#include <QWidget>
 
 namespace {
 
@@ -99,4 +100,10 @@ void TDesktopColours::Apply(TScheme scheme) {
     if (style->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
         return;
     QApplication::setPalette(scheme == TScheme::Dark ? DarkPalette() : style->standardPalette());
+    // A style sheet takes the palette's colours when it is applied: it is applied again.
+    for (QWidget* widget : QApplication::allWidgets())
+        if (const QString sheet = widget->styleSheet(); !sheet.isEmpty()) {
+            widget->setStyleSheet(QString());
+            widget->setStyleSheet(sheet);
+        }
 }

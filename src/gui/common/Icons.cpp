@@ -46,6 +46,28 @@ void paintApplication(QPainter& painter, int size) {
     painter.drawPath(v);
 }
 
+const QColor kDrawnGrey(0x8a, 0x90, 0x9a);
+
+// Four tiles: the grid of covers.
+void paintGrid(QPainter& painter, int size) {
+    const qreal s = size;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kDrawnGrey);
+    for (const QPointF& at : {QPointF(0.14, 0.14), QPointF(0.56, 0.14), QPointF(0.14, 0.56), QPointF(0.56, 0.56)})
+        painter.drawRoundedRect(QRectF(at.x() * s, at.y() * s, s * 0.3, s * 0.3), s * 0.05, s * 0.05);
+}
+
+// Rows with a small picture each: the detailed list.
+void paintDetails(QPainter& painter, int size) {
+    const qreal s = size;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kDrawnGrey);
+    for (const qreal y : {0.16, 0.42, 0.68}) {
+        painter.drawRect(QRectF(s * 0.12, s * y, s * 0.16, s * 0.16));
+        painter.drawRect(QRectF(s * 0.36, s * (y + 0.04), s * 0.52, s * 0.08));
+    }
+}
+
 void paintFavorite(QPainter& painter, int size) {
     const QPointF centre(size / 2.0, size / 2.0 + size * 0.04);
     const qreal outer = size * 0.47;
@@ -75,9 +97,19 @@ QPixmap Icons::ProfilePicture(const QString& iconFile) {
 }
 
 QIcon Icons::FromTheme(const char* names) {
-    for (const QString& name : QString::fromLatin1(names).split(QLatin1Char('|'), Qt::SkipEmptyParts))
+    const QStringList tried = QString::fromLatin1(names).split(QLatin1Char('|'), Qt::SkipEmptyParts);
+    for (const QString& name : tried)
         if (QIcon::hasThemeIcon(name))
             return QIcon::fromTheme(name);
+    // A theme without them (GNOME's has no full-colour ones): drawn, in a grey both light and dark
+    // backgrounds show.
+    static const struct {
+        const char* name;
+        TPainting paint;
+    } drawnViews[] = {{"view-list-icons", paintGrid}, {"view-list-details", paintDetails}};
+    for (const auto& view : drawnViews)
+        if (tried.contains(QLatin1String(view.name)))
+            return drawn(view.paint);
     return QIcon();
 }
 
@@ -104,7 +136,12 @@ QIcon Icons::Favorite() {
 }
 
 QColor Icons::GameTileColor(const QString& name) {
-    const uint hash = qHash(name.toLower(), 0x5f3759dfU);
+    // FNV-1a: the same colour in every run (Qt's own hash is seeded anew in each process).
+    quint32 hash = 2166136261U;
+    for (const QChar c : name.toLower()) {
+        hash ^= c.unicode();
+        hash *= 16777619U;
+    }
     return QColor::fromHsl(static_cast<int>(hash % 360U), 120 + static_cast<int>((hash >> 9) % 60U),
                            78 + static_cast<int>((hash >> 17) % 24U));
 }
