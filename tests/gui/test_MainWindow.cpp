@@ -87,10 +87,13 @@ TEST_F(MainWindow, MenusAndToolbarHoldTheirEntriesInOrder) {
               (QStringList{"Add with Wizard", "Add with Editor", "Add Game Folder...",
                            "Add Game from Archive or Image...", "-", "Add/Use Template", "-", "Preferences...", "-",
                            "Run Game", "Run Setup", "-", "Edit Profile", "-", "Remove Profile", "-", "View Style"}));
-    // Every button shows an icon of the desktop's theme, by its freedesktop name.
+    // Every button shows an icon: the desktop theme's by its freedesktop name, or one drawn where the
+    // theme has none in colour (the view style).
     for (QAction* action : toolbar->actions())
         if (!action->isSeparator())
-            EXPECT_FALSE(action->icon().name().isEmpty()) << action->objectName().toStdString();
+            EXPECT_NE(action->icon().name().isEmpty(), action->objectName() == "aViewStyle")
+                << action->objectName().toStdString();
+    EXPECT_FALSE(window.Action("aViewStyle")->icon().isNull());
     EXPECT_EQ(window.Action("aRunGame")->icon().name(), "media-playback-start");
     EXPECT_EQ(window.Action("aRemoveProfile")->icon().name(), "edit-delete");
     auto* viewButton = window.findChild<QToolButton*>("tbViewStyle");

@@ -310,9 +310,9 @@ enum class TRowGroup {
                                                      "different value[13]in the profile editor")                     \
                          .Called("cbLoadHigh")                                                                       \
                          .Stores("Extra", "Loadhigh", TWay::Flag, "0"))                                              \
-    ROW(wizExe, Edit("Game EXE", "A game's executable").Called("EditEXE").Stores("Extra", "Exe", TWay::Entered, ""))   \
+    ROW(wizExe, Edit("Game program", "A game's executable").Called("EditEXE").Stores("Extra", "Exe", TWay::Entered, ""))   \
     ROW(wizSetup,                                                                                                    \
-        Edit("Setup EXE", "a game's setup file").Called("EditSetup").Stores("Extra", "Setup", TWay::Entered, ""))     \
+        Edit("Setup program", "a game's setup file").Called("EditSetup").Stores("Extra", "Setup", TWay::Entered, ""))     \
     ROW(wizCycles, EditableList("Cycles", "Amount of Cycles (Higher = faster)")                                      \
                        .Called("cbCycles")                                                                           \
                        .Number(nullptr)                                                                              \

@@ -105,7 +105,7 @@ void TfrmProfileEditor::buildProfileSettings() {
     int row = 0;
     grid->addWidget(label("lblProfileName", "Profile name:"), row, 0);
     grid->addWidget(EditProfileName, row++, 1, 1, 2);
-    grid->addWidget(label("lblGameExe", "Game EXE:"), row, 0);
+    grid->addWidget(label("lblGameExe", "Game program:"), row, 0);
     grid->addWidget(EditGameExe, row, 1);
     grid->addWidget(btBrowseGame, row++, 2);
     lblFoundPrograms = label("lblFoundPrograms", "Found:");
@@ -113,17 +113,17 @@ void TfrmProfileEditor::buildProfileSettings() {
     grid->addWidget(cbFoundPrograms, row++, 1, 1, 2);
     grid->addWidget(label("lblGamePara", "Parameters:"), row, 0);
     grid->addWidget(EditGamePara, row++, 1, 1, 2);
-    grid->addWidget(label("lblSetupExe", "Setup EXE:"), row, 0);
+    grid->addWidget(label("lblSetupExe", "Setup program:"), row, 0);
     grid->addWidget(EditSetupEXE, row, 1);
     grid->addWidget(btBrowseSetup, row++, 2);
     grid->addWidget(label("lblSetupPara", "Parameters:"), row, 0);
     grid->addWidget(EditSetupPara, row++, 1, 1, 2);
     grid->addWidget(cbloadfix, row++, 0, 1, 3);
-    grid->addWidget(label("lblLoadFixMem", "Memory reserved (Kb):"), row, 0);
+    grid->addWidget(label("lblLoadFixMem", "Memory reserved (KB):"), row, 0);
     grid->addWidget(EditLoadFixMem, row++, 1, 1, 2);
     grid->addWidget(label("lblDOSBox", "DOSBox:"), row, 0);
     grid->addWidget(cbDOSBox, row++, 1, 1, 2);
-    grid->addWidget(label("lblCaptionFolder", "Capture Folder"), row, 0);
+    grid->addWidget(label("lblCaptionFolder", "Capture folder:"), row, 0);
     grid->addWidget(EditCaptionFolder, row++, 1, 1, 2);
     auto* captureButtons = new QHBoxLayout;
     captureButtons->addStretch();
@@ -215,8 +215,12 @@ void TfrmProfileEditor::FormShow() {
     followDOSBox();
 }
 
-// The profile's own icon, or the program's when it has none; a file that is gone shows nothing.
-void TfrmProfileEditor::showIcon() { imgIcon->setPixmap(Icons::ProfilePicture(IconFile)); }
+// The profile's own icon, or the game's tile (as in the list) when it has none; a file that is gone
+// shows nothing.
+void TfrmProfileEditor::showIcon() {
+    imgIcon->setPixmap(IconFile.isEmpty() ? Icons::GameTile(ProfileName()).pixmap(QSize(32, 32), devicePixelRatioF())
+                                          : Icons::ProfilePicture(IconFile));
+}
 
 void TfrmProfileEditor::changeIcon() {
     TfrmIcons icons(Store(), this);

@@ -4,7 +4,6 @@
 #include "gui/library/CoverLoader.h"
 #include "gui/library/GameListModel.h"
 
-#include <QApplication>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -50,13 +49,20 @@ QSize TCoverDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelI
 void TCoverDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     QStyleOptionViewItem item = option;
     initStyleOption(&item, index);
-    const QWidget* view = option.widget;
-    QStyle* style = view ? view->style() : QApplication::style();
-    // The selection and hover look of the desktop's style, behind the whole tile.
-    item.text.clear();
-    item.icon = QIcon();
-    item.features &= ~QStyleOptionViewItem::HasDecoration;
-    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &item, painter, view);
+    // The whole tile shows the selection (and, lighter, the tile under the mouse), as the desktop's
+    // file managers show theirs.
+    const QPalette::ColorGroup group = option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
+    QColor mark = option.palette.color(group, QPalette::Highlight);
+    if (!(option.state & QStyle::State_Selected))
+        mark.setAlphaF(option.state & QStyle::State_MouseOver ? 0.18 : 0.0);
+    if (mark.alpha() > 0) {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(mark);
+        painter->drawRoundedRect(QRectF(option.rect).adjusted(1, 1, -1, -1), 6, 6);
+        painter->restore();
+    }
 
     const auto* model = qobject_cast<const TGameListModel*>(index.model());
     const TGameRow& row = model->Row(index.row());
@@ -100,8 +106,7 @@ void TCoverDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
     const bool selected = option.state & QStyle::State_Selected;
     painter->save();
     painter->setFont(item.font);
-    painter->setPen(option.palette.color(option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive,
-                                         selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
     const QFontMetrics metrics(item.font);
     const int width = option.rect.width() - 2 * kPadding;
     int top = square.bottom() + 1 + 4;

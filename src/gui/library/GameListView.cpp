@@ -59,6 +59,7 @@ TGameListView::TGameListView(const TStore& store, const QString& thumbnailsFolde
     m_icons->setMovement(QListView::Static);
     m_icons->setUniformItemSizes(true);
     m_icons->setItemDelegate(m_coverTiles);
+    m_icons->viewport()->setAttribute(Qt::WA_Hover); // the tile under the mouse shows it
     m_icons->setSpacing(4);
     m_icons->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     connect(m_covers, &TCoverLoader::coverReady, m_icons->viewport(), qOverload<>(&QWidget::update));
