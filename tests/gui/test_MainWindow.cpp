@@ -91,7 +91,7 @@ TEST_F(MainWindow, MenusAndToolbarHoldTheirEntriesInOrder) {
     // theme has none in colour (the view style).
     for (QAction* action : toolbar->actions())
         if (!action->isSeparator())
-            EXPECT_NE(action->icon().name().isEmpty(), action->objectName() == "aViewStyle")
+            EXPECT_EQ(action->icon().name().isEmpty(), action->objectName() == "aViewStyle")
                 << action->objectName().toStdString();
     EXPECT_FALSE(window.Action("aViewStyle")->icon().isNull());
     EXPECT_EQ(window.Action("aRunGame")->icon().name(), "media-playback-start");
