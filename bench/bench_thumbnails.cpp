@@ -5,12 +5,10 @@
 #include "gui/library/ThumbnailStrip.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <benchmark/benchmark.h>
 
@@ -55,41 +53,6 @@ struct TWindow {
 TWindow& window() {
     static TWindow made;
     return made;
-}
-
-void spin(int milliseconds);
-
-// The longest gap between the ticks of a timer that fires every millisecond on the window's thread,
-// from the first tick on: it ticks a while before it measures.
-class THoldMeter {
-public:
-    THoldMeter() {
-        m_timer.setTimerType(Qt::PreciseTimer);
-        m_timer.setInterval(1);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            m_longest = qMax(m_longest, m_clock.nsecsElapsed() - m_last);
-            m_last = m_clock.nsecsElapsed();
-        });
-        m_clock.start();
-        m_timer.start();
-        spin(20);
-        m_longest = 0;
-    }
-    double LongestSeconds() const { return m_longest / 1e9; }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_last = 0;
-    qint64 m_longest = 0;
-};
-
-// Runs the window's event loop for `milliseconds`.
-void spin(int milliseconds) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < milliseconds)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
 }
 
 // Each run measures its longest hold; the median of seven runs is what counts.

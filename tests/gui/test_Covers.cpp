@@ -1,4 +1,3 @@
-#include "core/library/SharedThumbnails.h"
 #include "core/profiles/Covers.h"
 #include "core/settings/IniFile.h"
 #include "core/settings/ProgramSettings.h"
@@ -64,12 +63,15 @@ protected:
     }
 
     // What a loader of its own makes of the game's cover at 160 pixels.
-    TCoverLoader::TState LoadCover(TCoverLoader::TCover* cover) {
+    TCoverLoader::TCover LoadCover() {
         TCoverLoader loader(m_store, Thumbnails());
-        const QString icon = TUseIni(m_store.ProfilesIndexFile).ReadString("Doom", "iconfile", "");
-        EXPECT_EQ(loader.Cover(Profile(), icon, 160, cover), TCoverLoader::TState::Waiting);
+        const TCoverLoader::TGame doom{Profile(), TUseIni(m_store.ProfilesIndexFile).ReadString("Doom", "iconfile", ""),
+                                       "Doom"};
+        TCoverLoader::TCover cover;
+        EXPECT_EQ(loader.Cover(doom, 160, &cover), TCoverLoader::TState::Waiting);
         EXPECT_TRUE(QTest::qWaitFor([&loader] { return !loader.Busy(); }, 10000));
-        return loader.Cover(Profile(), icon, 160, cover);
+        EXPECT_EQ(loader.Cover(doom, 160, &cover), TCoverLoader::TState::Ready);
+        return cover;
     }
 };
 
@@ -82,30 +84,35 @@ TEST_F(Covers, EachSourceInTurnAndADamagedPicturePassedOver) {
     WriteBytes(m_store.ProgramDir + "chosen.png", "\x89PNG\r\n\x1a\n damaged");
     SetChosenCover(m_store, Profile(), m_store.ProgramDir + "chosen.png");
 
+    using TKind = TCoverLoader::TKind;
+    const QColor doomTile = Icons::GameTileColor("Doom");
     const struct {
         const char* step;
         std::function<void()> change;
-        TCoverLoader::TState state;
-        QColor colour;
-        bool isIcon;
+        TKind kind;
+        QSize size;
+        QColor centre; // of the picture; a tile's is its icon's, or a letter's
+        QColor corner; // a little inside the top left
     } steps[] = {
-        {"the chosen picture is damaged: the folder's", [] {}, TCoverLoader::TState::Picture, Qt::blue, false},
-        {"the folder's is gone: the screenshot", [this] { QFile::remove(GameFolder() + "cover.png"); },
-         TCoverLoader::TState::Picture, Qt::green, false},
-        {"no screenshot: the icon", [this] { QFile::remove(Shots() + "shot_0001.png"); }, TCoverLoader::TState::Picture,
-         Qt::red, true},
-        {"nothing left: no picture", [icon] { QFile::remove(icon); }, TCoverLoader::TState::NoPicture, QColor(), false},
+        {"the chosen picture is damaged: the folder's", [] {}, TKind::Picture, QSize(120, 160), Qt::blue, Qt::blue},
+        {"the folder's is gone: the screenshot", [this] { QFile::remove(GameFolder() + "cover.png"); }, TKind::Picture,
+         QSize(160, 100), Qt::green, Qt::green},
+        {"no screenshot: the icon on the game's tile", [this] { QFile::remove(Shots() + "shot_0001.png"); },
+         TKind::IconTile, QSize(134, 160), Qt::red, doomTile},
+        {"nothing left: the game's tile", [icon] { QFile::remove(icon); }, TKind::NameTile, QSize(134, 160), QColor(),
+         doomTile},
         {"a chosen picture that can be read wins",
-         [this] { SavePicture(m_store.ProgramDir + "chosen.png", Qt::yellow); }, TCoverLoader::TState::Picture,
-         Qt::yellow, false},
+         [this] { SavePicture(m_store.ProgramDir + "chosen.png", Qt::yellow); }, TKind::Picture, QSize(120, 160),
+         Qt::yellow, Qt::yellow},
     };
     for (const auto& step : steps) {
         step.change();
-        TCoverLoader::TCover cover;
-        EXPECT_EQ(LoadCover(&cover), step.state) << step.step;
-        EXPECT_EQ(cover.IsIcon, step.isIcon) << step.step;
-        if (step.colour.isValid())
-            EXPECT_EQ(CentreOf(cover.Picture), step.colour) << step.step;
+        const TCoverLoader::TCover cover = LoadCover();
+        EXPECT_EQ(cover.Kind, step.kind) << step.step;
+        EXPECT_EQ(cover.Picture.size(), step.size) << step.step;
+        if (step.centre.isValid())
+            EXPECT_EQ(CentreOf(cover.Picture), step.centre) << step.step;
+        EXPECT_EQ(cover.Picture.pixel(12, 12), step.corner.rgb()) << step.step;
     }
 }
 
@@ -119,9 +126,7 @@ TEST_F(Covers, ThumbnailsAreKeptAndReadByTheFreedesktopRules) {
     const QString thumbnail =
         Thumbnails() + "/large/" + QCryptographicHash::hash(uri.toUtf8(), QCryptographicHash::Md5).toHex() + ".png";
 
-    TCoverLoader::TCover cover;
-    ASSERT_EQ(LoadCover(&cover), TCoverLoader::TState::Picture);
-    EXPECT_EQ(cover.Picture.size(), QSize(160, 106));
+    EXPECT_EQ(LoadCover().Picture.size(), QSize(160, 106));
     QImage made(thumbnail);
     ASSERT_FALSE(made.isNull()) << qPrintable(thumbnail);
     EXPECT_EQ(made.size(), QSize(256, 170));
@@ -137,14 +142,12 @@ TEST_F(Covers, ThumbnailsAreKeptAndReadByTheFreedesktopRules) {
     theirs.setText("Thumb::URI", uri);
     theirs.setText("Thumb::MTime", "1700000000");
     ASSERT_TRUE(theirs.save(thumbnail));
-    ASSERT_EQ(LoadCover(&cover), TCoverLoader::TState::Picture);
-    EXPECT_EQ(CentreOf(cover.Picture), Qt::magenta);
+    EXPECT_EQ(CentreOf(LoadCover().Picture), Qt::magenta);
 
     // The file changed since: the picture is read again, and the thumbnail made anew.
     SavePicture(picture, Qt::darkGreen, QSize(600, 400));
     SetModified(picture, 1700000100);
-    ASSERT_EQ(LoadCover(&cover), TCoverLoader::TState::Picture);
-    EXPECT_EQ(CentreOf(cover.Picture), Qt::darkGreen);
+    EXPECT_EQ(CentreOf(LoadCover().Picture), Qt::darkGreen);
     EXPECT_EQ(QImage(thumbnail).text("Thumb::MTime"), "1700000100");
     EXPECT_EQ(CentreOf(QImage(thumbnail)), Qt::darkGreen);
 }

@@ -2,7 +2,6 @@
 
 #include "gui/common/IconXP.h"
 
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -149,9 +148,8 @@ QColor Icons::GameTileColor(const QString& name) {
 QString Icons::GameInitials(const QString& name) {
     // The first letters of its first two words, the small ones ("of", "the") passed over when
     // there are enough others: "Prince of Persia" is "PP".
-    QStringList words;
-    for (const QString& word : name.split(QRegularExpression(QStringLiteral("[^\\w]+")), Qt::SkipEmptyParts))
-        words << word;
+    static const QRegularExpression between(QStringLiteral("[^\\w]+"));
+    const QStringList words = name.split(between, Qt::SkipEmptyParts);
     QStringList capitalised;
     for (const QString& word : std::as_const(words))
         if (word.front().isUpper() || word.front().isDigit())
@@ -180,11 +178,8 @@ void Icons::PaintGameTile(QPainter& painter, const QRectF& tile, const QString& 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    const QColor colour = GameTileColor(name);
-    QLinearGradient shade(tile.topLeft(), tile.bottomRight());
-    shade.setColorAt(0, colour.lighter(115));
-    shade.setColorAt(1, colour.darker(115));
-    painter.setBrush(shade);
+    // Flat: a gradient of its own colours for every game costs a page of tiles a frame's time.
+    painter.setBrush(GameTileColor(name));
     const qreal radius = tile.width() * 0.06;
     painter.drawRoundedRect(tile, radius, radius);
     QFont font = painter.font();

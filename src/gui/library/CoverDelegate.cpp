@@ -1,6 +1,5 @@
 #include "gui/library/CoverDelegate.h"
 
-#include "gui/common/Icons.h"
 #include "gui/library/CoverLoader.h"
 #include "gui/library/GameListModel.h"
 
@@ -36,6 +35,12 @@ QStringList wrapped(const QString& text, const QFont& font, int width, int lines
 
 TCoverDelegate::TCoverDelegate(TCoverLoader* loader, QObject* parent) : QStyledItemDelegate(parent), m_loader(loader) {}
 
+// A tile's place in the square: as high, a little narrower.
+QRectF TCoverDelegate::tileRect(const QRect& square) const {
+    const QSizeF size = QSizeF(TCoverLoader::TileSize(square.height())) * square.width() / square.height();
+    return QRectF(square.left() + (square.width() - size.width()) / 2, square.top(), size.width(), size.height());
+}
+
 QRect TCoverDelegate::PictureRect(const QRect& cell) const {
     return QRect(cell.left() + (cell.width() - m_size) / 2, cell.top() + kPadding, m_size, m_size);
 }
@@ -47,8 +52,10 @@ QSize TCoverDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelI
 }
 
 void TCoverDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    QStyleOptionViewItem item = option;
-    initStyleOption(&item, index);
+    // Only the name's font is asked of the model: its icon is never drawn here, and making one costs.
+    QFont font = option.font;
+    if (const QVariant bold = index.data(Qt::FontRole); bold.isValid())
+        font = bold.value<QFont>().resolve(font);
     // The whole tile shows the selection (and, lighter, the tile under the mouse), as the desktop's
     // file managers show theirs.
     const QPalette::ColorGroup group = option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
@@ -69,48 +76,33 @@ void TCoverDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
     const QRect square = PictureRect(option.rect);
     const qreal ratio = painter->device()->devicePixelRatioF();
     TCoverLoader::TCover cover;
-    const auto state = m_loader->Cover(row.Data.ProfFile, row.IconFile, qRound(m_size * ratio), &cover);
+    m_loader->Cover({row.Data.ProfFile, row.IconFile, row.Caption}, qRound(m_size * ratio), &cover);
     painter->save();
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    if (!cover.Picture.isNull() && !cover.IsIcon) {
-        QSizeF shown = QSizeF(cover.Picture.size()) / ratio;
-        shown.scale(QSizeF(square.size()), Qt::KeepAspectRatio);
-        const QRectF target(square.left() + (square.width() - shown.width()) / 2,
-                            square.top() + (square.height() - shown.height()) / 2, shown.width(), shown.height());
-        painter->drawImage(target, cover.Picture);
-    } else if (!cover.Picture.isNull() || state == TCoverLoader::TState::NoPicture) {
-        // The game's own tile; its icon, when it has one, enlarged by whole steps so it stays sharp.
-        const QRectF tile = QRectF(square).adjusted(square.width() * 0.08, 0, -square.width() * 0.08, 0);
-        if (cover.Picture.isNull()) {
-            Icons::PaintGameTile(*painter, tile, row.Caption);
-        } else {
-            painter->setPen(Qt::NoPen);
-            painter->setBrush(Icons::GameTileColor(row.Caption));
-            painter->setRenderHint(QPainter::Antialiasing);
-            painter->drawRoundedRect(tile, tile.width() * 0.06, tile.width() * 0.06);
-            const QSizeF icon = QSizeF(cover.Picture.size()) / ratio;
-            const int times = qMax(1, static_cast<int>(tile.width() * 0.6 / qMax<qreal>(1.0, icon.width())));
-            const QSizeF shown = icon * times;
-            painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
-            painter->drawImage(QRectF(tile.center() - QPointF(shown.width() / 2, shown.height() / 2), shown),
-                               cover.Picture);
-        }
-    } else {
+    if (cover.Picture.isNull()) {
         // Still being read: a quiet placeholder, no flash of a tile the picture then replaces.
         painter->setPen(Qt::NoPen);
         painter->setBrush(option.palette.color(QPalette::Midlight));
-        painter->drawRoundedRect(QRectF(square).adjusted(square.width() * 0.08, 0, -square.width() * 0.08, 0), 6, 6);
+        painter->drawRoundedRect(tileRect(square), 6, 6);
+    } else if (cover.Kind == TCoverLoader::TKind::Picture) {
+        QSizeF shown = QSizeF(cover.Picture.size()) / ratio;
+        shown.scale(QSizeF(square.size()), Qt::KeepAspectRatio);
+        painter->drawImage(QRectF(square.left() + (square.width() - shown.width()) / 2,
+                                  square.top() + (square.height() - shown.height()) / 2, shown.width(), shown.height()),
+                           cover.Picture);
+    } else {
+        painter->drawImage(tileRect(square), cover.Picture);
     }
     painter->restore();
 
     const bool selected = option.state & QStyle::State_Selected;
     painter->save();
-    painter->setFont(item.font);
+    painter->setFont(font);
     painter->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
-    const QFontMetrics metrics(item.font);
+    const QFontMetrics metrics(font);
     const int width = option.rect.width() - 2 * kPadding;
     int top = square.bottom() + 1 + 4;
-    for (const QString& line : wrapped(row.Caption, item.font, width, kTextLines)) {
+    for (const QString& line : wrapped(row.Caption, font, width, kTextLines)) {
         painter->drawText(QRect(option.rect.left() + kPadding, top, width, metrics.lineSpacing()),
                           Qt::AlignHCenter | Qt::AlignVCenter, line);
         top += metrics.lineSpacing();

@@ -20,6 +20,8 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
+    QRectF tileRect(const QRect& square) const;
+
     TCoverLoader* m_loader;
     int m_size = 160;
 };

@@ -2,9 +2,11 @@
 
 #include "core/profiles/Covers.h"
 #include "core/settings/IniFile.h"
+#include "gui/common/Icons.h"
 
 #include <QFileInfo>
 #include <QImageReader>
+#include <QPainter>
 #include <QPointer>
 #include <QThread>
 
@@ -23,13 +25,55 @@ QStringList readableSuffixes() {
     return suffixes;
 }
 
+// The game's tile at `size` device pixels: its initials, or its icon enlarged by whole steps so it
+// stays sharp.
+QImage paintedTile(const QString& name, const QImage& icon, const QSize& size) {
+    QImage tile(size, QImage::Format_ARGB32_Premultiplied);
+    tile.fill(Qt::transparent);
+    QPainter painter(&tile);
+    if (icon.isNull()) {
+        Icons::PaintGameTile(painter, QRectF(tile.rect()), name);
+        return tile;
+    }
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Icons::GameTileColor(name));
+    painter.drawRoundedRect(QRectF(tile.rect()), size.width() * 0.06, size.width() * 0.06);
+    const int times = qMax(1, size.width() * 3 / 5 / qMax(1, icon.width()));
+    const QSize shown = icon.size() * times;
+    painter.drawImage(QRect(QPoint((size.width() - shown.width()) / 2, (size.height() - shown.height()) / 2), shown),
+                      icon);
+    return tile;
+}
+
 } // namespace
+
+TCoverLoader::TCover TCoverLoader::makeCover(const TStore& store, const TCoverThumbnails& thumbnails,
+                                             const QStringList& suffixes, const TGame& game, int pixels) {
+    TCover cover;
+    if (QFileInfo(game.ProfileFile).isFile()) {
+        const TUseIni profile(game.ProfileFile);
+        // The first picture that can be read; a damaged one is passed over without a word.
+        for (const TCoverCandidate& candidate : CoverCandidates(store, profile, game.IconFile, suffixes)) {
+            cover.Picture = thumbnails.Picture(candidate.File, pixels);
+            if (cover.Picture.isNull())
+                continue;
+            if (candidate.Source == TCoverSource::Icon) {
+                cover.Kind = TKind::IconTile;
+                cover.Picture = paintedTile(game.Name, cover.Picture, TileSize(pixels));
+            }
+            return cover;
+        }
+    }
+    cover.Kind = TKind::NameTile;
+    cover.Picture = paintedTile(game.Name, QImage(), TileSize(pixels));
+    return cover;
+}
 
 struct TCoverQueue {
     struct TItem {
         QString Key;
-        QString ProfileFile;
-        QString IconFile;
+        TCoverLoader::TGame Game;
         int Pixels;
     };
     std::mutex Lock;
@@ -59,34 +103,30 @@ QString TCoverLoader::keyOf(const QString& profileFile, int pixels) {
     return QString::number(pixels) + QLatin1Char(':') + profileFile;
 }
 
-TCoverLoader::TState TCoverLoader::Cover(const QString& profileFile, const QString& iconFile, int pixels,
-                                         TCover* cover) {
-    const QString key = keyOf(profileFile, pixels);
+TCoverLoader::TState TCoverLoader::Cover(const TGame& game, int pixels, TCover* cover) {
+    const QString key = keyOf(game.ProfileFile, pixels);
     if (const TCover* known = m_pictures.object(key)) {
         *cover = *known;
-        return TState::Picture;
+        return TState::Ready;
     }
-    if (m_none.contains(key))
-        return TState::NoPicture;
     *cover = m_outgoing.value(key);
-    ask({profileFile, iconFile, pixels}, true);
+    ask(game, pixels, true);
     return TState::Waiting;
 }
 
-void TCoverLoader::Prefetch(const QString& profileFile, const QString& iconFile, int pixels) {
-    const QString key = keyOf(profileFile, pixels);
-    if (!m_pictures.contains(key) && !m_none.contains(key))
-        ask({profileFile, iconFile, pixels}, false);
+void TCoverLoader::Prefetch(const TGame& game, int pixels) {
+    if (!m_pictures.contains(keyOf(game.ProfileFile, pixels)))
+        ask(game, pixels, false);
 }
 
-void TCoverLoader::ask(const TRequest& request, bool first) {
-    const QString key = keyOf(request.ProfileFile, request.Pixels);
+void TCoverLoader::ask(const TGame& game, int pixels, bool first) {
+    const QString key = keyOf(game.ProfileFile, pixels);
     if (m_asked.contains(key))
         return;
     m_asked.insert(key);
     {
         std::lock_guard<std::mutex> lock(m_queue->Lock);
-        TCoverQueue::TItem item{key, request.ProfileFile, request.IconFile, request.Pixels};
+        TCoverQueue::TItem item{key, game, pixels};
         if (first)
             m_queue->Items.push_back(std::move(item));
         else
@@ -120,22 +160,12 @@ void TCoverLoader::startWorkers() {
                     item = std::move(queue->Items.back());
                     queue->Items.pop_back();
                 }
-                TCover cover;
-                if (QFileInfo(item.ProfileFile).isFile()) {
-                    const TUseIni profile(item.ProfileFile);
-                    // The first picture that can be read; a damaged one is passed over without a word.
-                    for (const TCoverCandidate& candidate : CoverCandidates(store, profile, item.IconFile, suffixes)) {
-                        cover.Picture = thumbnails.Picture(candidate.File, item.Pixels);
-                        cover.IsIcon = candidate.Source == TCoverSource::Icon;
-                        if (!cover.Picture.isNull())
-                            break;
-                    }
-                }
+                const TCover cover = makeCover(store, thumbnails, suffixes, item.Game, item.Pixels);
                 QMetaObject::invokeMethod(
                     loader,
                     [loader, item, cover] {
                         if (loader)
-                            loader->received(item.Key, item.ProfileFile, cover);
+                            loader->received(item.Key, item.Game.ProfileFile, cover);
                     },
                     Qt::QueuedConnection);
             }
@@ -147,10 +177,7 @@ void TCoverLoader::received(const QString& key, const QString& profileFile, cons
     if (!m_asked.remove(key))
         return; // asked before a Renew: its answer may be old
     m_outgoing.remove(key);
-    if (cover.Picture.isNull())
-        m_none.insert(key);
-    else
-        m_pictures.insert(key, new TCover(cover), qMax<qsizetype>(1, cover.Picture.sizeInBytes() / 1024));
+    m_pictures.insert(key, new TCover(cover), qMax<qsizetype>(1, cover.Picture.sizeInBytes() / 1024));
     emit coverReady(profileFile);
 }
 
@@ -159,7 +186,6 @@ void TCoverLoader::Renew() {
     for (const QString& key : m_pictures.keys())
         m_outgoing.insert(key, *m_pictures.object(key));
     m_pictures.clear();
-    m_none.clear();
     m_asked.clear();
     std::lock_guard<std::mutex> lock(m_queue->Lock);
     m_queue->Items.clear();

@@ -8,10 +8,12 @@
 #include "gui/common/Interaction.h"
 
 #include <QFile>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -26,7 +28,7 @@ TfrmManageFilters::TfrmManageFilters(const TStore& store, std::function<QString(
     : QDialog(parent), m_store(store), m_nodeCaption(std::move(nodeCaption)) {
     setObjectName(QStringLiteral("frmManageFilters"));
     setWindowTitle(QStringLiteral("Manage Filters"));
-    setFixedSize(471, 317);
+    resize(471, 317);
 
     lvFilters = new QTreeWidget(this);
     lvFilters->setObjectName(QStringLiteral("lvFilters"));
@@ -35,16 +37,19 @@ TfrmManageFilters::TfrmManageFilters(const TStore& store, std::function<QString(
     lvFilters->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lvFilters->setToolTip(QStringLiteral("Select a filter type"));
     lvFilters->header()->setSectionsClickable(false);
-    lvFilters->setGeometry(8, 8, 153, 257);
 
     mFilters = new QPlainTextEdit(this);
     mFilters->setObjectName(QStringLiteral("mFilters"));
     mFilters->setToolTip(QStringLiteral("Enter a filter"));
     mFilters->setEnabled(false);
-    mFilters->setGeometry(166, 8, 297, 257);
 
     btClose = FormBuilder::Button(this, "btClose", "Close");
-    btClose->setGeometry((471 - 75) / 2, 280, 75, 25);
+    auto* lists = new QHBoxLayout;
+    lists->addWidget(lvFilters, 1);
+    lists->addWidget(mFilters, 2);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(lists, 1);
+    layout->addWidget(FormBuilder::Buttons(this, {{btClose, QDialogButtonBox::RejectRole}}));
 
     ConnectGuarded(lvFilters, &QTreeWidget::itemSelectionChanged, this, &TfrmManageFilters::lvFiltersSelectItem);
     connect(mFilters, &QPlainTextEdit::textChanged, this, [this] { m_changed = true; });
