@@ -237,7 +237,9 @@ void TGameListView::UseRoom() {
     for (int column = 0; column < TGameListModel::ColumnCount() && spare > 0; ++column) {
         if (header->isSectionHidden(column) || column == TGameListModel::colGames)
             continue;
-        const int grow = qMin(spare, view->sizeHintForColumn(column) - header->sectionSize(column));
+        // The widest of its values and its caption.
+        const int wanted = qMax(view->sizeHintForColumn(column), header->sectionSizeHint(column));
+        const int grow = qMin(spare, wanted - header->sectionSize(column));
         if (grow > 0) {
             header->resizeSection(column, header->sectionSize(column) + grow);
             spare -= grow;
