@@ -292,6 +292,45 @@ INSTANTIATE_TEST_SUITE_P(
                       TGenerationCase{"X", {TDOSBoxKind::X, "2026.08.02"}, TDOSBoxGeneration::X}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Values the real programs refused or called deprecated on the configurations written before (DOSBox
+// Staging 0.81.2 and 0.82.2, Debian's DOSBox-X 2025.02.01), each with what is written instead, and
+// values they take that must pass unchanged.
+TEST(MeasuredRefusals, EachRefusedValueIsWrittenAsItsEquivalent) {
+    using Gen = TDOSBoxGeneration;
+    const struct {
+        Gen generation;
+        TOptionId row;
+        const char* chosen;
+        const char* written;
+    } cases[] = {
+        {Gen::Staging082, Id::cbMidiDevice, "default", "auto"},
+        {Gen::Staging082, Id::cbMidiDevice, "win32", "auto"},
+        {Gen::Staging082, Id::cbMidiDevice, "alsa", "alsa"}, // an explicit choice is kept
+        {Gen::Staging082, Id::cbMidiDevice, "oss", "oss"},
+        {Gen::Staging082, Id::cbMidiDevice, "auto", "auto"},
+        {Gen::Staging081, Id::cbAspectMode, "square", "square-pixels"},
+        {Gen::Staging082, Id::cbAspectMode, "square", "square-pixels"},
+        {Gen::Staging082, Id::cbMachine, "vgaonly", "svga_paradise"},
+        {Gen::Staging082, Id::cbMemory, "0", "1"},
+        {Gen::Staging082, Id::cbMemory, "16", "16"},
+        {Gen::Staging081, Id::cbRender, "openglhq", "opengl"},
+        {Gen::Staging082, Id::cbRender, "openglhq", "opengl"},
+        {Gen::X, Id::cbRender, "texture", "opengl"},
+        {Gen::X, Id::cbRender, "texturenb", "openglnb"},
+        {Gen::X, Id::cbBlockSize, "3072", "4096"},
+        {Gen::X, Id::cbBlockSize, "2048", "2048"},
+        {Gen::X, Id::cbGUSAddress, "210", "210"}, // DOSBox-X takes it, unlike 0.74
+        {Gen::X, Id::cbSBAddress, "210", "220"},  // but not for the Sound Blaster
+        {Gen::DOSBox074, Id::cbGUSAddress, "210", "220"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DialectValue(c.generation, OptionRow(c.row), c.chosen), c.written)
+            << static_cast<int>(c.generation) << " " << OptionRow(c.row).key << "=" << c.chosen;
+    // A box offers only what the DOSBox takes.
+    const TUseIni noLists("none");
+    EXPECT_FALSE(OfferedOptionList(noLists, OptionRow(Id::cbMachine), Gen::Staging082).contains("vgaonly"));
+}
+
 TEST(GenerationNote, NewerAndUnknownVersionsAreExplained) {
     EXPECT_EQ(GenerationNote({TDOSBoxKind::Staging, "0.83.0"}),
               "Vortan knows DOSBox Staging up to 0.82: the configurations are written as for that version.");
@@ -347,7 +386,7 @@ const TNewerCase kNewerCases[] = {
     {"Staging082Nothing",
      {TDOSBoxKind::Staging, "0.82.2"},
      {{Id::cbAspect, "true"}, {Id::cbCycles, "8000"}},
-     {"midi/mididevice=port", "render/aspect=on", "cpu/core=normal", "cpu/cycleup=500", "cpu/cycledown=20",
+     {"midi/mididevice=auto", "render/aspect=on", "cpu/core=normal", "cpu/cycleup=500", "cpu/cycledown=20",
       "cpu/cpu_cycles=8000", "cpu/cpu_cycles_protected=auto"}},
     {"Staging081AspectFromTheCheckBox",
      {TDOSBoxKind::Staging, "0.81.2"},

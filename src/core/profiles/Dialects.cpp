@@ -207,7 +207,7 @@ std::vector<TDialectEntry> staging081() {
     return changed(
         staging080(),
         {
-            {Id::cbRender, "sdl", "output", "surface=opengl,ddraw=opengl,overlay=opengl",
+            {Id::cbRender, "sdl", "output", "surface=opengl,ddraw=opengl,overlay=opengl,openglhq=opengl",
              "texture,texturenb,opengl,openglnb", nullptr, false, kFallsBack},
             leftOut(Id::cbScale, "measured on 0.82.2: \"CONFIG: Deprecated option 'scaler'\"; "
                                  "ignored since 0.81"),
@@ -215,7 +215,9 @@ std::vector<TDialectEntry> staging081() {
             {Id::cbIntegerScaling, "render", "integer_scaling", nullptr, nullptr, nullptr, false, kPicture081},
             // The aspect mode, when chosen, has the last word over the check box.
             {Id::cbAspect, "render", "aspect", "true=on,false=off", nullptr, nullptr, false, kPicture081},
-            {Id::cbAspectMode, "render", "aspect", nullptr, nullptr, nullptr, false, kPicture081},
+            {Id::cbAspectMode, "render", "aspect", "square=square-pixels", nullptr, nullptr, false,
+             "measured on 0.81.2 and 0.82.2: \"CONFIG: Invalid 'aspect' setting: 'square', using 'auto'\"; "
+             "both call it square-pixels"},
         });
 }
 
@@ -228,16 +230,26 @@ std::vector<TDialectEntry> staging082() {
     return changed(
         staging081(),
         {
-            {Id::cbRender, "sdl", "output", "surface=opengl,ddraw=opengl,overlay=opengl,openglnb=opengl",
-             "texture,texturenb,opengl", nullptr, false, kFallsBack},
+            {Id::cbRender, "sdl", "output",
+             "surface=opengl,ddraw=opengl,overlay=opengl,openglnb=opengl,openglhq=opengl", "texture,texturenb,opengl",
+             nullptr, false, kFallsBack},
+            {Id::cbMachine, "dosbox", "machine", "vga=svga_s3,vgaonly=svga_paradise",
+             "hercules,cga,tandy,pcjr,ega,svga_s3,svga_et3000,svga_et4000,svga_paradise,vesa_nolfb,vesa_oldvbe",
+             nullptr, false,
+             "measured on 0.82.2: \"CONFIG: Setting 'machine = vgaonly' is deprecated, falling back to the "
+             "alternate: 'machine = svga_paradise'\""},
+            {Id::cbMemory, "dosbox", "memsize", "0=1", nullptr, nullptr, false,
+             "measured on 0.82.2: \"CONFIG: Invalid 'memsize' setting: '0'. Value outside of the valid range "
+             "1-3072, using '1'\""},
             {Id::cbCycles, "cpu", nullptr, nullptr, nullptr, stagingCycles, false,
              "measured on 0.82.2: \"CONFIG: Deprecated option 'cycles'\", asking for cpu_cycles and "
              "cpu_cycles_protected; source src/cpu/cpu.cpp for their values"},
             {Id::cbCyclesProtected, "cpu", "cpu_cycles_protected", nullptr, nullptr, nullptr, false,
              "DOSBox Staging source, src/cpu/cpu.cpp (0.82): cpu_cycles_protected takes auto, max or a number"},
-            {Id::cbMidiDevice, "midi", "mididevice",
-             "default=port,alsa=port,oss=port,win32=port,coreaudio=port,auto=port", nullptr, nullptr, false,
-             "measured on 0.82.2: mididevice=default is deprecated; it takes port, fluidsynth, mt32, soundcanvas"},
+            // "port" comes with a later DOSBox Staging: its generation's table will name it.
+            {Id::cbMidiDevice, "midi", "mididevice", "default=auto,win32=auto,coreaudio=auto", nullptr, nullptr, false,
+             "measured on 0.82.2: it takes auto, oss, alsa, fluidsynth, mt32 and none; \"CONFIG: Invalid "
+             "'mididevice' setting: 'port', using 'auto'\""},
             {Id::cbEnablePCS, "speaker", "pcspeaker", "true=impulse,false=none", nullptr, nullptr, false,
              "measured on 0.82.2: pcspeaker=true is deprecated; it takes impulse, discrete, none"},
             {Id::cbEnableDisney, "speaker", nullptr, nullptr, nullptr, stagingDisney, false,
@@ -272,8 +284,15 @@ std::vector<TDialectEntry> dosboxX() {
     return changed(
         dosbox074(),
         {
-            {Id::cbRender, "sdl", "output", "ddraw=surface", "surface,overlay,opengl,openglnb,openglhq", nullptr, false,
-             "DOSBox-X source: output values"},
+            {Id::cbRender, "sdl", "output", "ddraw=surface,texture=opengl,texturenb=openglnb",
+             "surface,overlay,opengl,openglnb,openglhq", nullptr, false,
+             "DOSBox-X source: output values; measured on Debian's 2025.02.01: '\"texture\" is not a valid "
+             "value for variable: output.'"},
+            {Id::cbGUSAddress, "gus", "gusbase", nullptr, nullptr, nullptr, false,
+             "measured on Debian's 2025.02.01: gusbase=210 is read back 210"},
+            {Id::cbBlockSize, "mixer", "blocksize", "3072=4096", nullptr, nullptr, false,
+             "measured on Debian's 2025.02.01: '\"3072\" is not a valid value for variable: blocksize.'; it "
+             "takes 256, 512, 1024, 2048, 4096, 8192 (the next one up keeps at least the smoothness asked for)"},
             {Id::cbCore, "cpu", "core", nullptr, "normal,full,dynamic,simple,auto", nullptr, false,
              "DOSBox-X source: core values"},
             {TOptionId::Count, "cpu", "cputype", "386_slow=386,486_slow=486,pentium_slow=pentium", nullptr, nullptr,
