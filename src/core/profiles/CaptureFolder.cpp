@@ -26,7 +26,7 @@ QString CaptureFolderOf(const TStore& store, const TUseIni& profile) {
     const QString captures = capturesOf(profile);
     if (captures.isEmpty())
         return OwnCaptureFolder(store, profile.FileName());
-    return QFileInfo(captures).isAbsolute() ? captures : QDir::cleanPath(store.ProgramDir + captures);
+    return StorePath(store, captures);
 }
 
 bool NamesNoOwnCaptureFolder(const TStore& store, const QString& captures) {

@@ -70,7 +70,7 @@ QString ChosenCover(const TStore& store, const TUseIni& profile) {
     const QString chosen = profile.ReadString(kCoverSection, kCoverKey, QString()).trimmed();
     if (chosen.isEmpty())
         return chosen;
-    return QFileInfo(chosen).isAbsolute() ? chosen : QDir::cleanPath(store.ProgramDir + chosen);
+    return StorePath(store, chosen);
 }
 
 std::vector<TCoverCandidate> CoverCandidates(const TStore& store, const TUseIni& profile, const QString& iconFile,

@@ -186,9 +186,7 @@ TProfileFiles FreeProfileFiles(const TStore& store, const QString& name, const Q
 }
 
 QString ResolveProgramPath(const TStore& store, const QString& path) {
-    if (path.isEmpty() || QFileInfo(path).isAbsolute() || DOSProgramOf(path))
-        return path;
-    return QDir::cleanPath(store.ProgramDir + path);
+    return path.isEmpty() || DOSProgramOf(path) ? path : StorePath(store, path);
 }
 
 QString WorkProfileFile(const TStore& store) { return store.ConfsDir + QStringLiteral("WorkProf.prof"); }

@@ -36,8 +36,6 @@ const QString kTempTop = QStringLiteral("tempTop");
 const QString kTempWidth = QStringLiteral("tempWidth");
 const QString kTempHeight = QStringLiteral("tempHeight");
 
-// The width the main window was designed at; a window without a stored place is centred for it.
-
 } // namespace
 
 TProgramSettings::TProgramSettings(const QString& settingsFile)

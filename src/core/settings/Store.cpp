@@ -5,6 +5,7 @@
 #include "core/settings/TextTools.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -45,6 +46,10 @@ QString DefaultStoreFolder(const QString& buildFolder) {
                                           QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     ForceFolder(folder);
     return folder;
+}
+
+QString StorePath(const TStore& store, const QString& path) {
+    return QFileInfo(path).isAbsolute() ? path : QDir::cleanPath(store.ProgramDir + path);
 }
 
 bool InStore(const TStore& store, const QString& path) {

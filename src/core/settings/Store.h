@@ -60,6 +60,9 @@ QString StoreFolderFor(const QString& executableFolder, const QString& buildFold
 // StoreFolderFor the running program and the user's data folder, which is made when it is chosen.
 QString DefaultStoreFolder(const QString& buildFolder);
 
+// A path a store's file keeps: an absolute one as it is, a relative one taken inside the store.
+QString StorePath(const TStore& store, const QString& path);
+
 // True when `path` lies inside the store's folder, links followed: where the program may write and
 // delete. A path whose folder does not exist lies nowhere.
 bool InStore(const TStore& store, const QString& path);
