@@ -110,8 +110,9 @@ TEST_F(Covers, EachSourceInTurnAndADamagedPicturePassedOver) {
         const TCoverLoader::TCover cover = LoadCover();
         EXPECT_EQ(cover.Kind, step.kind) << step.step;
         EXPECT_EQ(cover.Picture.size(), step.size) << step.step;
-        if (step.centre.isValid())
+        if (step.centre.isValid()) {
             EXPECT_EQ(CentreOf(cover.Picture), step.centre) << step.step;
+        }
         EXPECT_EQ(cover.Picture.pixel(12, 12), step.corner.rgb()) << step.step;
     }
 }

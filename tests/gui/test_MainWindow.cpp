@@ -89,10 +89,12 @@ TEST_F(MainWindow, MenusAndToolbarHoldTheirEntriesInOrder) {
                            "Run Game", "Run Setup", "-", "Edit Profile", "-", "Remove Profile", "-", "View Style"}));
     // Every button shows an icon: the desktop theme's by its freedesktop name, or one drawn where the
     // theme has none in colour (the view style).
-    for (QAction* action : toolbar->actions())
-        if (!action->isSeparator())
+    for (QAction* action : toolbar->actions()) {
+        if (!action->isSeparator()) {
             EXPECT_EQ(action->icon().name().isEmpty(), action->objectName() == "aViewStyle")
                 << action->objectName().toStdString();
+        }
+    }
     EXPECT_FALSE(window.Action("aViewStyle")->icon().isNull());
     EXPECT_EQ(window.Action("aRunGame")->icon().name(), "media-playback-start");
     EXPECT_EQ(window.Action("aRemoveProfile")->icon().name(), "edit-delete");

@@ -207,8 +207,9 @@ TEST_F(Thumbnails, TheStripIsALineWhileTheGameHasNoScreenshots) {
         SelectRow(step.row);
         EXPECT_EQ(hint->isVisible(), !step.screenshots) << step.row;
         EXPECT_EQ(Strip()->height() >= 120 + 10, step.screenshots) << Strip()->height();
-        if (step.screenshots)
+        if (step.screenshots) {
             EXPECT_GE(Strip()->viewport()->height(), 130) << "the row of thumbnails, whole";
+        }
     }
 }
 

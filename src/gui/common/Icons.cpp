@@ -2,6 +2,7 @@
 
 #include "gui/common/IconXP.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -174,7 +175,7 @@ QIcon Icons::GameTile(const QString& name) {
     return icon;
 }
 
-void Icons::PaintGameTile(QPainter& painter, const QRectF& tile, const QString& name) {
+void Icons::PaintGameTile(QPainter& painter, const QRectF& tile, const QString& name, const QImage& icon) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
@@ -182,6 +183,13 @@ void Icons::PaintGameTile(QPainter& painter, const QRectF& tile, const QString& 
     painter.setBrush(GameTileColor(name));
     const qreal radius = tile.width() * 0.06;
     painter.drawRoundedRect(tile, radius, radius);
+    if (!icon.isNull()) {
+        const int times = qMax(1, static_cast<int>(tile.width()) * 3 / 5 / qMax(1, icon.width()));
+        const QSizeF shown = QSizeF(icon.size() * times);
+        painter.drawImage(QRectF(tile.center() - QPointF(shown.width() / 2, shown.height() / 2), shown), icon);
+        painter.restore();
+        return;
+    }
     QFont font = painter.font();
     font.setBold(true);
     font.setPixelSize(qMax(6, static_cast<int>(tile.height() * 0.34)));

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QIcon>
 
+class QImage;
 class QPainter;
 
 // The program's own pictures, drawn rather than shipped as image files.
@@ -24,7 +25,8 @@ void UseDesktopIconTheme();
 // so it stays the same, dark enough for white letters on light and dark desktops alike.
 QColor GameTileColor(const QString& name);
 QString GameInitials(const QString& name);
-void PaintGameTile(QPainter& painter, const QRectF& tile, const QString& name);
+// The tile with the game's initials, or with its icon (enlarged by whole steps, so it stays sharp).
+void PaintGameTile(QPainter& painter, const QRectF& tile, const QString& name, const QImage& icon = QImage());
 // The game's tile as an icon for lists, sharp on screens of any pixel ratio.
 QIcon GameTile(const QString& name);
 } // namespace Icons

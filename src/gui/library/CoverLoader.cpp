@@ -3,9 +3,9 @@
 #include "core/profiles/Covers.h"
 #include "core/settings/IniFile.h"
 #include "gui/common/Icons.h"
+#include "gui/library/PictureReader.h"
 
 #include <QFileInfo>
-#include <QImageReader>
 #include <QPainter>
 #include <QPointer>
 #include <QThread>
@@ -18,31 +18,12 @@ namespace {
 // Asks beyond this many wait no longer: the user has scrolled past them, and the tiles shown ask again.
 constexpr size_t kMostQueued = 512;
 
-QStringList readableSuffixes() {
-    QStringList suffixes;
-    for (const QByteArray& format : QImageReader::supportedImageFormats())
-        suffixes << QString::fromLatin1(format).toLower();
-    return suffixes;
-}
-
-// The game's tile at `size` device pixels: its initials, or its icon enlarged by whole steps so it
-// stays sharp.
+// The game's tile at `size` device pixels, with its icon when it has one.
 QImage paintedTile(const QString& name, const QImage& icon, const QSize& size) {
     QImage tile(size, QImage::Format_ARGB32_Premultiplied);
     tile.fill(Qt::transparent);
     QPainter painter(&tile);
-    if (icon.isNull()) {
-        Icons::PaintGameTile(painter, QRectF(tile.rect()), name);
-        return tile;
-    }
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Icons::GameTileColor(name));
-    painter.drawRoundedRect(QRectF(tile.rect()), size.width() * 0.06, size.width() * 0.06);
-    const int times = qMax(1, size.width() * 3 / 5 / qMax(1, icon.width()));
-    const QSize shown = icon.size() * times;
-    painter.drawImage(QRect(QPoint((size.width() - shown.width()) / 2, (size.height() - shown.height()) / 2), shown),
-                      icon);
+    Icons::PaintGameTile(painter, QRectF(tile.rect()), name, icon);
     return tile;
 }
 
@@ -83,8 +64,9 @@ struct TCoverQueue {
 };
 
 TCoverLoader::TCoverLoader(const TStore& store, QString thumbnailsFolder, QObject* parent)
-    : QObject(parent), m_store(store), m_thumbnails(std::move(thumbnailsFolder)), m_suffixes(readableSuffixes()),
-      m_pictures(static_cast<int>(kMostCachedBytes / 1024)), m_queue(std::make_shared<TCoverQueue>()) {
+    : QObject(parent), m_store(store), m_thumbnails(std::move(thumbnailsFolder)),
+      m_suffixes(TPictureReader::Suffixes()), m_pictures(static_cast<int>(kMostCachedBytes / 1024)),
+      m_queue(std::make_shared<TCoverQueue>()) {
     m_pool.setMaxThreadCount(2);
     // The window's thread comes first when they want the same processor.
     m_pool.setThreadPriority(QThread::IdlePriority);

@@ -4,12 +4,12 @@
 #include "gui/common/WidgetTools.h"
 #include "gui/library/CoverDelegate.h"
 #include "gui/library/CoverLoader.h"
+#include "gui/library/PictureReader.h"
 
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QFont>
 #include <QHeaderView>
-#include <QImageReader>
 #include <QItemSelectionModel>
 #include <QListView>
 #include <QMimeData>
@@ -157,7 +157,7 @@ bool TGameListView::eventFilter(QObject* watched, QEvent* event) {
 
 int TGameListView::coverDropRow(const QPoint& at, const QStringList& paths) const {
     if (paths.size() != 1 || !QFileInfo(paths.first()).isFile() ||
-        !QImageReader::supportedImageFormats().contains(QFileInfo(paths.first()).suffix().toLower().toLatin1()))
+        !TPictureReader::Suffixes().contains(QFileInfo(paths.first()).suffix().toLower()))
         return -1;
     const QModelIndex index = m_icons->indexAt(at);
     return index.isValid() ? index.row() : -1;

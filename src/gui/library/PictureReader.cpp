@@ -24,6 +24,13 @@ TPictureReader::~TPictureReader() {
     m_pool.waitForDone();
 }
 
+QStringList TPictureReader::Suffixes() {
+    QStringList suffixes;
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        suffixes << QString::fromLatin1(format).toLower();
+    return suffixes;
+}
+
 QImage TPictureReader::Read(const QString& file, const QSize& size, bool keepAspect, bool enlarge) {
     if (!QFileInfo(file).isFile())
         return {}; // a pipe or a device named like a picture is never opened

@@ -29,6 +29,9 @@ public:
     // Drops the pictures of the current round.
     void Cancel();
 
+    // The suffixes of the picture files that can be read ("png", "jpg", ...), in lower case.
+    static QStringList Suffixes();
+
     // The picture of one file, read on the calling thread; a smaller one is enlarged to the size
     // only when `enlarge`.
     static QImage Read(const QString& file, const QSize& size, bool keepAspect, bool enlarge = true);

@@ -18,6 +18,7 @@
 #include "gui/common/WidgetTools.h"
 #include "gui/library/FilterTree.h"
 #include "gui/library/GameListView.h"
+#include "gui/library/PictureReader.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -25,7 +26,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QImageReader>
 #include <QMenu>
 #include <QSet>
 #include <QThreadPool>
@@ -49,14 +49,6 @@ QString sectionNameOf(const QString& text) {
 }
 
 QString folderOf(const QString& path) { return path.left(path.lastIndexOf(QLatin1Char('/')) + 1); }
-
-// "*.png *.jpg ..." for every picture type that can be read.
-QStringList PictureFilePatterns() {
-    QStringList patterns;
-    for (const QByteArray& format : QImageReader::supportedImageFormats())
-        patterns << QStringLiteral("*.") + QString::fromLatin1(format);
-    return patterns;
-}
 
 } // namespace
 
@@ -264,10 +256,10 @@ void TProfileCommands::aSetCoverExecute() {
     if (rows.size() != 1)
         return;
     const QString profileFile = m_games->Model()->Row(rows.first()).Data.ProfFile;
-    const QString picture =
-        AskFileOfKind(m_store, QStringLiteral("Covers"), QStringLiteral("Set Cover"),
-                      QStringLiteral("Pictures (%1);;All files (*)").arg(PictureFilePatterns().join(QLatin1Char(' '))),
-                      GameFolderOf(TUseIni(profileFile)));
+    const QString picture = AskFileOfKind(
+        m_store, QStringLiteral("Covers"), QStringLiteral("Set Cover"),
+        QStringLiteral("Pictures (*.%1);;All files (*)").arg(TPictureReader::Suffixes().join(QStringLiteral(" *."))),
+        GameFolderOf(TUseIni(profileFile)));
     if (!picture.isEmpty())
         UseAsCover(rows.first(), picture);
 }
