@@ -9,6 +9,7 @@
 namespace {
 
 constexpr int kPadding = 6;
+constexpr int kCaptionGap = 4; // between the picture and the name
 constexpr int kTextLines = 2;
 
 // Up to `lines` lines of `text` wrapped at `width`, the last one cut with an ellipsis.
@@ -48,7 +49,7 @@ QRect TCoverDelegate::PictureRect(const QRect& cell) const {
 QSize TCoverDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
     // One size for every tile keeps a list of thousands quick to lay out.
     const int lineHeight = QFontMetrics(option.font).lineSpacing();
-    return QSize(m_size + 2 * kPadding, m_size + 2 * kPadding + 4 + kTextLines * lineHeight);
+    return QSize(m_size + 2 * kPadding, m_size + 2 * kPadding + kCaptionGap + kTextLines * lineHeight);
 }
 
 void TCoverDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
@@ -76,7 +77,7 @@ void TCoverDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
     const QRect square = PictureRect(option.rect);
     const qreal ratio = painter->device()->devicePixelRatioF();
     TCoverLoader::TCover cover;
-    m_loader->Cover({row.Data.ProfFile, row.IconFile, row.Caption}, qRound(m_size * ratio), &cover);
+    m_loader->Cover(TCoverLoader::TGame::Of(row), qRound(m_size * ratio), &cover);
     painter->save();
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     if (cover.Picture.isNull()) {
@@ -101,8 +102,9 @@ void TCoverDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
     painter->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
     const QFontMetrics metrics(font);
     const int width = option.rect.width() - 2 * kPadding;
-    int top = square.bottom() + 1 + 4;
-    for (const QString& line : wrapped(row.Caption, font, width, kTextLines)) {
+    int top = square.bottom() + 1 + kCaptionGap;
+    // The name as the list shows it: its first line, of a length a person reads.
+    for (const QString& line : wrapped(index.data(Qt::DisplayRole).toString(), font, width, kTextLines)) {
         painter->drawText(QRect(option.rect.left() + kPadding, top, width, metrics.lineSpacing()),
                           Qt::AlignHCenter | Qt::AlignVCenter, line);
         top += metrics.lineSpacing();

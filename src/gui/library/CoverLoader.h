@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/library/GameList.h"
 #include "core/settings/Store.h"
 #include "gui/library/CoverThumbnails.h"
 
@@ -40,6 +41,7 @@ public:
         QString ProfileFile;
         QString IconFile;
         QString Name;
+        static TGame Of(const TGameRecord& row) { return {row.Data.ProfFile, row.IconFile, row.Caption}; }
     };
     // The tile of a cover `pixels` high: a little narrower than high, as a box is.
     static QSize TileSize(int pixels) { return QSize(pixels * 21 / 25, pixels); }
@@ -57,7 +59,7 @@ public:
     qint64 CachedBytes() const { return m_pictures.totalCost() * 1024; }
 
 signals:
-    // A cover asked for is known now (a picture, or none).
+    // A cover asked for is ready now (a picture, or the game's tile).
     void coverReady(const QString& profileFile);
 
 private:

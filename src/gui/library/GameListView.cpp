@@ -187,8 +187,7 @@ void TGameListView::prefetchCovers() {
     const int page = columns * (m_icons->viewport()->height() / qMax(1, cell.height()) + 2);
     const int pixels = qRound(TileSize() * m_icons->devicePixelRatioF());
     for (int row = first.row() + page; row < qMin(count, first.row() + 2 * page); ++row)
-        m_covers->Prefetch({m_model->Row(row).Data.ProfFile, m_model->Row(row).IconFile, m_model->Row(row).Caption},
-                           pixels);
+        m_covers->Prefetch(TCoverLoader::TGame::Of(m_model->Row(row)), pixels);
 }
 
 QItemSelectionModel* TGameListView::Selection() const { return m_details->selectionModel(); }
