@@ -78,10 +78,13 @@ TfrmIcons::TfrmIcons(const TStore& store, QWidget* parent) : QDialog(parent), m_
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lvIcons, 1);
-    layout->addWidget(Buttons(this, {{btBrowse, QDialogButtonBox::ActionRole},
-                                     {btRemoveIcon, QDialogButtonBox::ActionRole},
-                                     {btOK, QDialogButtonBox::AcceptRole},
-                                     {btCANCEL, QDialogButtonBox::RejectRole}}));
+    // Add and Remove change the list, beside it; OK and Cancel end the dialog, in the desktop's order.
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(btBrowse);
+    buttons->addWidget(btRemoveIcon);
+    buttons->addStretch();
+    buttons->addWidget(Buttons(this, {{btOK, QDialogButtonBox::AcceptRole}, {btCANCEL, QDialogButtonBox::RejectRole}}));
+    layout->addLayout(buttons);
     setFixedSize(330, 264);
 
     ConnectGuarded(btBrowse, &QPushButton::clicked, this, &TfrmIcons::btBrowseClick);
