@@ -8,7 +8,7 @@ VORTAN_BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libgl-dev libarchi
 VORTAN_RUN_PACKAGES=(dosbox adwaita-icon-theme libqt6svg6)
 VORTAN_TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
     genisoimage desktop-file-utils libglib2.0-bin appstream file xvfb xdotool
-    python3-xdg gvfs dbus-daemon mtools)
+    python3-xdg gvfs dbus-daemon mtools debootstrap)
 
 vortan_install_missing() {
     local missing=()

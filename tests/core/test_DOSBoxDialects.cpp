@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
 struct TKeyInForce {
@@ -197,43 +199,80 @@ void PrintTo(const TGenerationCase& c, std::ostream* os) { *os << c.name; }
 
 class EveryGeneration : public ::testing::TestWithParam<TGenerationCase> {};
 
-// The keys and values DOSBox Staging 0.82.2 logged as deprecated or invalid on the configuration
-// the program wrote before it had a table for that version.
+// What the real programs logged as deprecated or invalid on the configurations the program wrote
+// before (DOSBox Staging 0.81.2 and 0.82.2, Debian's DOSBox-X 2025.02.01), by the generation that
+// refused it.
 const struct {
+    TDOSBoxGeneration generation;
     const char* section;
     const char* key;
     const char* values; // comma text of refused values; nullptr: the key itself
-} kRefusedBy082[] = {
-    {"sdl", "fulldouble", nullptr},
-    {"sdl", "autolock", nullptr},
-    {"sdl", "usescancodes", nullptr},
-    {"sdl", "sensitivity", nullptr},
-    {"sdl", "priority", nullptr},
-    {"gus", "gusrate", nullptr},
-    {"speaker", "pcrate", nullptr},
-    {"speaker", "tandyrate", nullptr},
-    {"speaker", "disney", nullptr},
-    {"dosbox", "captures", nullptr},
-    {"render", "frameskip", nullptr},
-    {"render", "scaler", nullptr},
-    {"sblaster", "oplemu", nullptr},
-    {"sblaster", "oplrate", nullptr},
-    {"cpu", "cycles", nullptr},
-    {"sdl", "output", "surface,openglnb,overlay,ddraw"},
-    {"cpu", "cputype", "386_slow,486_slow,pentium_slow"},
-    {"midi", "mididevice", "default"},
-    {"speaker", "pcspeaker", "true"},
+} kMeasuredRefusals[] = {
+    {TDOSBoxGeneration::Staging081, "render", "aspect", "square"},
+    {TDOSBoxGeneration::Staging081, "sdl", "output", "surface,openglhq"},
+    {TDOSBoxGeneration::Staging082, "sdl", "fulldouble", nullptr},
+    {TDOSBoxGeneration::Staging082, "sdl", "autolock", nullptr},
+    {TDOSBoxGeneration::Staging082, "sdl", "usescancodes", nullptr},
+    {TDOSBoxGeneration::Staging082, "sdl", "sensitivity", nullptr},
+    {TDOSBoxGeneration::Staging082, "sdl", "priority", nullptr},
+    {TDOSBoxGeneration::Staging082, "sdl", "mapperfile", nullptr}, // no mapping saved yet: "Failed loading"
+    {TDOSBoxGeneration::Staging082, "gus", "gusrate", nullptr},
+    {TDOSBoxGeneration::Staging082, "speaker", "pcrate", nullptr},
+    {TDOSBoxGeneration::Staging082, "speaker", "tandyrate", nullptr},
+    {TDOSBoxGeneration::Staging082, "speaker", "disney", nullptr},
+    {TDOSBoxGeneration::Staging082, "dosbox", "captures", nullptr},
+    {TDOSBoxGeneration::Staging082, "render", "frameskip", nullptr},
+    {TDOSBoxGeneration::Staging082, "render", "scaler", nullptr},
+    {TDOSBoxGeneration::Staging082, "sblaster", "oplemu", nullptr},
+    {TDOSBoxGeneration::Staging082, "sblaster", "oplrate", nullptr},
+    {TDOSBoxGeneration::Staging082, "sblaster", "oplmode", "cms"},
+    {TDOSBoxGeneration::Staging082, "cpu", "cycles", nullptr},
+    {TDOSBoxGeneration::Staging082, "sdl", "output", "surface,openglnb,overlay,ddraw,openglhq"},
+    {TDOSBoxGeneration::Staging082, "cpu", "cputype", "386_slow,486_slow,pentium_slow"},
+    {TDOSBoxGeneration::Staging082, "midi", "mididevice", "default,port,win32,coreaudio"},
+    {TDOSBoxGeneration::Staging082, "speaker", "pcspeaker", "true"},
+    {TDOSBoxGeneration::Staging082, "render", "aspect", "square"},
+    {TDOSBoxGeneration::Staging082, "dosbox", "machine", "vgaonly"},
+    {TDOSBoxGeneration::Staging082, "dosbox", "memsize", "0"},
+    {TDOSBoxGeneration::X, "sblaster", "oplmode", "cms"},
+    {TDOSBoxGeneration::X, "mixer", "blocksize", "3072"},
+    {TDOSBoxGeneration::X, "sdl", "output", "texture,texturenb"},
+    {TDOSBoxGeneration::X, "cpu", "cputype", "386_slow,486_slow,pentium_slow"},
 };
+
+// The choices that led to the refusals measured, beyond those of the option pages above.
+const TChoice kMeasuredChoices[] = {
+    {"MidiDevices", {{Id::cbMidiDevice, "win32"}}, {}},
+    {"MidiCoreAudio", {{Id::cbMidiDevice, "coreaudio"}}, {}},
+    {"AspectSquare", {{Id::cbAspectMode, "square"}}, {}},
+    {"MachineVGAOnly", {{Id::cbMachine, "vgaonly"}}, {}},
+    {"MemoryNone", {{Id::cbMemory, "0"}}, {}},
+    {"OPLModeCMSOnASoundBlaster1", {{Id::cbOPLMode, "cms"}, {Id::cbSBType, "sb1"}}, {}},
+    {"RenderOpenGLHQ", {{Id::cbRender, "openglhq"}}, {}},
+    {"RenderTexture", {{Id::cbRender, "texture"}}, {}},
+    {"RenderTextureNB", {{Id::cbRender, "texturenb"}}, {}},
+    {"BlockSize3072", {{Id::cbBlockSize, "3072"}}, {}},
+    {"CyclesMaxWithFixedProtected", {{Id::cbCycles, "max"}, {Id::cbCyclesProtected, "20000"}}, {}},
+};
+
+// Every choice of the pages and every one measured, each with every setting only newer DOSBoxes have.
+std::vector<TChoice> everyChoice() {
+    std::vector<TChoice> choices(std::begin(kChoices), std::end(kChoices));
+    for (TChoice& c : choices) {
+        c.set.push_back({Id::cbCycles, c.name == std::string("Cycles") ? "8000" : "auto"});
+        c.set.insert(c.set.end(), kEveryNewerSetting.begin(), kEveryNewerSetting.end());
+    }
+    choices.insert(choices.end(), std::begin(kMeasuredChoices), std::end(kMeasuredChoices));
+    return choices;
+}
 
 TEST_P(EveryGeneration, WritesNothingItsTableRefuses) {
     const TGenerationCase& g = GetParam();
     ASSERT_EQ(GenerationOf(g.version), g.generation);
     const TDialect& dialect = DialectOf(g.generation);
-    for (TChoice c : kChoices) {
+    for (const TChoice& c : everyChoice()) {
         QTemporaryDir root;
         QDir(root.path()).mkpath("Confs");
-        c.set.push_back({Id::cbCycles, c.name == std::string("Cycles") ? "8000" : "auto"});
-        c.set.insert(c.set.end(), kEveryNewerSetting.begin(), kEveryNewerSetting.end());
         // Keys a template or an imported configuration brings along, as 0.74 wrote them.
         const QString file = writeChoice(
             root.path(), c, {}, g.version,
@@ -266,9 +305,9 @@ TEST_P(EveryGeneration, WritesNothingItsTableRefuses) {
             for (const QString& section : conf.ReadSections())
                 EXPECT_TRUE(sections.contains(section)) << "[" << section.toStdString() << "]\n" << context;
         }
-        if (g.generation != TDOSBoxGeneration::Staging082)
-            continue;
-        for (const auto& refused : kRefusedBy082) {
+        for (const auto& refused : kMeasuredRefusals) {
+            if (refused.generation != g.generation)
+                continue;
             if (!refused.values) {
                 EXPECT_FALSE(conf.ValueExists(refused.section, refused.key)) << refused.key << "\n" << context;
                 continue;
@@ -276,6 +315,15 @@ TEST_P(EveryGeneration, WritesNothingItsTableRefuses) {
             const QString written = conf.ReadString(refused.section, refused.key, QString());
             EXPECT_FALSE(QString(refused.values).split(',').contains(written, Qt::CaseInsensitive))
                 << refused.key << "=" << written.toStdString() << "\n"
+                << context;
+        }
+        // Combinations refused as a whole: a fixed protected-mode speed beside "max", and CMS on a
+        // card that never had it.
+        bool fixedProtected = false;
+        conf.ReadString("cpu", "cpu_cycles_protected", "").toInt(&fixedProtected);
+        EXPECT_FALSE(conf.ReadString("cpu", "cpu_cycles", "") == "max" && fixedProtected) << context;
+        if (conf.ReadString("sblaster", "cms", "") == "on") {
+            EXPECT_TRUE(QStringList({"sb1", "sb2", "gb"}).contains(conf.ReadString("sblaster", "sbtype", "")))
                 << context;
         }
     }
@@ -329,6 +377,83 @@ TEST(MeasuredRefusals, EachRefusedValueIsWrittenAsItsEquivalent) {
     // A box offers only what the DOSBox takes.
     const TUseIni noLists("none");
     EXPECT_FALSE(OfferedOptionList(noLists, OptionRow(Id::cbMachine), Gen::Staging082).contains("vgaonly"));
+}
+
+// Choices a generation takes under other keys, written whole: "section/key=value" for the keys named.
+TEST(MeasuredRefusals, ChoicesMadeOfSeveralKeysAreWrittenInTheGenerationsKeys) {
+    const TDOSBoxVersion staging{TDOSBoxKind::Staging, "0.82.2"};
+    const TDOSBoxVersion x{TDOSBoxKind::X, "2025.02.01"};
+    const struct {
+        const char* name;
+        TDOSBoxVersion version;
+        std::vector<std::pair<TOptionId, const char*>> set;
+        QStringList keys; // "section/key"
+        QStringList written;
+    } cases[] = {
+        {"CMSOnASoundBlaster1",
+         staging,
+         {{Id::cbOPLMode, "cms"}, {Id::cbSBType, "sb1"}},
+         {"sblaster/oplmode", "sblaster/cms"},
+         {"sblaster/oplmode=auto", "sblaster/cms=on"}},
+        {"CMSOnASoundBlaster16",
+         staging,
+         {{Id::cbOPLMode, "cms"}},
+         {"sblaster/oplmode", "sblaster/cms"},
+         {"sblaster/oplmode=auto"}},
+        {"CMSInX",
+         x,
+         {{Id::cbOPLMode, "CMS"}, {Id::cbSBType, "sb2"}},
+         {"sblaster/oplmode", "sblaster/cms"},
+         {"sblaster/oplmode=auto", "sblaster/cms=on"}},
+        {"OPL3", staging, {{Id::cbOPLMode, "opl3"}}, {"sblaster/oplmode", "sblaster/cms"}, {"sblaster/oplmode=opl3"}},
+        {"MouseSensitivity",
+         staging,
+         {{Id::cbMouseSense, "250"}},
+         {"sdl/sensitivity", "mouse/mouse_sensitivity"},
+         {"mouse/mouse_sensitivity=250"}},
+        {"CyclesMaxWithFixedProtected",
+         staging,
+         {{Id::cbCycles, "max"}, {Id::cbCyclesProtected, "20000"}},
+         {"cpu/cpu_cycles", "cpu/cpu_cycles_protected"},
+         {"cpu/cpu_cycles=max", "cpu/cpu_cycles_protected=max"}},
+        {"CyclesMaxWithProtectedAuto",
+         staging,
+         {{Id::cbCycles, "max"}, {Id::cbCyclesProtected, "auto"}},
+         {"cpu/cpu_cycles", "cpu/cpu_cycles_protected"},
+         {"cpu/cpu_cycles=max", "cpu/cpu_cycles_protected=auto"}},
+        {"CyclesFixedWithFixedProtected",
+         staging,
+         {{Id::cbCycles, "8000"}, {Id::cbCyclesProtected, "20000"}},
+         {"cpu/cpu_cycles", "cpu/cpu_cycles_protected"},
+         {"cpu/cpu_cycles=8000", "cpu/cpu_cycles_protected=20000"}},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir root;
+        QDir(root.path()).mkpath("Confs");
+        const TUseIni conf(writeChoice(root.path(), {c.name, c.set, {}}, {}, c.version));
+        QStringList written;
+        for (const QString& key : c.keys)
+            if (conf.ValueExists(key.section('/', 0, 0), key.section('/', 1)))
+                written << key + "=" + conf.ReadString(key.section('/', 0, 0), key.section('/', 1), "");
+        EXPECT_EQ(written, c.written) << c.name;
+    }
+}
+
+// DOSBox Staging warns about a mapping file that is not there yet; once the mapper saved it, it is
+// named. DOSBox 0.74 and DOSBox-X are told it always: they make it when the mapper saves.
+TEST(MeasuredRefusals, TheMappingFileIsNamedForStagingOnceItExists) {
+    QTemporaryDir root;
+    QDir(root.path()).mkpath("Confs");
+    const QString mapper = root.path() + "/Confs/mapper.txt";
+    const auto named = [&root](const TDOSBoxVersion& version) {
+        return TUseIni(writeChoice(root.path(), {"Defaults", {}, {}}, {}, version)).ReadString("sdl", "mapperfile", "");
+    };
+    const TDOSBoxVersion staging{TDOSBoxKind::Staging, "0.82.2"};
+    EXPECT_EQ(named(staging), "");
+    EXPECT_EQ(named({TDOSBoxKind::X, "2025.02.01"}), mapper);
+    EXPECT_EQ(named({TDOSBoxKind::DOSBox, "0.74-3"}), mapper);
+    WriteBytes(mapper, "hand_shutdown \"key 290 mod1\"\n");
+    EXPECT_EQ(named(staging), mapper);
 }
 
 TEST(GenerationNote, NewerAndUnknownVersionsAreExplained) {
@@ -435,36 +560,76 @@ TEST_P(NewerSettings, ReachEachGenerationUnderItsOwnNames) {
 INSTANTIATE_TEST_SUITE_P(Tables, NewerSettings, ::testing::ValuesIn(kNewerCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// DOSBox Staging and DOSBox-X are not Debian packages: their tables run where the user installed
-// them, every choice written in their dialect and read without a warning.
-struct TOtherDOSBox {
-    const char* name;
-    const char* executable;
-    TDOSBoxKind kind;
+// Debian's DOSBox-X: scripts/dosbox-x runs it from a Debian 13 root folder (Debian 12 has no
+// DOSBox-X), and scripts/test names that script in VORTAN_DOSBOX_X; else one on the search path.
+QString dosboxX() {
+    const QString script = qEnvironmentVariable("VORTAN_DOSBOX_X");
+    return script.isEmpty() ? QStandardPaths::findExecutable("dosbox-x") : script;
+}
+
+// What DOSBox-X holds, read back with "config -get", for the choices its table maps; the values of
+// the other choices are 0.74's own, checked above.
+const std::map<std::string, std::vector<TKeyInForce>> kInForceInX = {
+    // On the cards that had CMS it reads back "auto" whatever is written (measured on 2025.02.01, for
+    // sb1, sb2 and gb with on, auto and off); "on" is its documented word for CMS there.
+    {"OPLModeCMSOnASoundBlaster1", {{"sblaster", "oplmode", "auto"}, {"sblaster", "cms", "auto"}}},
+    {"OPLModeCMS", {{"sblaster", "oplmode", "auto"}, {"sblaster", "cms", "auto"}}},
+    {"BlockSize3072", {{"mixer", "blocksize", "4096"}}},
+    {"RenderTexture", {{"sdl", "output", "opengl"}}},
+    {"RenderTextureNB", {{"sdl", "output", "openglnb"}}},
+    {"RenderOpenGLHQ", {{"sdl", "output", "openglhq"}}},
+    {"GusAddress210", {{"gus", "gusbase", "210"}}},
+    {"SBAddress210", {{"sblaster", "sbbase", "220"}}},
+    {"MachineVGAOnly", {{"dosbox", "machine", "vgaonly"}}},
+    {"CoreFull", {{"cpu", "core", "full"}}},
 };
 
-void PrintTo(const TOtherDOSBox& c, std::ostream* os) { *os << c.name; }
+class DOSBoxXDialect : public ::testing::TestWithParam<TChoice> {};
 
-class OtherDOSBoxDialect : public ::testing::TestWithParam<TOtherDOSBox> {};
-
-TEST_P(OtherDOSBoxDialect, NoChoiceIsRefused) {
-    const TOtherDOSBox& other = GetParam();
-    const QString executable = QStandardPaths::findExecutable(other.executable);
+// Every choice, written for DOSBox-X, is read without a complaint, and the mapped ones hold what
+// the table says.
+TEST_P(DOSBoxXDialect, TheChoiceIsTakenWithoutAWarning) {
+    const TChoice& c = GetParam();
+    const QString executable = dosboxX();
     if (executable.isEmpty())
-        GTEST_SKIP() << other.name << " is not installed here (no \"" << other.executable
-                     << "\" on PATH): its dialect table is not run";
-    for (const TChoice& c : kChoices) {
+        GTEST_SKIP() << "no DOSBox-X: scripts/test runs Debian's from a Debian 13 root folder, which needs root";
+    QTemporaryDir root;
+    QTemporaryDir home;
+    QDir(root.path()).mkpath("Confs");
+    const auto found = kInForceInX.find(c.name);
+    const std::vector<TKeyInForce> inForce = found == kInForceInX.end() ? std::vector<TKeyInForce>() : found->second;
+    QStringList dumps;
+    for (size_t i = 0; i < inForce.size(); ++i)
+        dumps << QString("config -get %1 %2 > C:\\KEY%3.TXT").arg(inForce[i].section, inForce[i].key).arg(i);
+    const QString conf = writeChoice(root.path(), c, dumps, {TDOSBoxKind::X, "2025.02.01"});
+    const QByteArray said = DOSBoxRunner::Run(conf, home.path(), executable);
+    const std::string context =
+        "configuration:\n" + ReadBytes(conf).toStdString() + "\nDOSBox-X said:\n" + said.toStdString();
+    for (const char* complaint : {"is not a valid value", "deprecated", "not supported", "Failed loading"})
+        EXPECT_FALSE(said.contains(complaint)) << complaint << "\n" << context;
+    for (size_t i = 0; i < inForce.size(); ++i)
+        EXPECT_EQ(ReadBytes(root.path() + QString("/KEY%1.TXT").arg(i)), QByteArray(inForce[i].value) + "\r\n")
+            << inForce[i].section << " " << inForce[i].key << "\n"
+            << context;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryChoice, DOSBoxXDialect, ::testing::ValuesIn(everyChoice()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// DOSBox Staging is packaged nowhere the project reaches: its table runs where the user installed it.
+TEST(StagingDialect, NoChoiceIsRefusedByAnInstalledStaging) {
+    const QString executable = QStandardPaths::findExecutable("dosbox-staging");
+    if (executable.isEmpty())
+        GTEST_SKIP() << "DOSBox Staging is not installed here: its table is checked against the measured refusals";
+    for (const TChoice& c : everyChoice()) {
         QTemporaryDir root;
         QTemporaryDir home;
         QDir(root.path()).mkpath("Confs");
-        const QString conf = writeChoice(root.path(), c, {}, {other.kind, QString()});
-        EXPECT_FALSE(DOSBoxRunner::Run(conf, home.path(), executable).contains("is not a valid value")) << c.name;
+        const QString conf = writeChoice(root.path(), c, {}, {TDOSBoxKind::Staging, QString()});
+        const QByteArray said = DOSBoxRunner::Run(conf, home.path(), executable);
+        for (const char* complaint : {"Invalid", "deprecated", "not supported", "Failed loading"})
+            EXPECT_FALSE(said.contains(complaint)) << c.name << ": " << complaint << "\n" << said.toStdString();
     }
 }
-
-INSTANTIATE_TEST_SUITE_P(Installed, OtherDOSBoxDialect,
-                         ::testing::Values(TOtherDOSBox{"DOSBoxStaging", "dosbox-staging", TDOSBoxKind::Staging},
-                                           TOtherDOSBox{"DOSBoxX", "dosbox-x", TDOSBoxKind::X}),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "core/library/Categories.h"
 #include "core/settings/IniFile.h"
+#include "core/settings/ProgramSettings.h"
 #include "gui/common/Icons.h"
 #include "support/LibraryFixture.h"
 
@@ -444,6 +445,21 @@ TEST_F(GameList, ANewDOSBoxGetsEveryConfigurationInItsDialect) {
                        "\r\nmididevice=Default\r\nmidiconfig=\r\n\r\n[sblaster]\r\nsbtype=sb16\r\nsbbase=220\r\n"
                        "sbmixer=true\r\n\r\n[gus]\r\ngusrate=22050\r\ngusbase=240\r\ngusirq=5\r\ngusdma=1\r\n\r\n"
                        "[autoexec]\r\nmount C \"/games/\"\r\nC:\r\ncd\\\r\n\r\n"));
+}
+
+// A newer version of the same DOSBox that reads other keys: DOSBox Staging 0.82 splits 0.81's cycles
+// in two, so the configurations written for 0.81 are written again.
+TEST_F(GameList, ANewGenerationOfTheSameDOSBoxGetsEveryConfigurationAgain) {
+    AddGame(Game("Doom").Genre("Action"));
+    WriteBytes(DOSBoxFolder() + "version.txt", "dosbox-staging, version 0.82.2 (f8c24)\n");
+    ConfigureDOSBox("ConfsWrittenFor=DOSBox Staging 0.81.2\r\n");
+    WriteBytes(m_store.ConfsDir + "Doom.conf", "[cpu]\r\ncycles=3000\r\n");
+    Start();
+    EXPECT_EQ(m_store.DOSBox.Text(), "DOSBox Staging 0.82.2");
+    const TUseIni conf(m_store.ConfsDir + "Doom.conf");
+    EXPECT_EQ(conf.ReadSectionValues("cpu"),
+              QStringList({"core=normal", "cpu_cycles=3000", "cpu_cycles_protected=auto"}));
+    EXPECT_EQ(TProgramSettings(m_store.SettingsFile).ConfsWrittenFor().Text(), "DOSBox Staging 0.82.2");
 }
 
 } // namespace

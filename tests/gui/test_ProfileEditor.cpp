@@ -7,6 +7,7 @@
 #include "gui/editing/ProfileSettings.h"
 #include "gui/icons/IconManager.h"
 #include "gui/options/mounts/MountFrame.h"
+#include "gui/options/sound/SoundBlasterFrame.h"
 #include "support/IcoBuilder.h"
 #include "support/ProfileFlowFixture.h"
 #include "support/Screenshots.h"
@@ -14,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -54,6 +56,31 @@ protected:
         m_editedName = entry.Name;
         return accepted;
     }
+
+    // Stand-ins for DOSBox Staging 0.82.2 and DOSBox-X, the only DOSBoxes on the search path while
+    // the object lives.
+    struct TOtherDOSBoxes {
+        TOtherDOSBoxes() : path(qgetenv("PATH")) {
+            for (const auto& [name, answer] :
+                 {std::pair{"dosbox-staging", "echo 'dosbox-staging, version 0.82.2 (f8c24)'"},
+                  std::pair{"dosbox-x", "echo 'DOSBox-X version 2026.08.02 SDL2' >&2; exit 1"}}) {
+                WriteBytes(bin.path() + "/" + name, QByteArray("#!/bin/sh\n") + answer + "\n");
+                QFile::setPermissions(bin.path() + "/" + name, QFile::ReadOwner | QFile::ExeOwner);
+            }
+            qputenv("PATH", QFile::encodeName(bin.path()));
+        }
+        ~TOtherDOSBoxes() { qputenv("PATH", path); }
+
+        // Chooses the DOSBox in the editor's list as a user would (the list is read when it opens).
+        void Choose(TfrmProfileEditor& editor, const char* program) const {
+            editor.cbDOSBox->showPopup();
+            editor.cbDOSBox->hidePopup();
+            editor.cbDOSBox->setCurrentIndex(editor.cbDOSBox->findData(bin.path() + "/" + program));
+        }
+
+        QTemporaryDir bin;
+        QByteArray path;
+    };
 
     TScriptedInteraction m_ui;
     QString m_editedName;
@@ -109,14 +136,7 @@ TEST_F(ProfileEditor, TheGameRunsInTheDOSBoxChosenForIt) {
 // it; what is typed there is kept in the profile (nothing when left empty) and written in the
 // chosen DOSBox's names.
 TEST_F(ProfileEditor, TheNewerPageShowsWhatTheChosenDOSBoxHas) {
-    QTemporaryDir bin;
-    for (const auto& [name, answer] : {std::pair{"dosbox-staging", "echo 'dosbox-staging, version 0.82.2 (f8c24)'"},
-                                       std::pair{"dosbox-x", "echo 'DOSBox-X version 2026.08.02 SDL2' >&2; exit 1"}}) {
-        WriteBytes(bin.path() + "/" + name, QByteArray("#!/bin/sh\n") + answer + "\n");
-        QFile::setPermissions(bin.path() + "/" + name, QFile::ReadOwner | QFile::ExeOwner);
-    }
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", QFile::encodeName(bin.path()));
+    std::optional<TOtherDOSBoxes> others(std::in_place);
     const auto shownRows = [](TfrmProfileEditor& editor) {
         QStringList shown;
         if (!editor.pcOptions->isTabVisible(editor.pcOptions->indexOf(editor.tsNewer)))
@@ -128,16 +148,9 @@ TEST_F(ProfileEditor, TheNewerPageShowsWhatTheChosenDOSBoxHas) {
                 shown << control->objectName();
         return shown;
     };
-    const auto choose = [](TfrmProfileEditor& editor, const char* program) {
-        editor.cbDOSBox->showPopup();
-        editor.cbDOSBox->hidePopup();
-        editor.cbDOSBox->setCurrentIndex(editor.cbDOSBox->findData(QString(program)));
-    };
-    const QString staging = bin.path() + "/dosbox-staging";
-    const QString x = bin.path() + "/dosbox-x";
     ASSERT_TRUE(AddWithEditor([&](TfrmProfileEditor& editor) {
         EXPECT_EQ(shownRows(editor), QStringList()) << "the library's DOSBox of unknown version";
-        choose(editor, staging.toUtf8());
+        others->Choose(editor, "dosbox-staging");
         EXPECT_EQ(shownRows(editor),
                   (QStringList{"cbMidiSynth", "cbSoundFont", "cbMT32Model", "EditMT32Roms", "cbShader",
                                "cbIntegerScaling", "cbAspectMode", "cbCyclesProtected"}));
@@ -148,7 +161,7 @@ TEST_F(ProfileEditor, TheNewerPageShowsWhatTheChosenDOSBoxHas) {
             outputs << editor.cbRender->itemText(i);
         EXPECT_EQ(outputs, (QStringList{"texture", "texturenb", "opengl"})) << "the outputs Staging 0.82 has";
         EXPECT_EQ(editor.cbRender->currentText(), "opengl") << "\"surface\" in Staging 0.82's name";
-        choose(editor, x.toUtf8());
+        others->Choose(editor, "dosbox-x");
         EXPECT_EQ(shownRows(editor), (QStringList{"cbMidiSynth", "cbSoundFont", "cbMT32Model", "EditMT32Roms"}));
         editor.pcOptions->setCurrentWidget(editor.tsNewer);
         editor.cbMidiSynth->setFocus();
@@ -156,7 +169,7 @@ TEST_F(ProfileEditor, TheNewerPageShowsWhatTheChosenDOSBoxHas) {
         QTest::keyClicks(editor.EditMT32Roms, "/home/player/roms");
         typeAndOk("Doom", GameExe())(editor);
     }));
-    qputenv("PATH", path);
+    others.reset();
     const TUseIni profile(Prof("Doom"));
     EXPECT_EQ(profile.ReadString("Extra", "MidiSynth", ""), "mt32");
     EXPECT_EQ(profile.ReadString("Extra", "MT32RomDir", ""), "/home/player/roms");
@@ -175,6 +188,78 @@ TEST_F(ProfileEditor, TheNewerPageShowsWhatTheChosenDOSBoxHas) {
     }));
     EXPECT_FALSE(TUseIni(Prof("Doom")).ValueExists("Extra", "MidiSynth"));
     EXPECT_EQ(TUseIni(Conf("Doom")).ReadString("midi", "mididevice", ""), "default");
+}
+
+// A control that does nothing in the chosen DOSBox is disabled, its hint and its label's saying why;
+// a choice the DOSBox takes under another name stays. Back on a DOSBox that has it, it is enabled
+// with its own hint.
+TEST_F(ProfileEditor, ControlsTheChosenDOSBoxLacksAreDisabledWithTheReason) {
+    const TOtherDOSBoxes others;
+    ASSERT_TRUE(AddWithEditor([&](TfrmProfileEditor& editor) {
+        const auto label = [&editor](QWidget* control) {
+            return editor.findChild<QLabel*>("lbl" + control->objectName());
+        };
+        others.Choose(editor, "dosbox-staging");
+        const struct {
+            QWidget* control;
+            const char* reason;
+        } lacking[] = {
+            {editor.cbFrameSkip, "DOSBox Staging has no frame skipping"},
+            {editor.cbDoubleBuffer, "DOSBox Staging has no double buffering"},
+            {editor.cbAutoLock, "DOSBox Staging has no auto lock"},
+            {editor.cbScale, "DOSBox Staging has no scalers: its shaders are on the Newer DOSBox page"},
+            {editor.cbHwscaling, "DOSBox Staging has no hardware scaling"},
+            {editor.FrameSoundBlaster1->findChild<QComboBox*>("cbOPLRate"),
+             "DOSBox Staging has no OPL rate of its own"},
+            {editor.gbPriorityActive, "DOSBox Staging has no priorities"},
+        };
+        for (const auto& l : lacking) {
+            ASSERT_NE(l.control, nullptr) << l.reason;
+            EXPECT_FALSE(l.control->isEnabled()) << l.reason;
+            EXPECT_EQ(l.control->toolTip(), l.reason);
+            if (QLabel* caption = label(l.control)) {
+                EXPECT_FALSE(caption->isEnabled()) << l.reason;
+                EXPECT_EQ(caption->toolTip(), l.reason);
+            }
+        }
+        EXPECT_FALSE(label(editor.cbFrameSkip)->isEnabled()) << "its label too";
+        EXPECT_TRUE(editor.cbMouseSense->isEnabled()) << "Staging has it under another name";
+        others.Choose(editor, "dosbox-x");
+        EXPECT_TRUE(editor.cbFrameSkip->isEnabled());
+        EXPECT_TRUE(label(editor.cbFrameSkip)->isEnabled());
+        EXPECT_EQ(editor.cbFrameSkip->toolTip(),
+                  "The amount of frames that DOSBox skips\nSettings this higher then 0 will "
+                  "result in a speed boots\nSettings this value to high will make "
+                  "a game stutter");
+        EXPECT_TRUE(editor.gbPriorityActive->isEnabled());
+        typeAndOk("Doom", GameExe())(editor);
+    }));
+}
+
+// DOSBox Staging runs a game at "auto" when a fixed protected-mode speed stands beside "max" cycles:
+// OK asks for one of the two to change, on the page of the protected-mode speed.
+TEST_F(ProfileEditor, OkRefusesAFixedProtectedModeSpeedBesideMaxCycles) {
+    const TOtherDOSBoxes others;
+    ASSERT_TRUE(AddWithEditor([&](TfrmProfileEditor& editor) {
+        others.Choose(editor, "dosbox-staging");
+        QTest::keyClicks(editor.EditProfileName, "Doom");
+        QTest::keyClicks(editor.EditGameExe, GameExe());
+        editor.FrameMount1->btAutoCreate->click();
+        editor.cbCycles->setEditText("max");
+        editor.cbCyclesProtected->setEditText("20000");
+        m_ui.AnswerMessage(QMessageBox::Ok);
+        editor.btOK->click();
+        EXPECT_EQ(m_ui.Last().text, "Protected-mode cycles cannot be a fixed number while Cycles is \"max\": DOSBox "
+                                    "Staging would run the game at \"auto\" instead. Choose auto or max there, or "
+                                    "give Cycles a number.");
+        EXPECT_FALSE(editor.Accepted()) << "the editor stays open";
+        EXPECT_EQ(editor.pcOptions->currentWidget(), editor.tsNewer);
+        editor.cbCyclesProtected->setEditText("max");
+        editor.btOK->click();
+    }));
+    const TUseIni conf(Conf("Doom"));
+    EXPECT_EQ(conf.ReadString("cpu", "cpu_cycles", ""), "max");
+    EXPECT_EQ(conf.ReadString("cpu", "cpu_cycles_protected", ""), "max");
 }
 
 TEST_F(ProfileEditor, OkChecksInOrderAndKeepsTheEditorOpen) {

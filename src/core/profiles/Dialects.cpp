@@ -1,8 +1,10 @@
 #include "core/profiles/Dialects.h"
 
+#include "core/profiles/MapperFile.h"
 #include "core/settings/IniFile.h"
 #include "core/settings/OptionLists.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -87,6 +89,43 @@ TKeyValues stagingCycles(const TUseIni& profile) {
     return {};
 }
 
+// Cycles "max" takes no fixed protected-mode speed ("fixed values are not allowed if 'cpu_cycles' is
+// 'max'", measured on 0.82.2): a number there gives way to the "max" of the cycles.
+TKeyValues stagingProtectedCycles(const TUseIni& profile) {
+    const QString chosen = stored(profile, TOptionId::cbCyclesProtected).trimmed();
+    const bool cyclesMax =
+        stored(profile, TOptionId::cbCycles).trimmed().startsWith(QLatin1String("max"), Qt::CaseInsensitive);
+    bool number = false;
+    chosen.toInt(&number);
+    if (chosen.isEmpty() || (cyclesMax && number))
+        return {};
+    return {{QStringLiteral("cpu_cycles_protected"), chosen}};
+}
+
+// The Creative Music System is a switch of its own in DOSBox Staging and DOSBox-X, no longer an OPL
+// mode; both have it only on the cards that had it (Sound Blaster 1 and 2, Game Blaster) and take
+// "auto" elsewhere.
+TKeyValues cmsSwitch(const TUseIni& profile) {
+    const QString mode = stored(profile, TOptionId::cbOPLMode).trimmed();
+    if (mode.compare(QLatin1String("cms"), Qt::CaseInsensitive) != 0)
+        return {{QStringLiteral("oplmode"), mode}};
+    static const QStringList withCms{QStringLiteral("sb1"), QStringLiteral("sb2"), QStringLiteral("gb")};
+    TKeyValues written{{QStringLiteral("oplmode"), QStringLiteral("auto")}};
+    if (withCms.contains(stored(profile, TOptionId::cbSBType).trimmed(), Qt::CaseInsensitive))
+        written.emplace_back(QStringLiteral("cms"), QStringLiteral("on"));
+    return written;
+}
+
+// DOSBox Staging warns at every start about a mapping file that is not there yet ("MAPPER: Failed
+// loading mapperfile", measured on 0.82.2), and an empty file would leave every key unbound: the file
+// is named once the mapper saved it. Until then Staging keeps its mapping in its own folder.
+TKeyValues existingMapperFile(const TUseIni& profile) {
+    const QString file = MapperFileOf(profile);
+    if (!QFileInfo(file).isFile())
+        return {};
+    return {{QStringLiteral("mapperfile"), file}};
+}
+
 // The Disney Sound Source became one of the parallel-port DACs.
 TKeyValues stagingDisney(const TUseIni& profile) {
     return {{QStringLiteral("lpt_dac"),
@@ -97,6 +136,13 @@ TDialectEntry leftOut(TOptionId row, const char* source) {
     TDialectEntry entry{row, OptionRow(row).section, OptionRow(row).key};
     entry.leftOut = true;
     entry.source = source;
+    return entry;
+}
+
+// A left-out row whose control does nothing in the generation, with what it lacks.
+TDialectEntry lacking(TOptionId row, const char* what, const char* source) {
+    TDialectEntry entry = leftOut(row, source);
+    entry.lacks = what;
     return entry;
 }
 
@@ -131,7 +177,9 @@ std::vector<TDialectEntry> dosbox074() {
     using Id = TOptionId;
     std::vector<TDialectEntry> table{
         {Id::cbResolution, "sdl", "fullresolution", "Default=original"},
-        {Id::cbRender, "sdl", "output", "ddraw=surface", "surface,overlay,opengl,openglnb"},
+        // A profile made for a newer DOSBox may name outputs of its own.
+        {Id::cbRender, "sdl", "output", "ddraw=surface,texture=opengl,texturenb=openglnb,openglhq=opengl",
+         "surface,overlay,opengl,openglnb"},
         {Id::cbMachine, "dosbox", "machine", "vga=svga_s3",
          "hercules,cga,tandy,pcjr,ega,vgaonly,svga_s3,svga_et3000,svga_et4000,svga_paradise,vesa_nolfb,vesa_oldvbe"},
         {Id::cbScale, "render", "scaler", "interp2x=advinterp2x",
@@ -173,7 +221,7 @@ std::vector<TDialectEntry> staging080() {
     using Id = TOptionId;
     return changed(dosbox074(),
                    {
-                       {Id::cbRender, "sdl", "output", "ddraw=texture,overlay=texture",
+                       {Id::cbRender, "sdl", "output", "ddraw=texture,overlay=texture,openglhq=opengl",
                         "surface,texture,texturenb,opengl,openglnb", nullptr, false, kStagingSource},
                        {Id::cbMidiDevice, "midi", "mididevice", "default=auto,win32=auto,oss=auto,coreaudio=auto",
                         nullptr, nullptr, false, kStagingSource},
@@ -189,8 +237,11 @@ std::vector<TDialectEntry> staging080() {
                        leftOut(Id::cbInteligent, kPageKey),
                        leftOut(Id::cbIRQ2, kPageKey),
                        leftOut(Id::cbDMA2, kPageKey),
-                       leftOut(Id::cbHwscaling, kPageKey),
-                       leftOut(Id::cbFullfixed, kPageKey),
+                       {Id::sdlMapperFile, "sdl", nullptr, nullptr, nullptr, existingMapperFile, false,
+                        "measured on 0.82.2: \"MAPPER: Failed loading mapperfile '<store>/Confs/mapper.txt' "
+                        "directly or from resources\""},
+                       lacking(Id::cbHwscaling, "hardware scaling", kPageKey),
+                       lacking(Id::cbFullfixed, "fixed full-screen resolution", kPageKey),
                    });
 }
 
@@ -209,8 +260,8 @@ std::vector<TDialectEntry> staging081() {
         {
             {Id::cbRender, "sdl", "output", "surface=opengl,ddraw=opengl,overlay=opengl,openglhq=opengl",
              "texture,texturenb,opengl,openglnb", nullptr, false, kFallsBack},
-            leftOut(Id::cbScale, "measured on 0.82.2: \"CONFIG: Deprecated option 'scaler'\"; "
-                                 "ignored since 0.81"),
+            lacking(Id::cbScale, "scalers: its shaders are on the Newer DOSBox page",
+                    "measured on 0.82.2: \"CONFIG: Deprecated option 'scaler'\"; ignored since 0.81"),
             {Id::cbShader, "render", "glshader", nullptr, nullptr, nullptr, false, kPicture081},
             {Id::cbIntegerScaling, "render", "integer_scaling", nullptr, nullptr, nullptr, false, kPicture081},
             // The aspect mode, when chosen, has the last word over the check box.
@@ -238,14 +289,21 @@ std::vector<TDialectEntry> staging082() {
              nullptr, false,
              "measured on 0.82.2: \"CONFIG: Setting 'machine = vgaonly' is deprecated, falling back to the "
              "alternate: 'machine = svga_paradise'\""},
-            {Id::cbMemory, "dosbox", "memsize", "0=1", nullptr, nullptr, false,
+            {Id::cbMemory, "dosbox", "memsize", "0=1", "1,2,4,8,16,32,63,64,128", nullptr, false,
              "measured on 0.82.2: \"CONFIG: Invalid 'memsize' setting: '0'. Value outside of the valid range "
              "1-3072, using '1'\""},
             {Id::cbCycles, "cpu", nullptr, nullptr, nullptr, stagingCycles, false,
              "measured on 0.82.2: \"CONFIG: Deprecated option 'cycles'\", asking for cpu_cycles and "
              "cpu_cycles_protected; source src/cpu/cpu.cpp for their values"},
-            {Id::cbCyclesProtected, "cpu", "cpu_cycles_protected", nullptr, nullptr, nullptr, false,
-             "DOSBox Staging source, src/cpu/cpu.cpp (0.82): cpu_cycles_protected takes auto, max or a number"},
+            {Id::cbCyclesProtected, "cpu", nullptr, nullptr, nullptr, stagingProtectedCycles, false,
+             "DOSBox Staging source, src/cpu/cpu.cpp (0.82): cpu_cycles_protected takes auto, max or a number; "
+             "measured on 0.82.2: \"fixed values are not allowed if 'cpu_cycles' is 'max', using 'auto'\""},
+            {Id::cbOPLMode, "sblaster", nullptr, nullptr, nullptr, cmsSwitch, false,
+             "measured on 0.82.2: \"SB16: The 'cms' setting for 'oplmode' is deprecated; use 'cms = on' instead.\" "
+             "and \"'cms' setting 'on' not supported on this card, using 'auto'\" (SB1: with a Sound Blaster 1)"},
+            {Id::cbMouseSense, "mouse", "mouse_sensitivity", nullptr, nullptr, nullptr, false,
+             "measured on 0.82.2: [sdl] sensitivity is dropped without a word; [mouse] mouse_sensitivity, "
+             "default 100"},
             // "port" comes with a later DOSBox Staging: its generation's table will name it.
             {Id::cbMidiDevice, "midi", "mididevice", "default=auto,win32=auto,coreaudio=auto", nullptr, nullptr, false,
              "measured on 0.82.2: it takes auto, oss, alsa, fluidsynth, mt32 and none; \"CONFIG: Invalid "
@@ -258,15 +316,14 @@ std::vector<TDialectEntry> staging082() {
              "measured on 0.82.2: \"Deprecated option 'captures'\"; source src/capture/capture.cpp: "
              "[capture] capture_dir"},
             leftOut(Id::dosboxCaptures, "measured on 0.82.2: \"Deprecated option 'captures'\""),
-            leftOut(Id::cbDoubleBuffer, kDeprecated082),
-            leftOut(Id::cbAutoLock, kDeprecated082),
-            leftOut(Id::cbMouseSense, kDeprecated082),
-            leftOut(Id::sdlPriority, "measured on 0.82.2: priority=higher,normal is deprecated"),
-            leftOut(Id::cbFrameSkip, kDeprecated082),
-            leftOut(Id::cbOPLRate, kDeprecated082),
-            leftOut(Id::cbGUSRate, kDeprecated082),
-            leftOut(Id::cbPCSRate, kDeprecated082),
-            leftOut(Id::cbTandyRate, kDeprecated082),
+            lacking(Id::cbDoubleBuffer, "double buffering", kDeprecated082),
+            lacking(Id::cbAutoLock, "auto lock", kDeprecated082),
+            lacking(Id::sdlPriority, "priorities", "measured on 0.82.2: priority=higher,normal is deprecated"),
+            lacking(Id::cbFrameSkip, "frame skipping", kDeprecated082),
+            lacking(Id::cbOPLRate, "OPL rate of its own", kDeprecated082),
+            lacking(Id::cbGUSRate, "GUS rate of its own", kDeprecated082),
+            lacking(Id::cbPCSRate, "PC speaker rate of its own", kDeprecated082),
+            lacking(Id::cbTandyRate, "Tandy rate of its own", kDeprecated082),
             leftOutKey("sdl", "usescancodes", kDeprecated082),
             leftOutKey("sblaster", "oplemu", kDeprecated082),
         });
@@ -295,6 +352,9 @@ std::vector<TDialectEntry> dosboxX() {
              "takes 256, 512, 1024, 2048, 4096, 8192 (the next one up keeps at least the smoothness asked for)"},
             {Id::cbCore, "cpu", "core", nullptr, "normal,full,dynamic,simple,auto", nullptr, false,
              "DOSBox-X source: core values"},
+            {Id::cbOPLMode, "sblaster", nullptr, nullptr, nullptr, cmsSwitch, false,
+             "measured on Debian's 2025.02.01: '\"cms\" is not a valid value for variable: oplmode.'; its "
+             "reference configuration: [sblaster] cms, on: CMS on Sound Blaster 1 and 2"},
             {TOptionId::Count, "cpu", "cputype", "386_slow=386,486_slow=486,pentium_slow=pentium", nullptr, nullptr,
              false, source},
             {Id::cbMidiSynth, "midi", "mididevice", nullptr, nullptr, nullptr, false, kMidiX},
@@ -376,11 +436,11 @@ QString GenerationNote(const TDOSBoxVersion& version) {
 
 const TDialect& DialectOf(TDOSBoxGeneration generation) {
     static const TDialect none;
-    static const TDialect v074{dosbox074()};
-    static const TDialect s080{staging080(), kStagingSections, true};
-    static const TDialect s081{staging081(), kStagingSections, true};
-    static const TDialect s082{staging082(), kStagingSections, true};
-    static const TDialect x{dosboxX()};
+    static const TDialect v074{"DOSBox", dosbox074()};
+    static const TDialect s080{"DOSBox Staging", staging080(), kStagingSections, true};
+    static const TDialect s081{"DOSBox Staging", staging081(), kStagingSections, true};
+    static const TDialect s082{"DOSBox Staging", staging082(), kStagingSections, true};
+    static const TDialect x{"DOSBox-X", dosboxX()};
     switch (generation) {
     case TDOSBoxGeneration::DOSBox074:
         return v074;
@@ -443,6 +503,15 @@ bool DialectCarries(TDOSBoxGeneration generation, TOptionId id) {
     const std::vector<TDialectEntry>& entries = DialectOf(generation).entries;
     return std::any_of(entries.begin(), entries.end(),
                        [id](const TDialectEntry& entry) { return entry.row == id && !entry.leftOut; });
+}
+
+QString DialectLacks(TDOSBoxGeneration generation, TOptionId id) {
+    const TDialect& dialect = DialectOf(generation);
+    for (const TDialectEntry& entry : dialect.entries)
+        if (entry.row == id && entry.lacks)
+            return QStringLiteral("%1 has no %2")
+                .arg(QString::fromLatin1(dialect.program), QString::fromLatin1(entry.lacks));
+    return QString();
 }
 
 QString DialectValue(TDOSBoxGeneration generation, const TOptionRow& row, const QString& value) {

@@ -45,11 +45,15 @@ struct TDialectEntry {
     bool leftOut = false;
     // What the entry rests on: a measurement, the program's documentation or source.
     const char* source = nullptr;
+    // For a left-out row whose control then does nothing: what this generation lacks, as the
+    // control's hint words it ("frame skipping").
+    const char* lacks = nullptr;
 };
 
 // A generation's dialect: its table, and for a program that warns about keys and sections it does
 // not know, the sections it has (everything else is left out); nullptr for one that ignores them.
 struct TDialect {
+    const char* program = nullptr; // "DOSBox Staging"
     std::vector<TDialectEntry> entries;
     const char* sections = nullptr;
     // Started with "-exit" when the profile closes DOSBox after the game: DOSBox Staging ignores
@@ -69,6 +73,10 @@ void ApplyDialect(const TUseIni& profile, TUseIni& conf, TDOSBoxGeneration gener
 // True when the generation has a setting for the row: for the rows only newer DOSBoxes have, whether
 // their controls are shown.
 bool DialectCarries(TDOSBoxGeneration generation, TOptionId id);
+
+// Why the row's control does nothing in this generation ("DOSBox Staging has no frame skipping");
+// empty when it does something.
+QString DialectLacks(TDOSBoxGeneration generation, TOptionId id);
 
 // The value this generation takes for a value of the row's key ("vga" becomes "svga_s3"); the
 // value itself when it passes through.

@@ -3,6 +3,7 @@
 #include "core/launch/DOSBoxInstallations.h"
 #include "core/launch/DOSBoxVersionQuery.h"
 #include "core/library/GameList.h"
+#include "core/profiles/Dialects.h"
 #include "core/settings/ProgramSettings.h"
 #include "core/settings/Store.h"
 #include "gui/common/BackgroundWork.h"
@@ -34,7 +35,8 @@ void UseDOSBoxOfStore(TStore& store, TProgramSettings& settings, const TDOSBoxVe
     const TDOSBoxVersion folders = KnownDOSBoxVersion(settings, store.DOSBoxDir);
     store.DOSBox = store.DefaultDOSBox.isEmpty() ? folders : AskInstallationVersion(store, store.DefaultDOSBox);
     settings.SetConfsWrittenFor(store.DOSBox);
-    if (store.DOSBox.Kind == before.Kind || store.ReadOnly)
+    // Each generation reads its own keys: a new version of the same DOSBox may need them written anew.
+    if (GenerationOf(store.DOSBox) == GenerationOf(before) || store.ReadOnly)
         return;
     const QStringList failed = rewriteWithProgress(store);
     if (!failed.isEmpty())

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
@@ -166,6 +167,27 @@ void TOptionControls::LoadOptionLists(const TUseIni& lists, TDOSBoxGeneration do
             SelectComboText(box, box->findText(shownText, Qt::MatchFixedString) >= 0
                                      ? shownText
                                      : DialectValue(dosbox, row, shownText));
+    }
+}
+
+void TOptionControls::FollowDialect(std::optional<TDOSBoxGeneration> dosbox) const {
+    for (const TOptionRow& row : OptionRows()) {
+        QWidget* shown = m_controls[static_cast<size_t>(row.id)];
+        if (!shown || row.control == TControl::Shown || row.control == TControl::Memo)
+            continue;
+        const QString lacks = dosbox ? DialectLacks(*dosbox, row.id) : QString();
+        // Only what this disabled is enabled again: other controls follow check boxes of their own.
+        static const char kLacked[] = "vortanLacked";
+        if (lacks.isEmpty() && !shown->property(kLacked).toBool())
+            continue;
+        shown->setProperty(kLacked, !lacks.isEmpty());
+        shown->setEnabled(lacks.isEmpty());
+        shown->setToolTip(lacks.isEmpty() ? DecodedHint(QString::fromUtf8(row.hint)) : lacks);
+        for (QLabel* label : shown->parentWidget()->findChildren<QLabel*>())
+            if (label->buddy() == shown) {
+                label->setEnabled(lacks.isEmpty());
+                label->setToolTip(lacks);
+            }
     }
 }
 

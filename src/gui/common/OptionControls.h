@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -47,6 +48,11 @@ public:
     // Fills the boxes whose entries come from the option-list file, as the DOSBox takes them; a box
     // keeps what it shows, in that DOSBox's name for it.
     void LoadOptionLists(const TUseIni& lists, TDOSBoxGeneration dosbox) const;
+
+    // The controls of rows that do nothing in the DOSBox are disabled, their hint and their label's
+    // saying why ("DOSBox Staging has no frame skipping"); the others are enabled with their own hint.
+    // Without a DOSBox (a template's profiles run in any) every control does something.
+    void FollowDialect(std::optional<TDOSBoxGeneration> dosbox) const;
 
     // The group's values from the file into the controls, and back; a capture folder left unchosen
     // is the store's. Rows of the group without a control here are passed over on loading. A list

@@ -23,15 +23,15 @@ void SelectComboText(QComboBox* combo, const QString& text) {
     combo->setCurrentIndex(index >= 0 ? index : (combo->count() > 0 ? 0 : -1));
 }
 
-namespace {
-
 // Qt's tool tips break lines at LF only; a CR marks a break too.
-QString decodedHint(const QString& hint) {
+QString DecodedHint(const QString& hint) {
     QString text = DecodeLineBreaks(hint);
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
 }
+
+namespace {
 
 bool carriesDecodedHint(QWidget* widget) {
     return qobject_cast<QLineEdit*>(widget) || qobject_cast<QPushButton*>(widget) || qobject_cast<QCheckBox*>(widget) ||
@@ -43,12 +43,12 @@ bool carriesDecodedHint(QWidget* widget) {
 void DecodeHints(QWidget* form) {
     for (QWidget* widget : form->findChildren<QWidget*>())
         if (carriesDecodedHint(widget) && !widget->toolTip().isEmpty())
-            widget->setToolTip(decodedHint(widget->toolTip()));
+            widget->setToolTip(DecodedHint(widget->toolTip()));
     for (QAction* action : form->findChildren<QAction*>()) {
         if (action->toolTip().isEmpty())
             continue;
-        action->setToolTip(decodedHint(action->toolTip()));
-        action->setStatusTip(decodedHint(action->statusTip()));
+        action->setToolTip(DecodedHint(action->toolTip()));
+        action->setStatusTip(DecodedHint(action->statusTip()));
     }
 }
 

@@ -24,6 +24,8 @@ void SelectComboText(QComboBox* combo, const QString& text);
 // Turns the "[13]"/"[10]" markers in the hints of the window's edits, buttons, check and combo
 // boxes, radio buttons and actions into line breaks, frames included.
 void DecodeHints(QWidget* form);
+// A hint of the program's tables ("[13]" for a line break) as a tool tip shows it.
+QString DecodedHint(const QString& hint);
 
 // The selection of a list or tree stays as plain to see when another control has the focus.
 void KeepSelectionVisible(QWidget* view);

@@ -143,6 +143,8 @@ TfrmWiz::TfrmWiz(const TStore& store, QWidget* parent) : QDialog(parent), m_stor
     const TUseIni lists(m_store.ConfOptFile);
     m_options.LoadOptionLists(lists, GenerationOf(m_store.DOSBox));
     FrameSoundBlaster1->Options().LoadOptionLists(lists, GenerationOf(m_store.DOSBox));
+    m_options.FollowDialect(GenerationOf(m_store.DOSBox));
+    FrameSoundBlaster1->Options().FollowDialect(GenerationOf(m_store.DOSBox));
     DecodeHints(this);
     connectButtons();
 }

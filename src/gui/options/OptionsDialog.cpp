@@ -90,7 +90,7 @@ TfrmBaseOptions::TfrmBaseOptions(const TStore& store, QWidget* parent) : QDialog
     fitTabs();
 
     ConnectGuarded(btOK, &QPushButton::clicked, this, [this] {
-        if (!CanAccept())
+        if (!cyclesTaken() || !CanAccept())
             return;
         m_accepted = true;
         accept();
@@ -304,6 +304,14 @@ void TfrmBaseOptions::FollowDOSBox(const std::optional<TDOSBoxVersion>& dosbox) 
     LoadOptionLists(dosbox);
     const std::optional<TDOSBoxGeneration> generation =
         dosbox ? std::optional<TDOSBoxGeneration>(GenerationOf(*dosbox)) : std::nullopt;
+    m_options.FollowDialect(generation);
+    for (TOptionFrame* frame : SoundFrames())
+        frame->Options().FollowDialect(generation);
+    const QString noPriorities = generation ? DialectLacks(*generation, TOptionId::sdlPriority) : QString();
+    for (QGroupBox* box : {gbPriorityActive, gbPriorityInactive}) {
+        box->setEnabled(noPriorities.isEmpty());
+        box->setToolTip(noPriorities);
+    }
     bool any = false;
     for (const auto& [box, rows] : m_newerGroups) {
         auto* form = qobject_cast<QFormLayout*>(box->layout());
@@ -321,6 +329,24 @@ void TfrmBaseOptions::FollowDOSBox(const std::optional<TDOSBoxVersion>& dosbox) 
                : QStringLiteral("What DOSBox Staging and DOSBox-X have beyond DOSBox 0.74, each written "
                                 "only for a DOSBox that has it. Left empty, DOSBox chooses."));
     pcOptions->setTabVisible(pcOptions->indexOf(tsNewer), any);
+}
+
+// DOSBox Staging takes no fixed protected-mode speed while the cycles are "max" (it would run the
+// game at "auto" instead): the user chooses what is meant.
+bool TfrmBaseOptions::cyclesTaken() {
+    const QString protectedMode = cbCyclesProtected->currentText().trimmed();
+    bool number = false;
+    protectedMode.toInt(&number);
+    if (!number || cbCyclesProtected->isHidden() ||
+        !cbCycles->currentText().trimmed().startsWith(QLatin1String("max"), Qt::CaseInsensitive))
+        return true;
+    ShowText(TMsgKind::Information,
+             QStringLiteral("Protected-mode cycles cannot be a fixed number while Cycles is \"max\": DOSBox Staging "
+                            "would run the game at \"auto\" instead. Choose auto or max there, or give Cycles a "
+                            "number."));
+    pcOptions->setCurrentWidget(tsNewer);
+    cbCyclesProtected->setFocus();
+    return false;
 }
 
 void TfrmBaseOptions::buildCustomSettings() {

@@ -163,6 +163,7 @@ private:
     void buildPriority();
     QGroupBox* priorityGroup(const char* name, const char* caption, QButtonGroup*& buttons);
     void followUp();
+    bool cyclesTaken();
     void fitTabs();
 
     TStore m_store;
