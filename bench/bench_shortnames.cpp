@@ -1,7 +1,7 @@
 // The DOSBox name of the worst-placed entry (the last one the folder lists, so every earlier name
 // is made first) in folders of 16,000 and 32,000 long names that all share their first
 // characters, against reading the same folder with readdir in the same run.
-#include "core/profiles/DOSShortName.h"
+#include "core/disks/DOSShortName.h"
 
 #include "MadeOnce.h"
 

@@ -1,9 +1,9 @@
 // Every choice of the option pages, written for Debian's DOSBox 0.74 and read back inside it with
 // "config -get": each takes effect, and DOSBox finds no value it does not take.
+#include "core/dosbox/Dialects.h"
 #include "core/profiles/ConfWriter.h"
-#include "core/profiles/Dialects.h"
-#include "core/profiles/OptionRows.h"
 #include "core/settings/IniFile.h"
+#include "core/settings/OptionRows.h"
 #include "core/settings/Store.h"
 #include "core/settings/TextTools.h"
 #include "support/FileUtil.h"

@@ -1,6 +1,7 @@
 // The DOSBoxes of the computer: found on a scratch search path and in a scratch Flatpak export
 // folder, asked for their versions once, and the exact command each profile starts.
-#include "core/launch/DOSBoxInstallations.h"
+#include "core/dosbox/DOSBoxInstallations.h"
+#include "core/launch/GameCommand.h"
 #include "core/profiles/ConfWriter.h"
 #include "core/settings/IniFile.h"
 #include "core/settings/Store.h"

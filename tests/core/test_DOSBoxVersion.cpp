@@ -1,4 +1,4 @@
-#include "core/launch/DOSBoxVersionQuery.h"
+#include "core/dosbox/DOSBoxVersionQuery.h"
 #include "core/settings/ProgramSettings.h"
 #include "support/FileUtil.h"
 

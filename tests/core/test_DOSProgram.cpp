@@ -1,5 +1,5 @@
+#include "core/disks/IsoImage.h"
 #include "core/profiles/DOSProgram.h"
-#include "core/profiles/IsoImage.h"
 #include "support/FileUtil.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "core/profiles/DOSShortName.h"
+#include "core/disks/DOSShortName.h"
 #include "support/FileUtil.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 // Configuration files written by the program, run in the real DOSBox (Debian's dosbox 0.74),
 // headless. Each game proves it ran by writing a file into its own folder.
-#include "core/launch/DOSBoxStart.h"
+#include "core/dosbox/DOSBoxStart.h"
 #include "core/profiles/ConfWriter.h"
 #include "core/settings/IniFile.h"
 #include "core/settings/Store.h"

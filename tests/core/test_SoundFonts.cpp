@@ -1,5 +1,5 @@
 // The SoundFonts offered for FluidSynth: files directly in the folders, in the folders' order.
-#include "core/profiles/SoundFonts.h"
+#include "core/dosbox/SoundFonts.h"
 #include "support/FileUtil.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/launch/DOSBoxStart.h"
+#include "core/dosbox/DOSBoxStart.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/launch/DOSBoxInstallations.h"
+#include "core/dosbox/DOSBoxInstallations.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/library/GameList.h"
-#include "core/profiles/OptionRows.h"
 #include "core/settings/IniFile.h"
+#include "core/settings/OptionRows.h"
 
 #include <QString>
 #include <QStringList>

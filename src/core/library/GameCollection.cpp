@@ -1,11 +1,11 @@
 #include "core/library/GameCollection.h"
 
 #include "core/profiles/MountEntry.h"
-#include "core/profiles/OptionRows.h"
 #include "core/profiles/ProfileIndex.h"
 #include "core/profiles/ProfileMaker.h"
 #include "core/settings/IniFile.h"
 #include "core/settings/NameOrder.h"
+#include "core/settings/OptionRows.h"
 #include "core/settings/ProgramSettings.h"
 #include "core/settings/Store.h"
 

@@ -1,15 +1,16 @@
 #include "core/library/GameFolder.h"
 
+#include "core/disks/DOSShortName.h"
+#include "core/disks/FatImage.h"
+#include "core/disks/HardDiskImage.h"
+#include "core/disks/IsoImage.h"
 #include "core/profiles/DOSProgram.h"
 #include "core/profiles/ExportFile.h"
-#include "core/profiles/FatImage.h"
-#include "core/profiles/HardDiskImage.h"
-#include "core/profiles/IsoImage.h"
-#include "core/profiles/OptionRows.h"
 #include "core/settings/Errors.h"
 #include "core/settings/FileTools.h"
 #include "core/settings/IniFile.h"
 #include "core/settings/NameOrder.h"
+#include "core/settings/OptionRows.h"
 #include "core/settings/TextTools.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "core/profiles/CaptureFolder.h"
 
-#include "core/profiles/OptionRows.h"
 #include "core/settings/FileTools.h"
 #include "core/settings/IniFile.h"
+#include "core/settings/OptionRows.h"
 #include "core/settings/Store.h"
 
 #include <QDir>

@@ -1,12 +1,12 @@
 #include "core/profiles/ConfImport.h"
 
+#include "core/disks/DOSShortName.h"
+#include "core/disks/IsoImage.h"
 #include "core/profiles/DOSProgram.h"
-#include "core/profiles/DOSShortName.h"
-#include "core/profiles/IsoImage.h"
 #include "core/profiles/MountEntry.h"
-#include "core/profiles/OptionRows.h"
 #include "core/settings/FileTools.h"
 #include "core/settings/IniFile.h"
+#include "core/settings/OptionRows.h"
 #include "core/settings/TextTools.h"
 
 #include <QDir>

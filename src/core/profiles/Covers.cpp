@@ -1,9 +1,9 @@
 #include "core/profiles/Covers.h"
 
 #include "core/profiles/CaptureFolder.h"
-#include "core/profiles/OptionRows.h"
 #include "core/settings/Errors.h"
 #include "core/settings/IniFile.h"
+#include "core/settings/OptionRows.h"
 #include "core/settings/Store.h"
 #include "core/settings/StoreLock.h"
 

@@ -1,8 +1,8 @@
 #include "core/profiles/DOSProgram.h"
 
-#include "core/profiles/DOSShortName.h"
-#include "core/profiles/FatImage.h"
-#include "core/profiles/IsoImage.h"
+#include "core/disks/DOSShortName.h"
+#include "core/disks/FatImage.h"
+#include "core/disks/IsoImage.h"
 #include "core/settings/FileTools.h"
 #include "core/settings/TextTools.h"
 
@@ -31,12 +31,6 @@ QString HostFileOnDrive(const QString& folder, const QString& onDrive) {
         host += name + (i + 1 < parts.size() ? QStringLiteral("/") : QString());
     }
     return !parts.isEmpty() && QFileInfo(host).isFile() ? host : QString();
-}
-
-bool IsDOSProgramName(const QString& name) {
-    return name.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive) ||
-           name.endsWith(QLatin1String(".com"), Qt::CaseInsensitive) ||
-           name.endsWith(QLatin1String(".bat"), Qt::CaseInsensitive);
 }
 
 std::optional<TDOSProgram> DOSProgramOf(const QString& program) {

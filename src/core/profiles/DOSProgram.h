@@ -19,9 +19,6 @@ struct TDOSProgram {
     QString OnDrive() const { return Folder + Name; }
 };
 
-// True for a name DOS starts as a program: ".EXE", ".COM" or ".BAT", in any letter case.
-bool IsDOSProgramName(const QString& name);
-
 // The DOS path a program field holds: a drive letter, ":\" and the path on that drive; nothing
 // for a path of this computer.
 std::optional<TDOSProgram> DOSProgramOf(const QString& program);

@@ -1,14 +1,14 @@
 #include "core/profiles/ExportFile.h"
 
+#include "core/dosbox/ProfileDOSBox.h"
 #include "core/profiles/ConfImport.h"
 #include "core/profiles/Covers.h"
 #include "core/profiles/DOSProgram.h"
 #include "core/profiles/MountEntry.h"
-#include "core/profiles/OptionRows.h"
-#include "core/profiles/ProfileDOSBox.h"
 #include "core/settings/AtomicFile.h"
 #include "core/settings/Errors.h"
 #include "core/settings/IniFile.h"
+#include "core/settings/OptionRows.h"
 #include "core/settings/TextTools.h"
 
 #include <QFileInfo>

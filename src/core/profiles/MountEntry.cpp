@@ -1,8 +1,8 @@
 #include "core/profiles/MountEntry.h"
 
+#include "core/disks/DOSShortName.h"
+#include "core/disks/HardDiskImage.h"
 #include "core/profiles/DOSProgram.h"
-#include "core/profiles/DOSShortName.h"
-#include "core/profiles/HardDiskImage.h"
 
 #include "core/settings/FileTools.h"
 #include "core/settings/IniFile.h"

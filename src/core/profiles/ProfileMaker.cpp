@@ -2,10 +2,10 @@
 
 #include "core/profiles/CaptureFolder.h"
 #include "core/profiles/ConfWriter.h"
-#include "core/profiles/OptionRows.h"
 #include "core/settings/AtomicFile.h"
 #include "core/settings/Errors.h"
 #include "core/settings/IniFile.h"
+#include "core/settings/OptionRows.h"
 #include "core/settings/ProgramSettings.h"
 #include "core/settings/Store.h"
 #include "core/settings/StoreLock.h"

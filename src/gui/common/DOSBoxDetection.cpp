@@ -1,9 +1,9 @@
 #include "gui/common/DOSBoxDetection.h"
 
-#include "core/launch/DOSBoxInstallations.h"
-#include "core/launch/DOSBoxVersionQuery.h"
+#include "core/dosbox/DOSBoxInstallations.h"
+#include "core/dosbox/DOSBoxVersionQuery.h"
+#include "core/dosbox/Dialects.h"
 #include "core/library/GameList.h"
-#include "core/profiles/Dialects.h"
 #include "core/settings/ProgramSettings.h"
 #include "core/settings/Store.h"
 #include "gui/common/BackgroundWork.h"

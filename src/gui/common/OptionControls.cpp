@@ -1,6 +1,6 @@
 #include "gui/common/OptionControls.h"
 
-#include "core/profiles/Dialects.h"
+#include "core/dosbox/Dialects.h"
 #include "core/settings/IniFile.h"
 #include "core/settings/OptionLists.h"
 #include "core/settings/Store.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/profiles/Dialects.h"
-#include "core/profiles/OptionRows.h"
+#include "core/dosbox/Dialects.h"
 #include "core/settings/DOSBoxVersion.h"
+#include "core/settings/OptionRows.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 #include "gui/editing/DOSBoxChoice.h"
 
-#include "core/launch/DOSBoxInstallations.h"
-#include "core/profiles/ProfileDOSBox.h"
+#include "core/dosbox/DOSBoxInstallations.h"
+#include "core/dosbox/ProfileDOSBox.h"
 #include "core/settings/IniFile.h"
 #include "core/settings/ProgramSettings.h"
 #include "core/settings/Store.h"

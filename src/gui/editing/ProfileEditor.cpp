@@ -1,6 +1,6 @@
 #include "gui/editing/ProfileEditor.h"
 
-#include "core/launch/DOSBoxInstallations.h"
+#include "core/dosbox/DOSBoxInstallations.h"
 #include "gui/editing/DOSBoxChoice.h"
 
 #include "core/library/Categories.h"

@@ -1,11 +1,11 @@
 #include "gui/exchange/ProfileExchange.h"
 
 #include "core/profiles/ExportFile.h"
-#include "core/profiles/OptionRows.h"
 #include "core/profiles/ProfileIndex.h"
 #include "core/settings/AtomicFile.h"
 #include "core/settings/FileTools.h"
 #include "core/settings/IniFile.h"
+#include "core/settings/OptionRows.h"
 #include "core/settings/ProgramSettings.h"
 #include "core/settings/Store.h"
 #include "core/settings/TextTools.h"

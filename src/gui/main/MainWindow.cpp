@@ -1,6 +1,6 @@
 #include "gui/main/MainWindow.h"
 
-#include "core/launch/DOSBoxStart.h"
+#include "core/dosbox/DOSBoxStart.h"
 #include "core/library/ArchiveUnpack.h"
 #include "core/library/Categories.h"
 #include "core/library/GameFolder.h"

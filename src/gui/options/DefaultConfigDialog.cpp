@@ -1,9 +1,9 @@
 #include "gui/options/DefaultConfigDialog.h"
 
-#include "core/launch/DOSBoxInstallations.h"
-#include "core/launch/DOSBoxStart.h"
-#include "core/launch/DOSBoxVersionQuery.h"
-#include "core/profiles/Dialects.h"
+#include "core/dosbox/DOSBoxInstallations.h"
+#include "core/dosbox/DOSBoxStart.h"
+#include "core/dosbox/DOSBoxVersionQuery.h"
+#include "core/dosbox/Dialects.h"
 #include "core/settings/StoreSetUp.h"
 #include "core/settings/TextTools.h"
 #include "gui/common/DialogHelpers.h"

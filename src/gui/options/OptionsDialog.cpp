@@ -1,7 +1,7 @@
 #include "gui/options/OptionsDialog.h"
 
-#include "core/profiles/Dialects.h"
-#include "core/profiles/SoundFonts.h"
+#include "core/dosbox/Dialects.h"
+#include "core/dosbox/SoundFonts.h"
 #include "core/settings/IniFile.h"
 #include "core/settings/OptionLists.h"
 #include "core/settings/Store.h"

@@ -1,7 +1,7 @@
-#include "core/profiles/MapperFile.h"
+#include "core/dosbox/MapperFile.h"
 
-#include "core/profiles/OptionRows.h"
 #include "core/settings/IniFile.h"
+#include "core/settings/OptionRows.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/profiles/ProfileDOSBox.h"
+#include "core/dosbox/ProfileDOSBox.h"
 #include "core/settings/DOSBoxVersion.h"
 
 #include <QString>
@@ -45,8 +45,3 @@ TDOSBoxCommand DOSBoxCommandFor(const QString& installation, const QStringList& 
 TDOSBoxVersion VersionOfInstallation(const TStore& store, const QString& installation);
 // The same, also for the default: what the library's DOSBox is when the user chose an installation.
 TDOSBoxVersion AskInstallationVersion(const TStore& store, const QString& installation);
-
-// The command that starts a profile's game in its installation on `confFile` (its configuration or
-// its setup's): "-exit" where that DOSBox needs it to close after the game, "-conf" always.
-TDOSBoxCommand GameCommand(const TStore& store, const TUseIni& profile, const QString& confFile, bool hideConsole,
-                           bool fullscreen, bool forSetup);

@@ -1,6 +1,6 @@
-#include "core/profiles/IsoImage.h"
+#include "core/disks/IsoImage.h"
 
-#include "core/profiles/DOSProgram.h"
+#include "core/disks/DOSShortName.h"
 
 #include <QFile>
 #include <QStringList>

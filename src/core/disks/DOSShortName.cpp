@@ -1,4 +1,4 @@
-#include "core/profiles/DOSShortName.h"
+#include "core/disks/DOSShortName.h"
 
 #include <QDir>
 #include <QFile>
@@ -283,4 +283,10 @@ std::optional<QStringList> DOSShortPartsBelow(const QString& outer, const QStrin
     if (!QFileInfo(parent).isDir())
         return std::nullopt;
     return parts;
+}
+
+bool IsDOSProgramName(const QString& name) {
+    return name.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive) ||
+           name.endsWith(QLatin1String(".com"), Qt::CaseInsensitive) ||
+           name.endsWith(QLatin1String(".bat"), Qt::CaseInsensitive);
 }

@@ -27,3 +27,6 @@ QString HostNameOfDOSName(const QString& folder, const QString& dosName);
 // DOSBox shows them when `outer` is mounted: "/g/" and "/g/Long Name/bin" give "LONGNA~1", "BIN".
 // Nothing when a folder on the way does not exist.
 std::optional<QStringList> DOSShortPartsBelow(const QString& outer, const QString& inner);
+
+// True for a name DOS starts as a program: ".EXE", ".COM" or ".BAT", in any letter case.
+bool IsDOSProgramName(const QString& name);

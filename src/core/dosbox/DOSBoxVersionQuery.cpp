@@ -1,6 +1,6 @@
-#include "core/launch/DOSBoxVersionQuery.h"
+#include "core/dosbox/DOSBoxVersionQuery.h"
 
-#include "core/launch/DOSBoxStart.h"
+#include "core/dosbox/DOSBoxStart.h"
 #include "core/settings/ProgramSettings.h"
 #include "core/settings/TextTools.h"
 

@@ -1,11 +1,7 @@
-#include "core/launch/DOSBoxInstallations.h"
+#include "core/dosbox/DOSBoxInstallations.h"
 
-#include "core/launch/DOSBoxStart.h"
-#include "core/launch/DOSBoxVersionQuery.h"
-#include "core/profiles/CaptureFolder.h"
-#include "core/profiles/Dialects.h"
-#include "core/profiles/MountEntry.h"
-#include "core/profiles/OptionRows.h"
+#include "core/dosbox/DOSBoxStart.h"
+#include "core/dosbox/DOSBoxVersionQuery.h"
 #include "core/settings/IniFile.h"
 #include "core/settings/Store.h"
 #include "core/settings/TextTools.h"
@@ -62,26 +58,6 @@ QString fileOf(const QString& installation, const TInstallationSearch& search) {
             return exported;
     }
     return QString();
-}
-
-// The folders a game's DOSBox must reach: every mounted folder (an image's folder), the
-// configuration's and the capture folder.
-QStringList FoldersOfGame(const TStore& store, const TUseIni& profile, const QString& confFile) {
-    QStringList folders;
-    const auto add = [&folders](const QString& folder) {
-        const QString clean = QDir::cleanPath(folder);
-        if (!clean.isEmpty() && !folders.contains(clean))
-            folders << clean;
-    };
-    for (const TMountEntry& mount : ReadMountEntries(profile)) {
-        if (mount.Folder.isEmpty() || !mount.Parses())
-            continue;
-        const QFileInfo mounted(mount.Folder);
-        add(mounted.isFile() ? mounted.absolutePath() : mount.Folder);
-    }
-    add(QFileInfo(confFile).absolutePath());
-    add(CaptureFolderOf(store, profile));
-    return folders;
 }
 
 } // namespace
@@ -153,14 +129,4 @@ TDOSBoxVersion AskInstallationVersion(const TStore& store, const QString& instal
     const TDOSBoxVersion version = AskCommandVersion(command.Program, command.Arguments, slow ? 15000 : 3000);
     RememberInstallationVersion(store, installation, signature, version);
     return version;
-}
-
-TDOSBoxCommand GameCommand(const TStore& store, const TUseIni& profile, const QString& confFile, bool hideConsole,
-                           bool fullscreen, bool forSetup) {
-    const QString installation = InstallationOf(store, profile);
-    // A setup always ends with "exit".
-    const bool closes = forSetup || RowFlag(profile, TOptionId::cbCloseDBAfterExit);
-    const bool exitSwitch = closes && DialectOf(GenerationOf(VersionOfInstallation(store, installation))).exitSwitch;
-    return DOSBoxCommandFor(installation, DOSBoxArguments(confFile, hideConsole, fullscreen, exitSwitch),
-                            FoldersOfGame(store, profile, confFile));
 }

@@ -1,4 +1,4 @@
-#include "core/launch/DOSBoxStart.h"
+#include "core/dosbox/DOSBoxStart.h"
 
 #include "core/settings/Store.h"
 

@@ -1,4 +1,4 @@
-#include "core/profiles/ProfileDOSBox.h"
+#include "core/dosbox/ProfileDOSBox.h"
 
 #include "core/settings/IniFile.h"
 #include "core/settings/Store.h"

@@ -1,4 +1,4 @@
-#include "core/profiles/OptionRows.h"
+#include "core/settings/OptionRows.h"
 
 #include "core/settings/IniFile.h"
 

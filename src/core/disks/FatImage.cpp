@@ -1,4 +1,4 @@
-#include "core/profiles/FatImage.h"
+#include "core/disks/FatImage.h"
 
 #include <QFile>
 

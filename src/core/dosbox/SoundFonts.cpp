@@ -1,4 +1,4 @@
-#include "core/profiles/SoundFonts.h"
+#include "core/dosbox/SoundFonts.h"
 
 #include "core/settings/NameOrder.h"
 

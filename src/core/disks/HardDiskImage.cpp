@@ -1,4 +1,4 @@
-#include "core/profiles/HardDiskImage.h"
+#include "core/disks/HardDiskImage.h"
 
 #include <QFile>
 #include <QFileInfo>

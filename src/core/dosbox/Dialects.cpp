@@ -1,6 +1,6 @@
-#include "core/profiles/Dialects.h"
+#include "core/dosbox/Dialects.h"
 
-#include "core/profiles/MapperFile.h"
+#include "core/dosbox/MapperFile.h"
 #include "core/settings/IniFile.h"
 #include "core/settings/OptionLists.h"
 

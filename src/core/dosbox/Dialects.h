@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/profiles/OptionRows.h"
 #include "core/settings/DOSBoxVersion.h"
+#include "core/settings/OptionRows.h"
 
 #include <QString>
 #include <QStringList>
