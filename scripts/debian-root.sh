@@ -5,9 +5,12 @@
 #   vortan_debian_root NAME SUITE [PACKAGE...]   prints the root's folder; makes it when missing
 #   vortan_in_root ROOT PROGRAM [ARGUMENT...]    runs the program inside, as root, with /tmp shared
 
-# VORTAN_DEBIAN_ROOTS keeps the place fixed for programs started with a home of their own (tests).
+# In the cache folder of the user's own home, also for programs started with a home of their own
+# (tests); VORTAN_DEBIAN_ROOTS names another place.
 vortan_roots_folder() {
-    echo "${VORTAN_DEBIAN_ROOTS:-${XDG_CACHE_HOME:-$HOME/.cache}/vortan/debian-roots}"
+    local home
+    home=$(getent passwd "$(id -u)" | cut -d: -f6)
+    echo "${VORTAN_DEBIAN_ROOTS:-${home:-$HOME}/.cache/vortan/debian-roots}"
 }
 
 # The Debian mirror this machine's own package sources name: the root comes from where apt
