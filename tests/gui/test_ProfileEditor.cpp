@@ -224,6 +224,8 @@ TEST_F(ProfileEditor, ControlsTheChosenDOSBoxLacksAreDisabledWithTheReason) {
         }
         EXPECT_FALSE(label(editor.cbFrameSkip)->isEnabled()) << "its label too";
         EXPECT_TRUE(editor.cbMouseSense->isEnabled()) << "Staging has it under another name";
+        editor.show();
+        CheckPagesFit(editor, editor.pcOptions, "editor-staging");
         others.Choose(editor, "dosbox-x");
         EXPECT_TRUE(editor.cbFrameSkip->isEnabled());
         EXPECT_TRUE(label(editor.cbFrameSkip)->isEnabled());
