@@ -1,5 +1,6 @@
 #include "app/PlayMode.h"
 #include "app/SingleInstance.h"
+#include "app/StartReport.h"
 #include "app/VortanApplication.h"
 #include "core/settings/MemoryReuse.h"
 #include "core/settings/Store.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
     TMisc catalogue;
     mainWindow.SetLanguageForms({&mainWindow, &catalogue});
     QObject::connect(&instance, &TSingleInstance::activationRequested, &mainWindow, &TfrmMain::BringToFront);
+    TStartReport::WatchIfAsked(mainWindow);
     mainWindow.show();
     return app.exec();
 }

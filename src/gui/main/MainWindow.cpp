@@ -354,6 +354,7 @@ void TfrmMain::FillGameList(TFilterKind kind, const QString& value, const QStrin
     if (m_games->SelectedRows().isEmpty())
         m_preview->ClearThumbnails(); // a new list selects silently, or nothing
     UpdateActions();
+    emit GameListFilled();
 }
 
 void TfrmMain::Refresh() { FillGameList(m_filterKind, m_filterValue); }

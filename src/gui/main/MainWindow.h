@@ -55,6 +55,8 @@ public:
     void FillGameList(TFilterKind kind, const QString& value, const QString& selectName = QString());
     // Fills the game list again with the current filter.
     void Refresh();
+    // Told when the game list holds what its filter lets through.
+    Q_SIGNAL void GameListFilled();
     TFilterKind FilterKind() const { return m_filterKind; }
     const QString& FilterValue() const { return m_filterValue; }
 
