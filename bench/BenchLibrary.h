@@ -20,7 +20,8 @@
 
 namespace BenchLibrary {
 
-inline const char* const kGenres[] = {"Action", "Adventure", "Platform", "Strategy", "Puzzle", "Simulation", "Sports", "RPG"};
+inline const char* const kGenres[] = {"Action", "Adventure",  "Platform", "Strategy",
+                                      "Puzzle", "Simulation", "Sports",   "RPG"};
 
 // A 32 by 32 icon of 32 bits per pixel, one colour per number.
 inline QByteArray iconBytes(int number) {
@@ -98,11 +99,10 @@ inline QStringList WriteBenchLibrary(const TStore& store, int count) {
         // Each profile's configuration lies beside it, as in a user's library.
         writePlainly(store.ConfsDir + QString::fromUtf8(name) + QStringLiteral(".conf"),
                      bytes.left(bytes.indexOf("[Extra]")) + "[autoexec]\r\nmount C \"/home/me/dos/\"\r\n");
-        QByteArray section = "[" + name + "]\r\nprof=" + prof.toUtf8() + "\r\nconf=" + store.ConfsDir.toUtf8() +
-                             name + ".conf\r\nfav=" + (i % 9 == 0 ? "1" : "0") + "\r\n";
+        QByteArray section = "[" + name + "]\r\nprof=" + prof.toUtf8() + "\r\nconf=" + store.ConfsDir.toUtf8() + name +
+                             ".conf\r\nfav=" + (i % 9 == 0 ? "1" : "0") + "\r\n";
         if (i % 3 == 1)
-            section +=
-                "iconfile=" + store.IconLibraryDir.toUtf8() + "icon" + QByteArray::number(i % 10) + ".ico\r\n";
+            section += "iconfile=" + store.IconLibraryDir.toUtf8() + "icon" + QByteArray::number(i % 10) + ".ico\r\n";
         else if (i % 3 == 2)
             section += "iconfile=" + store.IconLibraryDir.toUtf8() + "gone" + QByteArray::number(i) + ".ico\r\n";
         sectionsOfIndex.push_back(section + "\r\n");

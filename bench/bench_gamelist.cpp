@@ -7,6 +7,7 @@
 // does.
 #include "BenchLibrary.h"
 #include "BenchSupport.h"
+#include "core/library/ConfRewrite.h"
 #include "core/library/KnownProfiles.h"
 #include "core/library/SharedThumbnails.h"
 #include "core/settings/AtomicFile.h"

@@ -153,8 +153,8 @@ std::string spread(const std::vector<double>& values, const char* unit) {
 void measure(const TOptions& options, bool pinned) {
     QTemporaryDir home;
     QDir().mkpath(home.path() + QStringLiteral("/run"));
-    QFile::setPermissions(home.path() + QStringLiteral("/run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                                    QFileDevice::ExeOwner);
+    QFile::setPermissions(home.path() + QStringLiteral("/run"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     std::vector<TCase> cases{{"empty library", 0, TCase::Program}};
     for (int size : options.sizes) {
         const std::string n = std::to_string(size);

@@ -4,10 +4,10 @@
 #include "gui/main/MainWindow.h"
 
 #include <QEvent>
-#include <QListView>
-#include <QTreeView>
 #include <QFile>
+#include <QListView>
 #include <QTimer>
+#include <QTreeView>
 
 #include <chrono>
 
@@ -37,9 +37,9 @@ bool TStartReport::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TStartReport::note(const char* what) {
-    const auto now = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                         std::chrono::steady_clock::now().time_since_epoch())
-                         .count();
+    const auto now =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
     QFile report(m_file);
     if (report.open(QIODevice::Append))
         report.write(QByteArray(what) + ' ' + QByteArray::number(qint64(now)) + '\n');

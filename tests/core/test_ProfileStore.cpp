@@ -1,6 +1,6 @@
 // The owner of the profile index and the profile maker: each change completes, or the store is as
 // it was, and nothing is written outside it.
-#include "core/library/GameList.h"
+#include "core/library/ConfRewrite.h"
 #include "core/profiles/ConfWriter.h"
 #include "core/profiles/ProfileIndex.h"
 #include "core/profiles/ProfileMaker.h"

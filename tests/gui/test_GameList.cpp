@@ -1,4 +1,5 @@
 #include "core/library/Categories.h"
+#include "core/profiles/ConfWriter.h"
 #include "core/settings/IniFile.h"
 #include "core/settings/ProgramSettings.h"
 #include "gui/common/Icons.h"
@@ -13,6 +14,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QSet>
 #include <QTest>
 #include <QTreeView>
@@ -433,6 +435,7 @@ TEST_F(GameList, ANewDOSBoxGetsEveryConfigurationInItsDialect) {
     const QByteArray profile = ReadBytes(m_store.ConfsDir + "Doom.prof");
     WriteBytes(DOSBoxFolder() + "version.txt", "DOSBox version 0.74-3, copyright 2002-2019 DOSBox Team.\n");
     StartLibrary();
+    WaitForConfigurations();
     EXPECT_EQ(m_store.DOSBox.Text(), "DOSBox 0.74-3");
     EXPECT_EQ(ReadBytes(m_store.ConfsDir + "Doom.prof"), profile);
     // The profile names none of these keys: what 0.74 reads carries the pages' defaults.
@@ -452,9 +455,9 @@ TEST_F(GameList, ANewDOSBoxGetsEveryConfigurationInItsDialect) {
 TEST_F(GameList, ANewGenerationOfTheSameDOSBoxGetsEveryConfigurationAgain) {
     AddGame(Game("Doom").Genre("Action"));
     WriteBytes(DOSBoxFolder() + "version.txt", "dosbox-staging, version 0.82.2 (f8c24)\n");
-    ConfigureDOSBox("ConfsWrittenFor=DOSBox Staging 0.81.2\r\n");
     WriteBytes(m_store.ConfsDir + "Doom.conf", "[cpu]\r\ncycles=3000\r\n");
-    Start();
+    StartLibrary("ConfsWrittenFor=DOSBox Staging 0.81.2\r\n");
+    WaitForConfigurations();
     EXPECT_EQ(m_store.DOSBox.Text(), "DOSBox Staging 0.82.2");
     const TUseIni conf(m_store.ConfsDir + "Doom.conf");
     EXPECT_EQ(conf.ReadSectionValues("cpu"),
@@ -465,6 +468,45 @@ TEST_F(GameList, ANewGenerationOfTheSameDOSBoxGetsEveryConfigurationAgain) {
 } // namespace
 
 namespace {
+
+// The library is shown and used while its configurations are written again for a new DOSBox, the
+// progress in the status bar; a game started meanwhile has its own written first, and only its own.
+TEST_F(GameList, TheLibraryIsUsedWhileItsConfigurationsAreWrittenAgain) {
+    AddGame(Game("Doom"));
+    AddGame(Game("Quake"));
+    WriteBytes(DOSBoxFolder() + "version.txt", "dosbox-staging, version 0.82.2 (f8c24)\n");
+    // As 0.81's writer left them: cycles in one key, an absolute capture folder.
+    const QByteArray before = "[dosbox]\r\ncaptures=" + Path("Capture").toUtf8() + "\r\n\r\n[cpu]\r\ncycles=3000\r\n";
+    for (const char* game : {"Doom", "Quake"})
+        WriteBytes(m_store.ConfsDir + game + ".conf", before);
+    // While the test holds the lock, the window's writer cannot write a configuration.
+    std::unique_lock<std::recursive_mutex> held(ConfWriteLock());
+    TfrmMain& window = StartLibrary("ConfsWrittenFor=DOSBox Staging 0.81.2\r\n");
+    EXPECT_EQ(Captions(), QStringList({"Doom", "Quake"}));
+    ASSERT_TRUE(window.RewritingConfigurations());
+    auto* progress = window.findChild<QProgressBar*>("pbConfRewrite");
+    ASSERT_NE(progress, nullptr);
+    EXPECT_TRUE(progress->isVisible());
+    EXPECT_EQ(progress->maximum(), 2);
+    EXPECT_EQ(window.Report()->text(), "Writing the DOSBox configurations of your games for DOSBox Staging 0.82.2...");
+    EXPECT_EQ(TProgramSettings(m_store.SettingsFile).ConfsWrittenFor().Text(), "DOSBox Staging 0.81.2")
+        << "a start cut short writes them again";
+
+    Select({"Quake"});
+    SendKey(window.GameList()->DetailsView(), Qt::Key_Return);
+    EXPECT_EQ(RecordedArguments(DOSBoxFolder()).value(1), m_store.ConfsDir + "Quake.conf");
+    EXPECT_EQ(TUseIni(m_store.ConfsDir + "Quake.conf").ReadString("cpu", "cpu_cycles", ""), "3000")
+        << "written for 0.82 before it ran";
+    EXPECT_EQ(ReadBytes(m_store.ConfsDir + "Doom.conf"), before) << "the others wait for the writer";
+
+    held.unlock();
+    WaitForConfigurations();
+    EXPECT_EQ(TUseIni(m_store.ConfsDir + "Doom.conf").ReadString("cpu", "cpu_cycles", ""), "3000");
+    EXPECT_FALSE(progress->isVisible());
+    EXPECT_EQ(window.Report()->text(),
+              "The DOSBox configurations of your games are written for DOSBox Staging 0.82.2.");
+    EXPECT_EQ(TProgramSettings(m_store.SettingsFile).ConfsWrittenFor().Text(), "DOSBox Staging 0.82.2");
+}
 
 TEST_F(GameList, ExportGameListAsksForTheFileAndAddsTxt) {
     AddGame(Game("Doom").Genre("Action"));

@@ -7,7 +7,9 @@
 #include "gui/library/ProfileCommands.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QItemSelectionModel>
+#include <QTest>
 #include <QTreeView>
 
 // A store with profiles, and the library window started on it.
@@ -77,8 +79,17 @@ protected:
         WriteBytes(m_store.ProfilesIndexFile, m_index);
     }
 
-    TfrmMain& StartLibrary() {
-        ConfigureDOSBox();
+    // Lets the window write the configurations again for a new DOSBox, as it does away from itself.
+    void WaitForConfigurations() {
+        QElapsedTimer waited;
+        waited.start();
+        while (m_window->RewritingConfigurations() && waited.elapsed() < 30000)
+            QTest::qWait(10);
+        ASSERT_FALSE(m_window->RewritingConfigurations()) << "the configurations are still being written";
+    }
+
+    TfrmMain& StartLibrary(const QByteArray& moreSettings = {}) {
+        ConfigureDOSBox(moreSettings);
         TfrmMain& window = Start();
         window.activateWindow();
         QCoreApplication::processEvents();

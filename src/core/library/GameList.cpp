@@ -483,28 +483,3 @@ std::vector<TGameRecord> ReadGameList(const TStore& store, TFilterKind kind, con
     }
     return rows;
 }
-
-QStringList RewriteConfigurations(const TStore& store, const std::function<void(int, int)>& progress) {
-    QStringList failed;
-    const std::vector<TIndexEntry> entries = TProfileIndex(store).Entries();
-    const int total = static_cast<int>(entries.size());
-    int done = 0;
-    for (const TIndexEntry& entry : entries) {
-        if (progress)
-            progress(done++, total);
-        const QString& profileFile = entry.Files.ProfFile;
-        // Only the store's own configurations: beside a profile elsewhere may lie anyone's file.
-        if (profileFile.isEmpty() || !InStore(store, profileFile) || !InStore(store, ConfFileFor(profileFile, false)))
-            continue;
-        try {
-            const TUseIni profile(profileFile);
-            if (!profile.ReadSections().isEmpty()) // a profile that is gone has nothing to write
-                WriteConfFile(profile, false, store);
-        } catch (const EFileError&) {
-            failed.append(entry.Name);
-        }
-    }
-    if (progress)
-        progress(total, total);
-    return failed;
-}

@@ -104,9 +104,3 @@ bool PlaysChanged(const std::vector<TGameRecord>& rows, TFilterKind kind, const 
 // How many threads read that many profiles for the list: reading thousands of files is mostly
 // waiting on the system, which a few readers share.
 size_t ProfileReaders(size_t profiles);
-
-// Writes the configuration file of every profile of the store's index again, in the dialect of its
-// DOSBox; the profiles stay as they are, and a profile whose files lie outside the store is left
-// alone. `progress` hears how many of how many are done, on the thread this runs on. Returns the
-// names of the profiles whose file could not be written.
-QStringList RewriteConfigurations(const TStore& store, const std::function<void(int done, int total)>& progress = {});

@@ -166,7 +166,13 @@ void WriteConf(TUseIni& profile, bool forSetup, const TStore& store) {
     }
 }
 
+std::recursive_mutex& ConfWriteLock() {
+    static std::recursive_mutex lock;
+    return lock;
+}
+
 void WriteConfFile(const TUseIni& profile, bool forSetup, const TStore& store) {
+    const std::lock_guard<std::recursive_mutex> writing(ConfWriteLock());
     const QFileInfo info(profile.FileName());
     const QString source = IncludeTrailingSeparator(info.path()) + info.completeBaseName() + QStringLiteral(".prof");
     const QString target = ConfFileFor(profile.FileName(), forSetup);

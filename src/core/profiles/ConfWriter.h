@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <mutex>
+
 class TUseIni;
 struct TStore;
 
@@ -21,6 +23,11 @@ QString ConfFileFor(const QString& profileFile, bool forSetup);
 void WriteConf(TUseIni& profile, bool forSetup, const TStore& store);
 // Only the configuration file, from a profile saved already; throws the write's own EFileError.
 void WriteConfFile(const TUseIni& profile, bool forSetup, const TStore& store);
+
+// Held while a configuration file is written. The library's configurations written again away from
+// the window hold it from reading a profile to writing its configuration, so a configuration
+// written meanwhile for a profile just saved never gives way to one of the profile before.
+std::recursive_mutex& ConfWriteLock();
 
 // Appends the lines of the [autoexec] section for the game or the setup program.
 void BuildAutoexec(const TUseIni& profile, QStringList& lines, bool forSetup);

@@ -5,6 +5,7 @@
 #include "core/launch/GameCommand.h"
 #include "core/launch/RunLog.h"
 #include "core/launch/TimedPlay.h"
+#include "core/library/ConfRewrite.h"
 #include "core/profiles/ConfWriter.h"
 #include "core/profiles/DOSProgram.h"
 #include "core/profiles/MountEntry.h"
@@ -122,6 +123,9 @@ void logStart(const TStore& store, const QString& game) {
 } // namespace
 
 void Launcher::RunGame(const TStore& store, const TGameEntry& game, QWidget* window) {
+    // A configuration still to be written for a new DOSBox is written before the game starts.
+    if (TConfRewrite* rewrite = TConfRewrite::Current())
+        rewrite->Settle(game.ProfFile);
     const TUseIni profile(game.ProfFile);
     // Known before a configuration is written for it: its dialect depends on it.
     VersionOfInstallation(store, InstallationOf(store, profile));

@@ -1,4 +1,5 @@
 #include "gui/main/MainWindow.h"
+#include "gui/main/ConfRewriteProgress.h"
 
 #include "core/dosbox/DOSBoxStart.h"
 #include "core/library/ArchiveUnpack.h"
@@ -164,6 +165,8 @@ void TfrmMain::buildLayout() {
     m_tileSize->setFixedWidth(fontMetrics().averageCharWidth() * 20);
     m_tileSize->setToolTip(QStringLiteral("Size of the covers (Ctrl+wheel, Ctrl++ and Ctrl+-)"));
     statusBar()->addPermanentWidget(m_tileSize);
+    m_confRewrite = new TConfRewriteProgress(this);
+    statusBar()->addPermanentWidget(m_confRewrite);
     connect(m_tileSize, &QSlider::valueChanged, m_games, &TGameListView::SetTileSize);
     connect(m_games, &QStackedWidget::currentChanged, m_tileSize,
             [this] { m_tileSize->setVisible(m_games->ViewStyle() == TGameListView::TViewStyle::Icons); });
@@ -356,6 +359,8 @@ void TfrmMain::FillGameList(TFilterKind kind, const QString& value, const QStrin
     UpdateActions();
     emit GameListFilled();
 }
+
+bool TfrmMain::RewritingConfigurations() const { return m_confRewrite->Running(); }
 
 void TfrmMain::Refresh() { FillGameList(m_filterKind, m_filterValue); }
 
@@ -663,7 +668,8 @@ void TfrmMain::FormShow() {
             EnsureOptionLists(m_store, settings);
         });
     applyStoredViews(settings);
-    RunGuarded([this, &settings] { UseDOSBoxOfStore(m_store, settings); });
+    bool confsOutOfDate = false;
+    RunGuarded([this, &settings, &confsOutOfDate] { confsOutOfDate = LearnDOSBoxOfStore(m_store, settings); });
     m_actions.Action(QStringLiteral("miCreateLangFile"))->setVisible(m_store.DebugMode);
     RestoreMainGeometry(settings, {this, m_games, m_split});
     // A tree that cannot be built (an unreadable category file) does not keep the games away.
@@ -671,6 +677,9 @@ void TfrmMain::FormShow() {
     FillGameList(fkAll, QString());
     m_tree->setCurrentItem(m_tree->topLevelItem(0)); // "All Games" is what the list shows
     RunGuarded([this, &settings] { saveSettings(settings); });
+    // The library is shown at once; a game started meanwhile has its own written first.
+    if (confsOutOfDate)
+        m_confRewrite->Start(m_store);
     // Asked once the window is on the screen, so the question has the window behind it.
     QMetaObject::invokeMethod(
         this,

@@ -28,6 +28,7 @@ class TThumbnailStrip;
 class TfrmPreview;
 
 // The library window: filter tree, game list, thumbnail strip, menus and toolbar.
+class TConfRewriteProgress;
 class TfrmMain : public QMainWindow {
     Q_OBJECT
 public:
@@ -55,6 +56,8 @@ public:
     void FillGameList(TFilterKind kind, const QString& value, const QString& selectName = QString());
     // Fills the game list again with the current filter.
     void Refresh();
+    // True while the configurations are written again for a new DOSBox, away from the window.
+    bool RewritingConfigurations() const;
     // Told when the game list holds what its filter lets through.
     Q_SIGNAL void GameListFilled();
     TFilterKind FilterKind() const { return m_filterKind; }
@@ -131,6 +134,7 @@ private:
     TThumbnailStrip* m_preview = nullptr;
     QLabel* m_report = nullptr; // what the last command made
     QSlider* m_tileSize = nullptr;
+    TConfRewriteProgress* m_confRewrite = nullptr;
     TfrmPreview* m_previewWindow = nullptr;
     TFileWatch* m_playsWatch = nullptr;   // the play records file
     TFileWatch* m_captureWatch = nullptr; // the selected game's capture folder, for the strip
