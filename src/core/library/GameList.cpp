@@ -81,13 +81,24 @@ private:
 // One reader's rows: those the filter kept, in the index's order, with their name keys, and their
 // positions in name order; and what the list now knows of every profile file, the filter's or not:
 // what it learned, and which files it knew unchanged, as the cache has them.
+// What showing a profile the cache knows unchanged made of it: its name's key and its searchable
+// text, put into the cache in place once the readers are done (copying what the cache knows of
+// thousands of profiles would cost a start more than the keys).
+struct TNamed {
+    QString file;
+    QString caption;
+    QByteArray searchable;
+    TNameKey key;
+};
+
 struct TShare {
     std::vector<TGameRecord> rows;
     std::vector<TNameKey> keys;
     std::vector<size_t> byName;
     std::vector<std::pair<QString, TKnownProfile>> learned;
     std::vector<QString> unchanged;
-    size_t readAnew = 0; // of those learned, the profile files read
+    std::vector<TNamed> named; // of the unchanged ones
+    size_t readAnew = 0;       // of those learned, the profile files read
 
     bool Less(size_t a, const TShare& other, size_t b) const { return Compare(a, other, b) < 0; }
     int Compare(size_t a, const TShare& other, size_t b) const {
@@ -277,16 +288,21 @@ private:
             if (row.kept) {
                 TGameRecord& record = m_share.rows[*row.kept];
                 const TKnownProfile* known = row.cached ? row.cached : &row.fresh;
-                if (!known->NameKey || known->Caption != record.Caption) { // made for another name, or not yet
-                    if (row.cached)
-                        row.fresh = *std::exchange(row.cached, nullptr);
-                    known = &row.fresh;
+                if (known->NameKey && known->Caption == record.Caption) {
+                    record.Searchable = known->Searchable;
+                    m_share.keys.push_back(*known->NameKey);
+                } else if (row.cached) { // made for another name, or not yet
+                    TNamed& named = m_share.named.emplace_back(TNamed{row.file, record.Caption,
+                                                                      SearchableText(record.Caption, record.Data),
+                                                                      NameSortKey(record.Caption)});
+                    record.Searchable = named.searchable;
+                    m_share.keys.push_back(named.key);
+                } else {
                     row.fresh.Caption = record.Caption;
-                    row.fresh.Searchable = SearchableText(record.Caption, record.Data);
+                    row.fresh.Searchable = record.Searchable = SearchableText(record.Caption, record.Data);
                     row.fresh.NameKey = NameSortKey(record.Caption);
+                    m_share.keys.push_back(*row.fresh.NameKey);
                 }
-                record.Searchable = known->Searchable;
-                m_share.keys.push_back(*known->NameKey);
             }
             if (m_cache && row.cached)
                 m_share.unchanged.push_back(row.file);
@@ -352,6 +368,19 @@ QHash<QString, TPlayRecord> playRecords(const QString& file, std::optional<TKnow
     else
         known->reset();
     return records;
+}
+
+// The names' keys and searchable texts the readers made of profiles `known` holds unchanged.
+void nameInPlace(QHash<QString, TKnownProfile>& known, std::vector<TShare>& shares) {
+    for (TShare& s : shares)
+        for (TNamed& named : s.named) {
+            const auto it = known.find(named.file);
+            if (it == known.end())
+                continue;
+            it->Caption = std::move(named.caption);
+            it->Searchable = std::move(named.searchable);
+            it->NameKey = std::move(named.key);
+        }
 }
 
 // Whether the readers' shares tell anything `known` does not hold: a profile learned, or one it
@@ -472,6 +501,8 @@ std::vector<TGameRecord> ReadGameList(const TStore& store, TFilterKind kind, con
             return passes(record.Data, kind, value, recentSince);
         },
         shares);
+    if (cache)
+        nameInPlace(cache->Profiles(), shares);
     if (cache && knowledgeChanged(shares, cache->Profiles())) {
         // Only what was read is worth keeping: what is known of profiles gone since does no harm
         // in the file, and the next start drops it.

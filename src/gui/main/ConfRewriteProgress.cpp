@@ -39,7 +39,8 @@ void TConfRewriteProgress::follow() {
     TProgramSettings settings(m_store.SettingsFile);
     settings.SetConfsWrittenFor(m_store.DOSBox);
     settings.Save();
-    ReportStatus(QStringLiteral("The DOSBox configurations of your games are written for %1.").arg(m_store.DOSBox.Text()));
+    ReportStatus(
+        QStringLiteral("The DOSBox configurations of your games are written for %1.").arg(m_store.DOSBox.Text()));
     if (!failed.isEmpty())
         ShowText(TMsgKind::Warning, ConfsOutOfDateText(m_store, failed));
 }
