@@ -4,7 +4,8 @@
 // and in turn, the anchor: a new process that reads the same files on as many threads
 // (startup_anchor). Cases: nothing kept (no list cache file), with the list cache, and an empty
 // library (what a start costs whatever the library). The page cache is warm: each case runs once
-// untimed first. Each is run on one processor (taskset -c 0) and on all.
+// untimed first. Each is run on one processor (taskset -c 0) and on all. It also reports the memory
+// the program holds once the list is filled, against the size of the profiles on disk.
 //
 //   bench_startup [--rounds N] [--sizes 10000,50000] [--folder DIR] [--pinned-only | --unpinned-only]
 //
@@ -130,7 +131,11 @@ std::map<std::string, double> runOnce(const TCase& c, const QString& folder, boo
     std::map<std::string, double> times;
     for (const QByteArray& line : file.readAll().split('\n')) {
         const QList<QByteArray> words = line.split(' ');
-        if (words.size() == 2 && words[0] != "bytes")
+        if (words.size() != 2 || words[0] == "bytes")
+            continue;
+        if (words[0] == "resident")
+            times["resident MB"] = double(words[1].toLongLong()) / (1024 * 1024);
+        else
             times[words[0].toStdString()] = double(words[1].toLongLong() - started) / 1e6;
     }
     return times;
@@ -181,7 +186,21 @@ void measure(const TOptions& options, bool pinned) {
                 pinned ? "Pinned to one processor" : "On every processor", options.rounds);
     for (const TCase& c : cases)
         for (const auto& [mark, values] : times[c.name])
-            std::printf("  %-36s %-8s %s\n", c.name.c_str(), mark.c_str(), spread(values, " ms").c_str());
+            std::printf("  %-36s %-11s %s\n", c.name.c_str(), mark.c_str(),
+                        spread(values, mark == "resident MB" ? " MB" : " ms").c_str());
+    // What the rows hold beyond an empty library's start, against the profiles' bytes on disk.
+    for (int size : options.sizes) {
+        qint64 onDisk = 0;
+        for (const QFileInfo& profile :
+             QDir(folders[size] + QStringLiteral("/Confs")).entryInfoList({QStringLiteral("*.prof")}, QDir::Files))
+            onDisk += profile.size();
+        const std::string n = std::to_string(size);
+        for (const std::string& program : {n + " nothing kept", n + " with the list cache"})
+            std::printf("  %-36s memory beyond the empty start: %.1f MB; the profiles on disk: %.1f MB\n",
+                        program.c_str(),
+                        median(times[program]["resident MB"]) - median(times["empty library"]["resident MB"]),
+                        double(onDisk) / (1024 * 1024));
+    }
     // Each round's start beyond the empty library's, against the same round's read.
     const std::vector<double>& empty = times["empty library"]["filled"];
     for (int size : options.sizes) {

@@ -10,6 +10,8 @@
 #include <QTreeView>
 
 #include <chrono>
+#include <malloc.h>
+#include <unistd.h>
 
 void TStartReport::WatchIfAsked(TfrmMain& window) {
     const QString file = qEnvironmentVariable("VORTAN_START_REPORT");
@@ -36,13 +38,30 @@ bool TStartReport::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
+namespace {
+
+// The memory the process holds, in bytes, once the allocator gave back what it kept of freed memory.
+qint64 residentBytes() {
+    ::malloc_trim(0);
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> pages = statm.readAll().split(' ');
+    return pages.size() > 1 ? pages[1].toLongLong() * ::sysconf(_SC_PAGESIZE) : 0;
+}
+
+} // namespace
+
 void TStartReport::note(const char* what) {
     const auto now =
         std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
             .count();
+    QByteArray line = QByteArray(what) + ' ' + QByteArray::number(qint64(now)) + '\n';
+    if (qstrcmp(what, "filled") == 0) // measured after the time is taken
+        line += "resident " + QByteArray::number(residentBytes()) + '\n';
     QFile report(m_file);
     if (report.open(QIODevice::Append))
-        report.write(QByteArray(what) + ' ' + QByteArray::number(qint64(now)) + '\n');
+        report.write(line);
     if (++m_notes == 2) // the start is over
         QTimer::singleShot(0, &m_window, &QWidget::close);
 }
