@@ -312,7 +312,8 @@ void selectThousandOfTenThousand(const TStore& store, const QByteArray& index, T
 }
 
 // Removing 1,000 of 10,000 profiles with their 2,000 files (made again before each run), for as
-// long as the window is held, against loading and saving the same index once: the anchor.
+// long as the window is held, against loading and saving the same index once: the anchor. The
+// counter deleted_ms is the time until the files are gone as well, which the window does not wait for.
 void RemoveThousandOfTenThousand(benchmark::State& state) {
     const TBenchStore& s = MadeOnce<TBenchStore>(10000);
     QByteArray index;
@@ -323,6 +324,7 @@ void RemoveThousandOfTenThousand(benchmark::State& state) {
     TProfileCommands commands(
         s.store, &view, [] {}, nullptr);
     QHash<QString, QByteArray> original; // the removed profiles' files, put back for the next run
+    std::chrono::steady_clock::duration deleted{};
     for (auto _ : state) {
         state.PauseTiming();
         QThreadPool::globalInstance()->waitForDone(); // the last run's files are gone
@@ -339,9 +341,17 @@ void RemoveThousandOfTenThousand(benchmark::State& state) {
         if (view.ReadCache().Keeping.valid())
             view.ReadCache().Keeping.wait();
         state.ResumeTiming();
+        const auto begin = std::chrono::steady_clock::now();
         commands.aRemoveProfileExecute();
         QCoreApplication::processEvents();
+        // The files go away from the window; how long until they are gone is reported beside.
+        state.PauseTiming();
+        QThreadPool::globalInstance()->waitForDone();
+        deleted += std::chrono::steady_clock::now() - begin;
+        state.ResumeTiming();
     }
+    state.counters["deleted_ms"] =
+        std::chrono::duration<double, std::milli>(deleted).count() / static_cast<double>(state.iterations());
     QThreadPool::globalInstance()->waitForDone();
     for (auto file = original.cbegin(); file != original.cend(); ++file)
         writePlainly(file.key(), file.value());

@@ -4,6 +4,7 @@
 #include "core/settings/ProgramSettings.h"
 #include "gui/common/Icons.h"
 #include "support/LibraryFixture.h"
+#include "support/Screenshots.h"
 
 #include <QDirIterator>
 #include <QFont>
@@ -489,6 +490,7 @@ TEST_F(GameList, TheLibraryIsUsedWhileItsConfigurationsAreWrittenAgain) {
     EXPECT_TRUE(progress->isVisible());
     EXPECT_EQ(progress->maximum(), 2);
     EXPECT_EQ(window.Report()->text(), "Writing the DOSBox configurations of your games for DOSBox Staging 0.82.2...");
+    SaveScreenshot(window, "main-rewriting-configurations");
     EXPECT_EQ(TProgramSettings(m_store.SettingsFile).ConfsWrittenFor().Text(), "DOSBox Staging 0.81.2")
         << "a start cut short writes them again";
 
