@@ -5,9 +5,13 @@
 #include "gui/common/ErrorBox.h"
 #include "gui/common/Icons.h"
 
-TVortanApplication::TVortanApplication(int& argc, char** argv) : QApplication(argc, argv) {
+void TVortanApplication::SetNames() {
     setOrganizationName(QStringLiteral("Vortan"));
     setApplicationName(QStringLiteral("Vortan"));
+}
+
+TVortanApplication::TVortanApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    SetNames();
     setApplicationDisplayName(AppTitle);
     setApplicationVersion(VersionNumber());
     // Wayland shells find the window's icon and launcher through this name (data/*.desktop).

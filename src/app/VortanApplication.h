@@ -8,5 +8,8 @@ class TVortanApplication : public QApplication {
     Q_OBJECT
 public:
     TVortanApplication(int& argc, char** argv);
+    // The names the user's folders are found by (~/.local/share/Vortan/Vortan); set before the
+    // object exists too.
+    static void SetNames();
     bool notify(QObject* receiver, QEvent* event) override;
 };

@@ -1,3 +1,4 @@
+#include "app/LargeLibraryStart.h"
 #include "app/PlayMode.h"
 #include "app/SingleInstance.h"
 #include "app/StartReport.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
         return PlayTimed(*play, QFileInfo(play->RecordsFile).absolutePath());
     }
 
+    StartAgainForALargeLibrary(argv, QStringLiteral(VORTAN_BUILD_FOLDER));
     TVortanApplication app(argc, argv);
     TStore store = TStore::In(DefaultStoreFolder(QStringLiteral(VORTAN_BUILD_FOLDER)));
     store.Player = QCoreApplication::applicationFilePath();
