@@ -45,7 +45,7 @@ QByteArray environmentOfAStart(int games) {
 }
 
 TEST(LargeLibraryStart, OnlyALargeLibraryStartsWithHugePages) {
-    const QByteArray small = environmentOfAStart(100);  // an index of ~20 KB
+    const QByteArray small = environmentOfAStart(100);   // an index of ~20 KB
     const QByteArray large = environmentOfAStart(10000); // ~1.2 MB
     ASSERT_FALSE(small.isEmpty());
     EXPECT_FALSE(small.contains("GLIBC_TUNABLES="));
