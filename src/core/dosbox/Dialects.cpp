@@ -89,15 +89,10 @@ TKeyValues stagingCycles(const TUseIni& profile) {
     return {};
 }
 
-// Cycles "max" takes no fixed protected-mode speed ("fixed values are not allowed if 'cpu_cycles' is
-// 'max'", measured on 0.82.2): a number there gives way to the "max" of the cycles.
+// A number there gives way to the "max" of the cycles (FixedSpeedBesideMaxCycles).
 TKeyValues stagingProtectedCycles(const TUseIni& profile) {
     const QString chosen = stored(profile, TOptionId::cbCyclesProtected).trimmed();
-    const bool cyclesMax =
-        stored(profile, TOptionId::cbCycles).trimmed().startsWith(QLatin1String("max"), Qt::CaseInsensitive);
-    bool number = false;
-    chosen.toInt(&number);
-    if (chosen.isEmpty() || (cyclesMax && number))
+    if (chosen.isEmpty() || FixedSpeedBesideMaxCycles(stored(profile, TOptionId::cbCycles), chosen))
         return {};
     return {{QStringLiteral("cpu_cycles_protected"), chosen}};
 }
@@ -402,6 +397,12 @@ bool NewerThanTables(const TDOSBoxVersion& version) {
 }
 
 } // namespace
+
+bool FixedSpeedBesideMaxCycles(const QString& cycles, const QString& protectedCycles) {
+    bool number = false;
+    protectedCycles.trimmed().toInt(&number);
+    return number && cycles.trimmed().startsWith(QLatin1String("max"), Qt::CaseInsensitive);
+}
 
 TDOSBoxGeneration GenerationOf(const TDOSBoxVersion& version) {
     switch (version.Kind) {

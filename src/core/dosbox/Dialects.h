@@ -78,6 +78,10 @@ bool DialectCarries(TDOSBoxGeneration generation, TOptionId id);
 // empty when it does something.
 QString DialectLacks(TDOSBoxGeneration generation, TOptionId id);
 
+// True for cycles "max" beside a fixed protected-mode speed, which DOSBox Staging 0.82 refuses ("fixed
+// values are not allowed if 'cpu_cycles' is 'max'", measured on 0.82.2): it runs the game at "auto".
+bool FixedSpeedBesideMaxCycles(const QString& cycles, const QString& protectedCycles);
+
 // The value this generation takes for a value of the row's key ("vga" becomes "svga_s3"); the
 // value itself when it passes through.
 QString DialectValue(TDOSBoxGeneration generation, const TOptionRow& row, const QString& value);

@@ -334,11 +334,8 @@ void TfrmBaseOptions::FollowDOSBox(const std::optional<TDOSBoxVersion>& dosbox) 
 // DOSBox Staging takes no fixed protected-mode speed while the cycles are "max" (it would run the
 // game at "auto" instead): the user chooses what is meant.
 bool TfrmBaseOptions::cyclesTaken() {
-    const QString protectedMode = cbCyclesProtected->currentText().trimmed();
-    bool number = false;
-    protectedMode.toInt(&number);
-    if (!number || cbCyclesProtected->isHidden() ||
-        !cbCycles->currentText().trimmed().startsWith(QLatin1String("max"), Qt::CaseInsensitive))
+    if (cbCyclesProtected->isHidden() ||
+        !FixedSpeedBesideMaxCycles(cbCycles->currentText(), cbCyclesProtected->currentText()))
         return true;
     ShowText(TMsgKind::Information,
              QStringLiteral("Protected-mode cycles cannot be a fixed number while Cycles is \"max\": DOSBox Staging "
